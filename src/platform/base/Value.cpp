@@ -1,0 +1,365 @@
+#include "platform/base/Value.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace platform::base {
+
+std::string numberToString(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    if (v == 0) return "0";
+    std::string sign;
+    if (v < 0) {
+        sign = "-";
+        v = -v;
+    }
+    // Shortest round-trip digits in scientific form: d[.ddd]e[+-]x
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::string sci(buf, res.ptr);
+    auto epos = sci.find('e');
+    std::string mant = sci.substr(0, epos);
+    int exp10 = std::atoi(sci.c_str() + epos + 1);
+    std::string digits;
+    for (char c : mant)
+        if (c != '.') digits.push_back(c);
+    int k = static_cast<int>(digits.size());
+    int n = exp10 + 1;  // position of the decimal point relative to the digits
+    std::string out;
+    if (k <= n && n <= 21) {
+        out = digits + std::string(static_cast<size_t>(n - k), '0');
+    } else if (0 < n && n <= 21) {
+        out = digits.substr(0, static_cast<size_t>(n)) + "." + digits.substr(static_cast<size_t>(n));
+    } else if (-6 < n && n <= 0) {
+        out = "0." + std::string(static_cast<size_t>(-n), '0') + digits;
+    } else {
+        int e = n - 1;
+        std::string es = (e >= 0 ? "+" : "-") + std::to_string(std::abs(e));
+        if (k == 1) out = digits + "e" + es;
+        else out = digits.substr(0, 1) + "." + digits.substr(1) + "e" + es;
+    }
+    return sign + out;
+}
+
+namespace {
+const std::string kEmptyString;
+const std::shared_ptr<PlainObject> kNoObject;
+const std::shared_ptr<Array> kNoArray;
+const std::shared_ptr<ByteArray> kNoBytes;
+const std::shared_ptr<Object> kNoRef;
+const std::shared_ptr<Function> kNoFunction;
+
+double stringToNumber(const std::string& s) {
+    size_t b = 0, e = s.size();
+    auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (b < e && ws(s[b])) ++b;
+    while (e > b && ws(s[e - 1])) --e;
+    if (b == e) return 0;
+    std::string t = s.substr(b, e - b);
+    if (t == "Infinity" || t == "+Infinity") return std::numeric_limits<double>::infinity();
+    if (t == "-Infinity") return -std::numeric_limits<double>::infinity();
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        double r = 0;
+        for (size_t i = 2; i < t.size(); ++i) {
+            char c = t[i];
+            int d;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            else return std::numeric_limits<double>::quiet_NaN();
+            r = r * 16 + d;
+        }
+        return r;
+    }
+    for (char c : t) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
+            return std::numeric_limits<double>::quiet_NaN();
+    }
+    const char* first = t.data();
+    const char* last = t.data() + t.size();
+    if (*first == '+') ++first;
+    double r = 0;
+    auto res = std::from_chars(first, last, r);
+    if (res.ec != std::errc() || res.ptr != last) {
+        if (res.ec == std::errc::result_out_of_range && res.ptr == last) return std::strtod(t.c_str(), nullptr);
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return r;
+}
+
+uint32_t doubleToUint32(double d) {
+    if (!std::isfinite(d)) return 0;
+    double t = std::trunc(d);
+    double m = std::fmod(t, 4294967296.0);
+    if (m < 0) m += 4294967296.0;
+    return static_cast<uint32_t>(m);
+}
+}  // namespace
+
+Value::Value(int64_t i) {
+    if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
+        v_ = static_cast<int32_t>(i);
+    else
+        v_ = static_cast<double>(i);
+}
+Value::Value(uint64_t u) {
+    if (u <= std::numeric_limits<uint32_t>::max()) v_ = static_cast<uint32_t>(u);
+    else v_ = static_cast<double>(u);
+}
+Value::Value(const char* s) {
+    if (s) v_ = std::string(s);
+    else v_ = Null{};
+}
+Value::Value(std::shared_ptr<PlainObject> o) {
+    if (o) v_ = std::move(o);
+    else v_ = Null{};
+}
+Value::Value(std::shared_ptr<Array> a) {
+    if (a) v_ = std::move(a);
+    else v_ = Null{};
+}
+Value::Value(std::shared_ptr<ByteArray> b) {
+    if (b) v_ = std::move(b);
+    else v_ = Null{};
+}
+Value::Value(std::shared_ptr<Function> f) {
+    if (f) v_ = std::move(f);
+    else v_ = Null{};
+}
+
+Value Value::object() { return Value(std::make_shared<PlainObject>()); }
+Value Value::object(std::initializer_list<std::pair<std::string, Value>> members) {
+    auto o = std::make_shared<PlainObject>();
+    for (auto& m : members) o->set(m.first, m.second);
+    return Value(std::move(o));
+}
+Value Value::array(std::initializer_list<Value> items) { return Value(std::make_shared<Array>(items)); }
+Value Value::function(Function f) { return Value(std::make_shared<Function>(std::move(f))); }
+Value Value::bytes(ByteArray b) { return Value(std::make_shared<ByteArray>(std::move(b))); }
+
+bool Value::truthy() const {
+    switch (kind()) {
+        case Kind::Undefined:
+        case Kind::Null: return false;
+        case Kind::Bool: return std::get<bool>(v_);
+        case Kind::Int: return std::get<int32_t>(v_) != 0;
+        case Kind::UInt: return std::get<uint32_t>(v_) != 0;
+        case Kind::Number: {
+            double d = std::get<double>(v_);
+            return !(d == 0 || std::isnan(d));
+        }
+        case Kind::String: return !std::get<std::string>(v_).empty();
+        default: return true;
+    }
+}
+
+double Value::toNumber() const {
+    switch (kind()) {
+        case Kind::Undefined: return std::numeric_limits<double>::quiet_NaN();
+        case Kind::Null: return 0;
+        case Kind::Bool: return std::get<bool>(v_) ? 1 : 0;
+        case Kind::Int: return std::get<int32_t>(v_);
+        case Kind::UInt: return std::get<uint32_t>(v_);
+        case Kind::Number: return std::get<double>(v_);
+        case Kind::String: return stringToNumber(std::get<std::string>(v_));
+        case Kind::Date: return std::get<Date>(v_).ms;
+        case Kind::Array: {
+            const auto& a = *std::get<std::shared_ptr<Array>>(v_);
+            if (a.empty()) return 0;
+            if (a.size() == 1) return a[0].toNumber();
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+int32_t Value::toInt32() const {
+    if (kind() == Kind::Int) return std::get<int32_t>(v_);
+    return static_cast<int32_t>(doubleToUint32(toNumber()));
+}
+
+uint32_t Value::toUInt32() const {
+    if (kind() == Kind::UInt) return std::get<uint32_t>(v_);
+    return doubleToUint32(toNumber());
+}
+
+std::string Value::toString() const {
+    switch (kind()) {
+        case Kind::Undefined: return "undefined";
+        case Kind::Null: return "null";
+        case Kind::Bool: return std::get<bool>(v_) ? "true" : "false";
+        case Kind::Int: return std::to_string(std::get<int32_t>(v_));
+        case Kind::UInt: return std::to_string(std::get<uint32_t>(v_));
+        case Kind::Number: return numberToString(std::get<double>(v_));
+        case Kind::String: return std::get<std::string>(v_);
+        case Kind::Object: return "[object Object]";
+        case Kind::Array: {
+            std::string out;
+            const auto& a = *std::get<std::shared_ptr<Array>>(v_);
+            for (size_t i = 0; i < a.size(); ++i) {
+                if (i) out += ",";
+                if (!a[i].isNullish()) out += a[i].toString();
+            }
+            return out;
+        }
+        case Kind::Ref: return "[object " + unqualifiedName(std::get<std::shared_ptr<Object>>(v_)->qualifiedClassName()) + "]";
+        case Kind::Bytes: {
+            const auto& b = *std::get<std::shared_ptr<ByteArray>>(v_);
+            return std::string(b.begin(), b.end());
+        }
+        case Kind::Date: return numberToString(std::get<Date>(v_).ms);
+        case Kind::Function: return "function Function() {}";
+    }
+    return "";
+}
+
+const std::string& Value::asString() const { return isString() ? std::get<std::string>(v_) : kEmptyString; }
+const std::shared_ptr<PlainObject>& Value::asObject() const {
+    return isObject() ? std::get<std::shared_ptr<PlainObject>>(v_) : kNoObject;
+}
+const std::shared_ptr<Array>& Value::asArray() const {
+    return isArray() ? std::get<std::shared_ptr<Array>>(v_) : kNoArray;
+}
+const std::shared_ptr<ByteArray>& Value::asBytes() const {
+    return isBytes() ? std::get<std::shared_ptr<ByteArray>>(v_) : kNoBytes;
+}
+const std::shared_ptr<Object>& Value::asRef() const { return isRef() ? std::get<std::shared_ptr<Object>>(v_) : kNoRef; }
+const std::shared_ptr<Function>& Value::asFunction() const {
+    return isFunction() ? std::get<std::shared_ptr<Function>>(v_) : kNoFunction;
+}
+
+Value Value::get(std::string_view key) const {
+    if (!isObject()) return Value();
+    return asObject()->get(key);
+}
+Value Value::at(size_t i) const {
+    if (!isArray()) return Value();
+    const auto& a = *asArray();
+    return i < a.size() ? a[i] : Value();
+}
+size_t Value::size() const {
+    switch (kind()) {
+        case Kind::Array: return asArray()->size();
+        case Kind::Object: return asObject()->size();
+        case Kind::Bytes: return asBytes()->size();
+        default: return 0;
+    }
+}
+bool Value::set(std::string_view key, Value v) const {
+    if (!isObject()) return false;
+    asObject()->set(key, std::move(v));
+    return true;
+}
+bool Value::push(Value v) const {
+    if (!isArray()) return false;
+    asArray()->push_back(std::move(v));
+    return true;
+}
+Value Value::call(const std::vector<Value>& args) const {
+    if (!isFunction() || !*asFunction()) return Value();
+    return (*asFunction())(args);
+}
+
+bool Value::strictEquals(const Value& o) const {
+    if (isNumber() && o.isNumber()) return toNumber() == o.toNumber();
+    if (kind() != o.kind()) return false;
+    switch (kind()) {
+        case Kind::Undefined:
+        case Kind::Null: return true;
+        case Kind::Bool: return asBool() == o.asBool();
+        case Kind::String: return asString() == o.asString();
+        case Kind::Date: return asDate() == o.asDate();
+        case Kind::Object: return asObject() == o.asObject();
+        case Kind::Array: return asArray() == o.asArray();
+        case Kind::Ref: return asRef() == o.asRef();
+        case Kind::Bytes: return asBytes() == o.asBytes();
+        case Kind::Function: return asFunction() == o.asFunction();
+        default: return false;
+    }
+}
+
+bool Value::deepEquals(const Value& o) const {
+    if (isNumber() && o.isNumber()) {
+        double a = toNumber(), b = o.toNumber();
+        return a == b || (std::isnan(a) && std::isnan(b));
+    }
+    if (kind() != o.kind()) return false;
+    switch (kind()) {
+        case Kind::Object: {
+            const auto& a = *asObject();
+            const auto& b = *o.asObject();
+            if (&a == &b) return true;
+            if (a.size() != b.size()) return false;
+            for (const auto& [k, v] : a) {
+                const Value* w = b.find(k);
+                if (!w || !v.deepEquals(*w)) return false;
+            }
+            return true;
+        }
+        case Kind::Array: {
+            const auto& a = *asArray();
+            const auto& b = *o.asArray();
+            if (&a == &b) return true;
+            if (a.size() != b.size()) return false;
+            for (size_t i = 0; i < a.size(); ++i)
+                if (!a[i].deepEquals(b[i])) return false;
+            return true;
+        }
+        case Kind::Bytes: return *asBytes() == *o.asBytes();
+        default: return strictEquals(o);
+    }
+}
+
+// PlainObject ---------------------------------------------------------------
+
+namespace {
+constexpr size_t kIndexThreshold = 12;
+}
+
+const Value* PlainObject::find(std::string_view key) const {
+    return const_cast<PlainObject*>(this)->find(key);
+}
+Value* PlainObject::find(std::string_view key) {
+    if (!index_.empty()) {
+        auto it = index_.find(std::string(key));
+        return it == index_.end() ? nullptr : &members_[it->second].second;
+    }
+    for (auto& m : members_)
+        if (m.first == key) return &m.second;
+    return nullptr;
+}
+Value PlainObject::get(std::string_view key) const {
+    const Value* v = find(key);
+    return v ? *v : Value();
+}
+void PlainObject::set(std::string_view key, Value v) {
+    if (Value* existing = find(key)) {
+        *existing = std::move(v);
+        return;
+    }
+    members_.emplace_back(std::string(key), std::move(v));
+    if (!index_.empty()) index_.emplace(members_.back().first, members_.size() - 1);
+    else if (members_.size() > kIndexThreshold) reindex();
+}
+bool PlainObject::remove(std::string_view key) {
+    for (auto it = members_.begin(); it != members_.end(); ++it) {
+        if (it->first == key) {
+            members_.erase(it);
+            if (!index_.empty()) reindex();
+            return true;
+        }
+    }
+    return false;
+}
+void PlainObject::reindex() {
+    index_.clear();
+    if (members_.size() <= kIndexThreshold) return;
+    index_.reserve(members_.size());
+    for (size_t i = 0; i < members_.size(); ++i) index_.emplace(members_[i].first, i);
+}
+
+}  // namespace platform::base

@@ -1,0 +1,119 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace platform::loop {
+
+// The rate that frame counts and animations are written for.
+constexpr double FRAME_RATE = 24.0;
+constexpr double FRAME_MS = 1000.0 / FRAME_RATE;
+
+// What runs in one frame, in this order.
+enum class FramePhase {
+    Input = 0,      // platform input events
+    Timelines = 1,  // classic clip timelines and frame scripts
+    EnterFrame = 2, // enter-frame to on-stage listeners
+    Animation = 3,  // animation clock (tweens, delayed calls)
+    Render = 4,     // draw the GPU layer, then the classic tree
+    Present = 5,
+};
+constexpr int FRAME_PHASE_COUNT = 6;
+
+// The one event loop of the process. One thread (the one that runs it)
+// executes frames, timers and posted completions in turn; only post() may be
+// called from other threads.
+//
+// The loop runs either on the real clock (run()) or on a manual clock for
+// tests (advance(), runFrames()), where time moves only when told to.
+class EventLoop {
+public:
+    static EventLoop& instance();
+
+    // Thread-safe: queues a task to run on the loop thread, in order.
+    void post(std::function<void()> task);
+
+    // Milliseconds since the loop started (or since reset()).
+    double now() const { return now_; }
+    int getTimer() const { return static_cast<int>(now_); }
+    // Seconds between the last two frames.
+    double lastFrameSeconds() const { return lastFrameSeconds_; }
+    uint64_t frameCount() const { return frameCount_; }
+
+    // Timers: fn runs once after ms (setTimeout) or every ms (setInterval).
+    // Ids are unique and never 0; clearing an unknown or fired id is a no-op.
+    uint64_t setTimeout(double ms, std::function<void()> fn);
+    uint64_t setInterval(double ms, std::function<void()> fn);
+    void clearTimer(uint64_t id);
+    bool hasTimer(uint64_t id) const { return timerKeys_.count(id) > 0; }
+
+    // Frame hooks run once per frame in phase order, then registration order.
+    uint64_t addFrameHook(FramePhase phase, std::function<void()> fn);
+    void removeFrameHook(uint64_t id);
+
+    // Real time ------------------------------------------------------------
+    void run();   // until quit()
+    void quit();  // thread-safe
+    bool running() const { return running_; }
+
+    // Manual clock (tests) -------------------------------------------------
+    void useManualClock(bool manual = true);
+    bool isManual() const { return manual_; }
+    // Moves time forward by ms, running due timers at their due times,
+    // frames at each frame boundary and posted tasks as they come.
+    void advance(double ms);
+    // Moves time forward to and through the next n frame boundaries.
+    void runFrames(int n);
+    // Runs the tasks posted so far (and those they post). Returns how many.
+    size_t runPosted();
+    // Waits (real time, at most timeoutMs) until a task is posted, then runs
+    // the posted tasks. For completions of real I/O in tests.
+    bool waitForPosted(double timeoutMs);
+    // Clears timers, hooks and queued tasks; time and frame count back to 0.
+    void reset();
+
+private:
+    EventLoop();
+    void runFrame(double seconds);
+    void fireDueTimers();
+    double nextTimerDue() const;
+    double realNowMs() const;
+
+    struct TimerEntry {
+        std::function<void()> fn;
+        double interval;  // 0 for a one-shot
+    };
+    using TimerKey = std::pair<double, uint64_t>;
+    std::map<TimerKey, TimerEntry> timers_;
+    std::map<uint64_t, TimerKey> timerKeys_;
+    uint64_t nextId_ = 0;
+
+    struct Hook {
+        uint64_t id;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_[FRAME_PHASE_COUNT];
+
+    mutable std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> posted_;
+    bool quitRequested_ = false;
+
+    double now_ = 0;
+    double nextFrameAt_ = FRAME_MS;
+    double lastFrameSeconds_ = 1.0 / FRAME_RATE;
+    uint64_t frameCount_ = 0;
+    bool manual_ = false;
+    bool running_ = false;
+    double realOrigin_ = 0;
+};
+
+inline EventLoop& loop() { return EventLoop::instance(); }
+inline int getTimer() { return EventLoop::instance().getTimer(); }
+
+}  // namespace platform::loop

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "platform/loop/Timer.hpp"
+#include "platform/testing/ManualClock.hpp"
+
+using namespace platform;
+using platform::events::Event;
+using platform::events::Listener;
+
+TEST(EventLoop, FramesRunAtTwentyFourPerSecondInPhaseOrder) {
+    platform::testing::ManualClock clock;
+    std::vector<std::string> order;
+    auto& l = loop::loop();
+    l.addFrameHook(loop::FramePhase::Render, [&] { order.push_back("render"); });
+    l.addFrameHook(loop::FramePhase::Input, [&] { order.push_back("input"); });
+    l.addFrameHook(loop::FramePhase::Animation, [&] { order.push_back("anim"); });
+    clock.advance(1000);
+    EXPECT_EQ(clock.frameCount(), 24u);
+    EXPECT_EQ(order[0], "input");
+    EXPECT_EQ(order[1], "anim");
+    EXPECT_EQ(order[2], "render");
+    clock.runFrames(1350);
+    EXPECT_EQ(clock.frameCount(), 1374u);
+}
+
+TEST(EventLoop, TimersFireAtTheirDueTimesAndCancelByIdIsSafe) {
+    platform::testing::ManualClock clock;
+    auto& l = loop::loop();
+    std::vector<double> fired;
+    l.setTimeout(250, [&] { fired.push_back(clock.now()); });
+    auto id = l.setTimeout(100, [&] { fired.push_back(-1); });
+    l.clearTimer(id);
+    l.clearTimer(id);
+    l.clearTimer(987654);
+    auto iv = l.setInterval(400, [&] { fired.push_back(clock.now()); });
+    clock.advance(1000);
+    l.clearTimer(iv);
+    clock.advance(1000);
+    EXPECT_EQ(fired, (std::vector<double>{250, 400, 800}));
+}
+
+TEST(EventLoop, PostedTasksFromOtherThreadsRunOnTheLoopInOrder) {
+    platform::testing::ManualClock clock;
+    std::vector<int> got;
+    std::thread t([] {
+        for (int i = 0; i < 100; ++i) loop::loop().post([i] { (void)i; });
+    });
+    t.join();
+    for (int i = 0; i < 5; ++i) loop::loop().post([&got, i] { got.push_back(i); });
+    EXPECT_TRUE(got.empty());  // never inside the caller
+    clock.runPosted();
+    EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 3, 4}));
+    bool done = false;
+    std::thread w([&] { loop::loop().post([&] { done = true; }); });
+    EXPECT_TRUE(clock.runUntil([&] { return done; }));
+    w.join();
+}
+
+TEST(Timer, CountsStopsAndCompletes) {
+    platform::testing::ManualClock clock;
+    auto timer = std::make_shared<loop::Timer>(1000, 3);
+    int ticks = 0, completes = 0;
+    timer->addEventListener(loop::TimerEvent::TIMER, Listener([&](Event&) { ++ticks; }));
+    timer->addEventListener(loop::TimerEvent::TIMER_COMPLETE, Listener([&](Event&) { ++completes; }));
+    timer->start();
+    clock.advance(1500);
+    EXPECT_EQ(ticks, 1);
+    timer->stop();  // the partial half period is lost
+    timer->start();
+    clock.advance(900);
+    EXPECT_EQ(ticks, 1);
+    clock.advance(100);
+    EXPECT_EQ(ticks, 2);
+    clock.advance(5000);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(timer->running());
+    EXPECT_EQ(timer->currentCount(), 3);
+    timer->reset();
+    EXPECT_EQ(timer->currentCount(), 0);
+}
