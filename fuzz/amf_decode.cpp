@@ -28,37 +28,33 @@ void registerOnce() {
     r.registerClassAlias<p::transportHttpService::PSession>("PSession");
 }
 
-// Records that refer to each other in a cycle are unlinked so the run does
-// not pile up memory.
-void unlink(const platform::base::Value& v, int depth = 0) {
-    if (depth > 64) return;
-    if (v.isRef()) {
-        auto* rec = dynamic_cast<platform::reflect::Record*>(v.asRef().get());
-        if (!rec) return;
-        for (const auto* f : rec->recordDescriptor().fields()) {
-            if (f->kind != platform::reflect::PropertyKind::Record || !f->writable || !f->readable) continue;
-            platform::base::Value child = f->get(*rec);
-            f->set(*rec, platform::base::Value(nullptr));
-            unlink(child, depth + 1);
+// Whatever refers to itself is unlinked so the run does not pile up memory.
+void unlink(const platform::base::Value& v) {
+    std::vector<platform::base::Value> todo{v};
+    while (!todo.empty()) {
+        platform::base::Value cur = todo.back();
+        todo.pop_back();
+        if (cur.isArray()) {
+            for (const auto& i : *cur.asArray()) todo.push_back(i);
+            cur.asArray()->clear();
+        } else if (cur.isObject()) {
+            std::vector<std::string> keys;
+            for (const auto& [k, m] : *cur.asObject()) {
+                keys.push_back(k);
+                todo.push_back(m);
+            }
+            for (const auto& k : keys) cur.asObject()->set(k, platform::base::Value(nullptr));
+        } else if (cur.isRef()) {
+            auto* rec = dynamic_cast<platform::reflect::Record*>(cur.asRef().get());
+            if (!rec) continue;
+            for (const auto* f : rec->recordDescriptor().fields()) {
+                if (!f->readable || !f->set) continue;
+                platform::base::Value child = f->get(*rec);
+                if (!(child.isRef() || child.isArray() || child.isObject())) continue;
+                f->set(*rec, platform::base::Value(nullptr));
+                todo.push_back(child);
+            }
         }
-        for (const char* list : {"contents", "properties"}) {
-            platform::base::Value l = rec->getProperty(list);
-            if (!l.isArray()) continue;
-            auto items = *l.asArray();
-            l.asArray()->clear();
-            for (const auto& i : items) unlink(i, depth + 1);
-        }
-    } else if (v.isArray()) {
-        auto items = *v.asArray();
-        v.asArray()->clear();
-        for (const auto& i : items) unlink(i, depth + 1);
-    } else if (v.isObject()) {
-        std::vector<platform::base::Value> members;
-        for (const auto& [k, m] : *v.asObject()) members.push_back(m);
-        std::vector<std::string> keys;
-        for (const auto& [k, m] : *v.asObject()) keys.push_back(k);
-        for (const auto& k : keys) v.asObject()->remove(k);
-        for (const auto& m : members) unlink(m, depth + 1);
     }
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <unordered_set>
 #include <unordered_map>
 
 #include "platform/amf/ClassAliasRegistry.hpp"
@@ -33,6 +34,26 @@ bool isExternalWrapper(std::string_view name) {
 }
 
 // ---------------------------------------------------------------- reading
+
+void clearLinks(const Value& v) {
+    if (v.isArray()) {
+        v.asArray()->clear();
+    } else if (v.isObject()) {
+        auto& o = *v.asObject();
+        std::vector<std::string> keys;
+        for (const auto& [k, m] : o) keys.push_back(k);
+        for (const auto& k : keys) o.set(k, Value(nullptr));
+    } else if (v.isRef()) {
+        auto* rec = dynamic_cast<reflect::Record*>(v.asRef().get());
+        if (!rec) return;
+        for (const reflect::FieldDesc* f : rec->recordDescriptor().fields()) {
+            using K = reflect::PropertyKind;
+            if (!f->set || (f->kind != K::Record && f->kind != K::List && f->kind != K::Object && f->kind != K::Any))
+                continue;
+            f->set(*rec, Value(nullptr));
+        }
+    }
+}
 
 class Reader {
 public:
@@ -87,12 +108,52 @@ public:
     }
     std::string_view utf8Short() { return take(u16()); }
 
+    // New tables for the next message; what was read stays reachable for
+    // scrub() until the reader is done.
     void resetAmf3() {
         strings_.clear();
-        objects_.clear();
+        retire(objects_);
         traits_.clear();
     }
-    void resetAmf0() { refs0_.clear(); }
+    void resetAmf0() { retire(refs0_); }
+
+    // After a success where values were left out (members a record does not
+    // take): empties every container read that the result does not reach,
+    // so that a cycle among them cannot keep them alive.
+    void releaseUnreached(const std::vector<const Value*>& results) {
+        if (!droppedContainer_) return;
+        std::unordered_set<const void*> seen;
+        std::vector<Value> todo;
+        for (const Value* r : results) todo.push_back(*r);
+        while (!todo.empty()) {
+            Value v = std::move(todo.back());
+            todo.pop_back();
+            const void* id = identity(v);
+            if (!id || !seen.insert(id).second) continue;
+            if (v.isArray()) {
+                for (const Value& e : *v.asArray()) todo.push_back(e);
+            } else if (v.isObject()) {
+                for (const auto& [k, m] : *v.asObject()) todo.push_back(m);
+            } else if (v.isRef()) {
+                if (auto* rec = dynamic_cast<reflect::Record*>(v.asRef().get()))
+                    for (const reflect::FieldDesc* f : rec->recordDescriptor().fields())
+                        if (f->readable && f->get && f->kind != reflect::PropertyKind::Local) todo.push_back(f->get(*rec));
+            }
+        }
+        for (auto* table : {&objects_, &refs0_, &retired_})
+            for (Value& v : *table)
+                if (const void* id = identity(v); id && !seen.count(id)) clearLinks(v);
+    }
+
+    // After a failure: empties every container read so far, so that a cycle
+    // in a half-read value cannot keep it alive.
+    void scrub() {
+        for (auto* table : {&objects_, &refs0_, &retired_})
+            for (Value& v : *table) clearLinks(v);
+        objects_.clear();
+        refs0_.clear();
+        retired_.clear();
+    }
 
     Value amf3() {
         uint8_t m = u8();
@@ -316,13 +377,15 @@ private:
             objects_.push_back(self);
             for (size_t i = 0; i < t->members.size(); ++i) {
                 Value v = amf3();
-                if (const reflect::FieldDesc* f = t->fields[i]) f->set(*rec, v);
+                const reflect::FieldDesc* f = t->fields[i];
+                if (!f || !f->set(*rec, v)) dropped(v);
             }
             if (t->dynamic) {
                 for (std::string_view key = string3(); !key.empty(); key = string3()) {
                     Value v = amf3();
                     const reflect::FieldDesc* f = t->cls->find(key);
-                    if (f && f->writable && f->set && f->kind != reflect::PropertyKind::Local) f->set(*rec, v);
+                    bool settable = f && f->writable && f->set && f->kind != reflect::PropertyKind::Local;
+                    if (!settable || !f->set(*rec, v)) dropped(v);
                 }
             }
             return self;
@@ -392,6 +455,9 @@ private:
         for (uint32_t i = 0; i < n; ++i) {
             Value k = amf3();
             Value v = amf3();
+            // A plain object is keyed by text: keys that are objects cannot be kept.
+            if (k.isArray() || k.isObject() || k.isRef() || k.isBytes() || k.isFunction())
+                fail("dictionary with an object as key");
             obj->set(k.toString(), std::move(v));
         }
         return self;
@@ -421,7 +487,8 @@ private:
             Value v = amf0();
             if (rec) {
                 const reflect::FieldDesc* f = rec->recordDescriptor().find(key);
-                if (f && f->writable && f->set && f->kind != reflect::PropertyKind::Local) f->set(*rec, v);
+                bool settable = f && f->writable && f->set && f->kind != reflect::PropertyKind::Local;
+                if (!settable || !f->set(*rec, v)) dropped(v);
             } else {
                 obj->set(key, std::move(v));
             }
@@ -437,6 +504,23 @@ private:
     std::vector<Value> objects_;
     std::deque<Trait> traits_;
     std::vector<Value> refs0_;
+    std::vector<Value> retired_;
+    bool droppedContainer_ = false;
+
+    static const void* identity(const Value& v) {
+        if (v.isArray()) return v.asArray().get();
+        if (v.isObject()) return v.asObject().get();
+        if (v.isRef()) return v.asRef().get();
+        return nullptr;
+    }
+    void dropped(const Value& v) {
+        if (identity(v)) droppedContainer_ = true;
+    }
+
+    void retire(std::vector<Value>& table) {
+        retired_.insert(retired_.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
+        table.clear();
+    }
 };
 
 // ---------------------------------------------------------------- writing
@@ -682,8 +766,16 @@ Bytes encodeAmf3(const Value& v) {
 }
 
 namespace {
+std::vector<const Value*> results(const Value& v) { return {&v}; }
+std::vector<const Value*> results(const Packet& p) {
+    std::vector<const Value*> out;
+    for (const Header& h : p.headers) out.push_back(&h.value);
+    for (const Message& m : p.messages) out.push_back(&m.body);
+    return out;
+}
+
 template <class F>
-auto guarded(F&& f) -> Decoded<decltype(f())> {
+auto guarded(Reader& reader, F&& f) -> Decoded<decltype(f())> {
     Decoded<decltype(f())> r;
     try {
         r.value = f();
@@ -693,24 +785,27 @@ auto guarded(F&& f) -> Decoded<decltype(f())> {
         r.error = "out of memory while decoding";
     } catch (const std::exception& e) {
         r.error = std::string("decoding failed: ") + e.what();
+    } catch (...) {
+        r.error = "decoding failed";
     }
-    if (!r.error.empty()) r.value = {};
+    if (!r.error.empty()) {
+        r.value = {};
+        reader.scrub();
+    } else {
+        reader.releaseUnreached(results(r.value));
+    }
     return r;
 }
 }  // namespace
 
 Decoded<Value> decodeAmf3(std::span<const uint8_t> bytes) {
-    return guarded([&] {
-        Reader r(bytes.data(), bytes.size());
-        return r.amf3();
-    });
+    Reader r(bytes.data(), bytes.size());
+    return guarded(r, [&] { return r.amf3(); });
 }
 
 Decoded<Value> decodeAmf0(std::span<const uint8_t> bytes) {
-    return guarded([&] {
-        Reader r(bytes.data(), bytes.size());
-        return r.amf0();
-    });
+    Reader r(bytes.data(), bytes.size());
+    return guarded(r, [&] { return r.amf0(); });
 }
 
 // ---------------------------------------------------------------- envelope
@@ -755,9 +850,9 @@ Bytes encodePacket(const Packet& packet) {
 }
 
 Decoded<Packet> decodePacket(std::span<const uint8_t> bytes) {
-    return guarded([&] {
-        Reader r(bytes.data(), bytes.size());
-        Packet p;
+    Reader r(bytes.data(), bytes.size());
+    Packet p;
+    return guarded(r, [&] {
         p.version = r.u16();
         if (p.version != 0 && p.version != 3) r.fail("unsupported AMF packet version " + std::to_string(p.version));
         uint16_t headers = r.u16();
@@ -782,7 +877,7 @@ Decoded<Packet> decodePacket(std::span<const uint8_t> bytes) {
             m.body = r.amf0();
             p.messages.push_back(std::move(m));
         }
-        return p;
+        return std::move(p);
     });
 }
 

@@ -350,6 +350,10 @@ TEST_F(AmfCodec, MalformedInputIsAClearErrorNeverACrash) {
         {"byte array beyond input", "0c 21 00", "truncated"},
         {"unknown externalizable class", "0a 07 03 41", "externalizable class \"A\" cannot be read"},
         {"nesting too deep", deepHex, "nesting deeper than 256"},
+        // an array holding itself, then garbage: nothing of it may stay alive
+        {"cycle before the failure", "09 05 01 09 00 12", "unknown AMF3 marker 0x12"},
+        {"record cycle before the failure", std::string("09 05 01 ") + kNodeTraits + " 06 03 61 04 00 0a 02 12",
+         "unknown AMF3 marker 0x12"},
     };
     for (const auto& c : cases) {
         auto got = amf::decodeAmf3(hex(c.bytes));
@@ -361,4 +365,16 @@ TEST_F(AmfCodec, MalformedInputIsAClearErrorNeverACrash) {
     EXPECT_NE(bad0.error.find("AMF0 reference out of range"), std::string::npos) << bad0.error;
     auto noEnd = amf::decodeAmf0(hex("03 00 01 61 05 00 00 05"));
     EXPECT_NE(noEnd.error.find("end marker"), std::string::npos) << noEnd.error;
+}
+
+TEST_F(AmfCodec, MembersARecordDoesNotTakeAreLetGo) {
+    // test.Node with an unknown member "zzz" holding an array that holds
+    // itself, and a refused "next" (a plain object): both are left out, and
+    // nothing of them stays alive (the leak checker watches).
+    auto got = amf::decodeAmf3(
+        hex("0a 23 13 74 65 73 74 2e 4e 6f 64 65 07 7a 7a 7a 09 6e 65 78 74 09 03 01 09 02 0a 0b 01 03 61 0a 04 01"));
+    ASSERT_TRUE(got.ok()) << got.error;
+    auto n = got.value.asRefOf<TNode>();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->getNext(), nullptr);
 }
