@@ -1,5 +1,10 @@
 #pragma once
 #include <httplib.h>
+// The resolver headers that httplib pulls in define STATUS, which clashes
+// with ordinary names such as StatusEvent::STATUS.
+#ifdef STATUS
+#undef STATUS
+#endif
 
 #include <condition_variable>
 #include <functional>
