@@ -5,6 +5,11 @@
 namespace core::utils {
 
 std::string CoreReport::methodName(const std::string& className, const std::string& sig) {
+    if (sig.find('(') == std::string::npos) {
+        // A bare function name.
+        if (sig.empty() || sig == className || sig[0] == '~') return "Constructor";
+        return sig;
+    }
     // Only the part before the parameter list of the outermost function:
     // "void core::Core::load(int)::<lambda()>" names "load".
     size_t end = sig.find('(');
@@ -20,24 +25,24 @@ std::string CoreReport::methodName(const std::string& className, const std::stri
     return method;
 }
 
-std::string CoreReport::prefix(const std::string& sourceQualifiedName, const std::source_location& where) {
+std::string CoreReport::prefix(const std::string& sourceQualifiedName, const CallSite& where) {
     std::string cls = platform::base::unqualifiedName(sourceQualifiedName);
-    return "[" + cls + "] (" + methodName(cls, where.function_name()) + ") ";
+    return "[" + cls + "] (" + methodName(cls, where.function) + ") ";
 }
 
 void CoreReport::TRACE_INFO(const platform::base::Object* source, const std::string& message,
-                            std::source_location where) {
+                            CallSite where) {
     TRACE_INFO(source ? source->qualifiedClassName() : std::string(), message, where);
 }
 
 void CoreReport::TRACE_INFO(const std::string& sourceQualifiedName, const std::string& message,
-                            std::source_location where) {
+                            CallSite where) {
     platform::base::trace(prefix(sourceQualifiedName, where) + message);
 }
 
 void CoreReport::ERROR(const platform::base::Object* source, const std::string& severity,
                        const std::string& errorMessage, const std::optional<platform::base::Error>& errorObject,
-                       std::source_location where) {
+                       CallSite where) {
     std::string block = "\n!!!!!!!!! CORE ERROR !!!!!!!!!\n-->";
     block += prefix(source ? source->qualifiedClassName() : std::string(), where);
     block += " - " + severity + " - " + errorMessage;
