@@ -86,7 +86,8 @@ bool verifyPassword(std::string_view password, std::string_view stored) {
         return false;
     auto salt = base64Decode(saltText);
     auto expected = base64Decode(hashText);
-    if (!salt || salt->empty() || !expected || expected->empty()) return false;
+    if (!salt || salt->size() < PASSWORD_SALT_BYTES || !expected || expected->size() != PASSWORD_HASH_BYTES)
+        return false;
     auto actual = pbkdf2Sha256(password, *salt, iterations, expected->size());
     if (actual.size() != expected->size()) return false;
     bool same = CRYPTO_memcmp(actual.data(), expected->data(), actual.size()) == 0;
@@ -99,6 +100,9 @@ void hashPasswordAsync(std::string password, std::function<void(std::string)> do
     thread::WorkQueue::shared().push([secret, done = std::move(done), iterations] {
         auto stored = std::make_shared<std::string>(hashPassword(*secret, iterations));
         OPENSSL_cleanse(secret->data(), secret->size());
+        // The shared worker may outlive the library's own clean-up at exit:
+        // its per-thread state is released now rather than left behind.
+        OPENSSL_thread_stop();
         loop::EventLoop::instance().post([done, stored] { done(*stored); });
     });
 }
