@@ -160,3 +160,15 @@ TEST(CoreLookup, ByInterfaceAndByContentName) {
     EXPECT_EQ(core->PATH_PREFIX(), "");
     core->unloadServices();  // no services: nothing
 }
+
+TEST_F(ContentObjects, TwoContentObjectsInOnePackageAreCaughtInDebugBuilds) {
+    struct Other : serviceBase::ServiceBase {
+        Other() : ServiceBase("com.pomarly.tests.alpha::OtherService") {}
+    };
+    auto a = std::make_shared<alpha::AlphaService>();
+    a->setBaseProperties(core.get(), "AlphaService", 1);
+    a->coreInit();
+    auto b = std::make_shared<Other>();
+    b->setBaseProperties(core.get(), "OtherService", 2);
+    EXPECT_DEBUG_DEATH(b->coreInit(), "");
+}

@@ -14,7 +14,7 @@ public:
     static constexpr const char* PERMISSION_STATUS = "permissionStatus";
     explicit PermissionEvent(std::string status) : Event(PERMISSION_STATUS), status(std::move(status)) {}
     std::shared_ptr<Event> clone() const override { return std::make_shared<PermissionEvent>(status); }
-    std::string qualifiedClassName() const override { return "flash.events::PermissionEvent"; }
+    std::string qualifiedClassName() const override { return "platform.events::PermissionEvent"; }
     std::string status;
 };
 
@@ -30,7 +30,7 @@ public:
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* ERROR = "error";
 
-    std::string qualifiedClassName() const override { return "flash.media::CameraRoll"; }
+    std::string qualifiedClassName() const override { return "platform.media::CameraRoll"; }
     virtual std::string permissionStatus() const = 0;
     virtual void requestPermission() = 0;
     virtual void addBitmapData(const image::Picture& picture) = 0;

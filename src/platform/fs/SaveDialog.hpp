@@ -17,7 +17,7 @@ public:
     static constexpr const char* CANCEL = "cancel";
     static constexpr const char* IO_ERROR = "ioError";
 
-    std::string qualifiedClassName() const override { return "flash.net::FileReference"; }
+    std::string qualifiedClassName() const override { return "platform.net::FileReference"; }
     virtual void save(std::vector<uint8_t> data, std::string proposedName) = 0;
 
     // A new dialog from the installed factory: the headless one unless a

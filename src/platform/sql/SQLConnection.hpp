@@ -30,7 +30,7 @@ class SQLConnection : public events::EventDispatcher {
 public:
     static std::shared_ptr<SQLConnection> create();
     ~SQLConnection() override;
-    std::string qualifiedClassName() const override { return "flash.data::SQLConnection"; }
+    std::string qualifiedClassName() const override { return "platform.data::SQLConnection"; }
 
     // Opens the file. autoCompact chooses full auto-vacuum for a new file;
     // pageSize applies to a new file only. Before the file is used, its

@@ -33,7 +33,7 @@ struct RawOutcome;
 class SQLStatement : public events::EventDispatcher {
 public:
     SQLStatement() = default;
-    std::string qualifiedClassName() const override { return "flash.data::SQLStatement"; }
+    std::string qualifiedClassName() const override { return "platform.data::SQLStatement"; }
 
     std::weak_ptr<SQLConnection> sqlConnection;
     std::string text;

@@ -22,7 +22,7 @@ class SQLError : public base::Object {
 public:
     SQLError(std::string message, std::string details, int errorID, std::string operation)
         : message(std::move(message)), details(std::move(details)), errorID(errorID), operation(std::move(operation)) {}
-    std::string qualifiedClassName() const override { return "flash.errors::SQLError"; }
+    std::string qualifiedClassName() const override { return "platform.errors::SQLError"; }
 
     std::string message;
     std::string details;
@@ -33,7 +33,7 @@ public:
 // The outcome of one executed statement.
 class SQLResult : public base::Object {
 public:
-    std::string qualifiedClassName() const override { return "flash.data::SQLResult"; }
+    std::string qualifiedClassName() const override { return "platform.data::SQLResult"; }
 
     // An array of rows in row order (plain objects with one member per
     // column, or records of the item class), or null when there are none.
@@ -50,7 +50,7 @@ public:
     static constexpr const char* CLOSE = "close";
     using Event::Event;
     std::shared_ptr<Event> clone() const override { return std::make_shared<SQLEvent>(type(), bubbles(), cancelable()); }
-    std::string qualifiedClassName() const override { return "flash.events::SQLEvent"; }
+    std::string qualifiedClassName() const override { return "platform.events::SQLEvent"; }
 };
 
 class SQLErrorEvent : public events::ErrorEvent {
@@ -59,7 +59,7 @@ public:
     explicit SQLErrorEvent(std::shared_ptr<SQLError> error)
         : ErrorEvent(ERROR, error ? error->message : "", error ? error->errorID : 0), error(std::move(error)) {}
     std::shared_ptr<Event> clone() const override { return std::make_shared<SQLErrorEvent>(error); }
-    std::string qualifiedClassName() const override { return "flash.events::SQLErrorEvent"; }
+    std::string qualifiedClassName() const override { return "platform.events::SQLErrorEvent"; }
 
     std::shared_ptr<SQLError> error;
 };
