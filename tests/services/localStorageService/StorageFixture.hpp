@@ -66,6 +66,7 @@ protected:
         service->coreInit();
         service->init();
         ASSERT_TRUE(clock.runUntil([&] { return ready; }));
+        settle();  // the tables exist from here on
     }
 
     std::shared_ptr<Outcome> startStatement(const std::string& sql, platform::base::Value params = nullptr,

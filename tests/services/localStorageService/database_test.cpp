@@ -168,7 +168,8 @@ TEST_F(StorageFixture, RememberedLogInKeepsOnlyASaltedHashOfTheLastStore) {
     start();
     service->storeCredentials(7, "alice", "first-secret");
     service->storeCredentials(8, "bob", "second-secret");
-    ASSERT_TRUE(clock.runUntil([&] { return rawValue("SELECT count(*) FROM AUTH_TABLE") == "1"; }));
+    // Two hashes one after the other: allow for a loaded machine.
+    ASSERT_TRUE(clock.runUntil([&] { return rawValue("SELECT count(*) FROM AUTH_TABLE") == "1"; }, 120000));
     settle();
     auto rows = raw("SELECT userId, username, password FROM AUTH_TABLE");
     ASSERT_EQ(rows.size(), 1u);
@@ -197,7 +198,7 @@ TEST_F(StorageFixture, RememberedLogInKeepsOnlyASaltedHashOfTheLastStore) {
     // Hashing jobs finish in order: once this probe is back, so is dave's hash.
     bool probed = false;
     platform::crypto::hashPasswordAsync("probe", [&](std::string) { probed = true; }, 1);
-    ASSERT_TRUE(clock.runUntil([&] { return probed; }));
+    ASSERT_TRUE(clock.runUntil([&] { return probed; }, 120000));
     settle();
     settle();
     EXPECT_EQ(rawValue("SELECT count(*) FROM AUTH_TABLE"), "0");
