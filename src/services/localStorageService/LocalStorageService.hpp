@@ -100,7 +100,6 @@ private:
     // Camera roll: made on first use and kept; the picture waiting to be saved.
     std::shared_ptr<platform::fs::CameraRoll> cameraRoll_;
     std::unique_ptr<interfaces::Picture> waitingPicture_;
-    bool listeningForPermission_ = false;
 
     // Save dialogs still waiting for their answer.
     std::set<std::shared_ptr<platform::fs::SaveDialog>> dialogs_;
