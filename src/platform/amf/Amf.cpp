@@ -245,6 +245,7 @@ private:
         std::vector<std::string_view> members;
         const reflect::RecordDescriptor* cls = nullptr;
         std::vector<const reflect::FieldDesc*> fields;  // per member; null where not set
+        bool repeatsNames = false;                      // a member name given twice
     };
 
     std::string_view string3() {
@@ -312,13 +313,13 @@ private:
         objects_[slot] = Value(obj);
         while (!key.empty()) {
             Value v = amf3();
-            obj->set(key, std::move(v));
+            put(*obj, key, std::move(v));
             key = string3();
         }
         if (dense > remaining()) fail("array longer than the input");
         for (uint32_t i = 0; i < dense; ++i) {
             Value v = amf3();
-            obj->set(std::to_string(i), std::move(v));
+            put(*obj, std::to_string(i), std::move(v));
         }
         return objects_[slot];
     }
@@ -351,6 +352,13 @@ private:
                 }
                 if (nt.cls) {
                     nt.fields.reserve(count);
+                    nt.repeatsNames = nt.members.size() > 64;  // too many to compare: assume so
+                    for (size_t i = 0; i < nt.members.size() && !nt.repeatsNames; ++i)
+                        for (size_t j = 0; j < i; ++j)
+                            if (nt.members[i] == nt.members[j]) {
+                                nt.repeatsNames = true;
+                                break;
+                            }
                     for (std::string_view m : nt.members) {
                         const reflect::FieldDesc* f = nt.cls->find(m);
                         bool settable = f && f->writable && f->set && f->kind != reflect::PropertyKind::Local;
@@ -380,8 +388,10 @@ private:
                 const reflect::FieldDesc* f = t->fields[i];
                 if (!f || !f->set(*rec, v)) dropped(v);
             }
+            if (t->repeatsNames) droppedContainer_ = true;
             if (t->dynamic) {
                 for (std::string_view key = string3(); !key.empty(); key = string3()) {
+                    droppedContainer_ = true;  // a dynamic member may set a field twice
                     Value v = amf3();
                     const reflect::FieldDesc* f = t->cls->find(key);
                     bool settable = f && f->writable && f->set && f->kind != reflect::PropertyKind::Local;
@@ -396,12 +406,12 @@ private:
         objects_.push_back(self);
         for (std::string_view m : t->members) {
             Value v = amf3();
-            obj->set(m, std::move(v));
+            put(*obj, m, std::move(v));
         }
         if (t->dynamic) {
             for (std::string_view key = string3(); !key.empty(); key = string3()) {
                 Value v = amf3();
-                obj->set(key, std::move(v));
+                put(*obj, key, std::move(v));
             }
         }
         return self;
@@ -458,7 +468,7 @@ private:
             // A plain object is keyed by text: keys that are objects cannot be kept.
             if (k.isArray() || k.isObject() || k.isRef() || k.isBytes() || k.isFunction())
                 fail("dictionary with an object as key");
-            obj->set(k.toString(), std::move(v));
+            put(*obj, k.toString(), std::move(v));
         }
         return self;
     }
@@ -471,6 +481,7 @@ private:
             const reflect::RecordDescriptor* cls = ClassAliasRegistry::instance().classFor(className);
             if (cls) rec = cls->create();
             else ClassAliasRegistry::instance().noteUnknownAlias(className);
+            if (rec) droppedContainer_ = true;  // members may repeat: look for what was let go
         }
         std::shared_ptr<base::PlainObject> obj;
         Value self;
@@ -490,7 +501,7 @@ private:
                 bool settable = f && f->writable && f->set && f->kind != reflect::PropertyKind::Local;
                 if (!settable || !f->set(*rec, v)) dropped(v);
             } else {
-                obj->set(key, std::move(v));
+                put(*obj, key, std::move(v));
             }
         }
         return self;
@@ -515,6 +526,15 @@ private:
     }
     void dropped(const Value& v) {
         if (identity(v)) droppedContainer_ = true;
+    }
+    // Sets a member; a value it replaces (a repeated name) counts as left out.
+    void put(base::PlainObject& o, std::string_view key, Value v) {
+        if (Value* slot = o.find(key)) {
+            dropped(*slot);
+            *slot = std::move(v);
+        } else {
+            o.set(key, std::move(v));
+        }
     }
 
     void retire(std::vector<Value>& table) {
