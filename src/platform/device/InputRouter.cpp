@@ -238,6 +238,8 @@ void InputRouter::pointerUp(double x, double y) {
     }
     dispatchMouse(&stage, MouseEvent::MOUSE_UP, x, y);
     if (touch_) gpuPointer(x, y, gpu::TouchPhase::ENDED);
+    // The pointer stays where it was released: it hovers again at once.
+    if (!classicTargetAt(x, y)) gpuPointer(x, y, gpu::TouchPhase::HOVER);
 }
 
 void InputRouter::wheel(double x, double y, int delta) {

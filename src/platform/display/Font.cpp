@@ -17,9 +17,10 @@ struct State {
     std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> open;
     std::set<std::string> warned;
 };
+// Never destroyed: open faces stay valid until the process ends.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State();
+    return *s;
 }
 
 std::string deviceFile(const std::string& name, bool bold, bool italic) {
