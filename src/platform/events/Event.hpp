@@ -39,7 +39,7 @@ public:
     EventPhase eventPhase() const { return phase_; }
 
     virtual std::shared_ptr<Event> clone() const { return std::make_shared<Event>(type_, bubbles_, cancelable_); }
-    virtual std::string qualifiedClassName() const { return "flash.events::Event"; }
+    virtual std::string qualifiedClassName() const { return "platform.events::Event"; }
 
     void preventDefault() {
         if (cancelable_) defaultPrevented_ = true;

@@ -1,0 +1,33 @@
+#include "core/coreBootstrap/ContentCreator.hpp"
+
+namespace core::coreBootstrap {
+
+std::vector<std::shared_ptr<interfaces::IBase>> ContentCreator::createAndSetBasePropertiesForSet(
+    Core* core, const std::vector<ClassDefinition>& classDefinitions) {
+    std::vector<std::shared_ptr<interfaces::IBase>> out;
+    out.reserve(classDefinitions.size());
+    for (const auto& def : classDefinitions) out.push_back(createAndSetBaseProperties(core, def));
+    return out;
+}
+
+std::shared_ptr<interfaces::IBase> ContentCreator::createAndSetBaseProperties(Core* core,
+                                                                            const ClassDefinition& classDefinition) {
+    std::shared_ptr<interfaces::IBase> object = classDefinition ? classDefinition() : nullptr;
+    if (!object) return nullptr;
+    std::string contentName = platform::base::unqualifiedName(object->toString());
+    object->setBaseProperties(core, contentName, nextId_++);
+    addReferenceToCore(core, object, contentName);
+    return object;
+}
+
+void ContentCreator::addReferenceToCore(Core* core, const std::shared_ptr<interfaces::IBase>& contentReference,
+                                        const std::string& className) {
+    if (!core || !contentReference) return;
+    if (auto service = std::dynamic_pointer_cast<interfaces::IServiceBase>(contentReference)) {
+        core->services[className] = service;
+    } else if (auto utility = std::dynamic_pointer_cast<interfaces::IUtilityBase>(contentReference)) {
+        core->utilities[className] = utility;
+    }
+}
+
+}  // namespace core::coreBootstrap

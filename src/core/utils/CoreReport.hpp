@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/base/Error.hpp"
+#include "platform/base/Object.hpp"
+
+namespace core::utils {
+
+// The function that made a call, as the compiler names it.
+struct CallSite {
+    const char* function = "";
+    static constexpr CallSite current(const char* f = __builtin_FUNCTION()) { return CallSite{f}; }
+};
+
+// Trace output of the core's own classes: "[<Class>] (<method>) <message>".
+// The method is the calling function, found from the call site.
+class CoreReport {
+public:
+    CoreReport() = delete;
+
+    static std::string SEV_1_ERROR() { return "SEV_1_ERROR"; }
+    static std::string SEV_2_ERROR() { return "SEV_2_ERROR"; }
+    static std::string SEV_3_ERROR() { return "SEV_3_ERROR"; }
+    static std::string SEV_4_ERROR() { return "SEV_4_ERROR"; }
+    static std::string SEV_5_ERROR() { return "SEV_5_ERROR"; }
+
+    static void TRACE_INFO(const platform::base::Object* source, const std::string& message,
+                           CallSite where = CallSite::current());
+    static void TRACE_INFO(const std::string& sourceQualifiedName, const std::string& message,
+                           CallSite where = CallSite::current());
+
+    static void ERROR(const platform::base::Object* source, const std::string& severity,
+                      const std::string& errorMessage,
+                      const std::optional<platform::base::Error>& errorObject = std::nullopt,
+                      CallSite where = CallSite::current());
+
+    // "[<Class>] (<method>) " for a class and a call site.
+    static std::string prefix(const std::string& sourceQualifiedName, const CallSite& where);
+    // The method of className named by a compiler's function signature;
+    // "Constructor" for a constructor or when the class does not show.
+    static std::string methodName(const std::string& className, const std::string& functionSignature);
+};
+
+}  // namespace core::utils

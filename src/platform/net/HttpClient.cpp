@@ -1,0 +1,437 @@
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/base/Text.hpp"
+#include "platform/loop/EventLoop.hpp"
+#include "platform/net/Http.hpp"
+
+namespace platform::net {
+
+// ---------------------------------------------------------------- requests
+
+HttpRequest HttpRequest::get(std::string url, HeaderList headers) {
+    HttpRequest r;
+    r.url = std::move(url);
+    r.headers = std::move(headers);
+    return r;
+}
+
+HttpRequest HttpRequest::head(std::string url) {
+    HttpRequest r;
+    r.method = Method::Head;
+    r.url = std::move(url);
+    return r;
+}
+
+HttpRequest HttpRequest::postForm(std::string url, const HeaderList& variables) {
+    return post(std::move(url), "application/x-www-form-urlencoded", encodeForm(variables));
+}
+
+HttpRequest HttpRequest::post(std::string url, std::string contentType, std::string body) {
+    HttpRequest r;
+    r.method = Method::Post;
+    r.url = std::move(url);
+    r.contentType = std::move(contentType);
+    r.body = std::move(body);
+    return r;
+}
+
+const char* toString(HttpError e) {
+    switch (e) {
+        case HttpError::None: return "none";
+        case HttpError::InvalidRequest: return "invalid request";
+        case HttpError::ResolveFailed: return "host not found";
+        case HttpError::ConnectFailed: return "connection failed";
+        case HttpError::Timeout: return "timed out";
+        case HttpError::Tls: return "TLS failure";
+        case HttpError::TooLarge: return "response too large";
+        case HttpError::Transport: return "transport failure";
+    }
+    return "unknown";
+}
+
+std::optional<std::string> HttpResponse::header(std::string_view name) const {
+    std::string want = base::text::toLower(name);
+    for (const auto& [k, v] : headers)
+        if (base::text::toLower(k) == want) return v;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- encoding
+
+std::string urlEncode(std::string_view s) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+std::string encodeForm(const HeaderList& variables) {
+    std::string out;
+    for (const auto& [k, v] : variables) {
+        if (!out.empty()) out.push_back('&');
+        out += urlEncode(k);
+        out.push_back('=');
+        out += urlEncode(v);
+    }
+    return out;
+}
+
+namespace {
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+std::string urlDecode(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '+') {
+            out.push_back(' ');
+        } else if (c == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+HeaderList decodeForm(std::string_view query) {
+    HeaderList out;
+    size_t start = 0;
+    while (start <= query.size()) {
+        size_t amp = query.find('&', start);
+        if (amp == std::string_view::npos) amp = query.size();
+        std::string_view pair = query.substr(start, amp - start);
+        if (!pair.empty()) {
+            size_t eq = pair.find('=');
+            if (eq == std::string_view::npos) out.emplace_back(urlDecode(pair), "");
+            else out.emplace_back(urlDecode(pair.substr(0, eq)), urlDecode(pair.substr(eq + 1)));
+        }
+        start = amp + 1;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- client
+
+namespace {
+
+bool hasLineBreak(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// Checked on the caller's side so that the worker only sees sound requests.
+std::string validate(const HttpRequest& r) {
+    std::string lower = base::text::toLower(r.url.substr(0, 8));
+    if (!(base::text::startsWith(lower, "http://") || base::text::startsWith(lower, "https://")))
+        return "only http and https addresses are allowed";
+    if (hasLineBreak(r.url)) return "line break in the address";
+    if (hasLineBreak(r.contentType)) return "line break in the content type";
+    for (const auto& [k, v] : r.headers) {
+        if (k.empty() || k.find(':') != std::string::npos || hasLineBreak(k) || hasLineBreak(v))
+            return "malformed header " + k;
+    }
+    return {};
+}
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    uint64_t id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    HttpRequest request;
+    HttpResponse response;
+    bool tooLarge = false;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headerList) curl_slist_free_all(headerList);
+    }
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    if (t->response.body.size() + n > t->request.maxResponseBytes) {
+        t->tooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    t->response.body.append(data, n);
+    return n;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    std::string_view line(data, n);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    if (base::text::startsWith(line, "HTTP/")) {
+        t->response.headers.clear();  // a new answer (redirect, 100 Continue)
+    } else if (size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+        t->response.headers.emplace_back(base::text::trim(line.substr(0, colon)),
+                                         base::text::trim(line.substr(colon + 1)));
+    }
+    return n;
+}
+
+HttpError mapError(CURLcode c, bool tooLarge) {
+    switch (c) {
+        case CURLE_OK: return HttpError::None;
+        case CURLE_OPERATION_TIMEDOUT: return HttpError::Timeout;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: return HttpError::ResolveFailed;
+        case CURLE_COULDNT_CONNECT: return HttpError::ConnectFailed;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT: return HttpError::InvalidRequest;
+        case CURLE_FILESIZE_EXCEEDED: return HttpError::TooLarge;
+        case CURLE_WRITE_ERROR: return tooLarge ? HttpError::TooLarge : HttpError::Transport;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS: return HttpError::Tls;
+        default: return HttpError::Transport;
+    }
+}
+
+long clampMs(double ms) { return ms < 1 ? 1 : static_cast<long>(ms); }
+
+}  // namespace
+
+struct HttpClient::State {
+    // Loop thread only.
+    std::unordered_map<uint64_t, HttpCallback> callbacks;
+    uint64_t nextId = 0;
+
+    // Shared with the worker.
+    std::mutex mutex;
+    std::deque<std::unique_ptr<Transfer>> incoming;
+    std::vector<uint64_t> cancelled;
+    bool stopping = false;
+
+    // Worker only (multi is made before the worker starts).
+    CURLM* multi = nullptr;
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> running;
+    std::weak_ptr<State> self;
+    std::thread worker;
+
+    void deliver(uint64_t id, HttpResponse response) {
+        std::weak_ptr<State> weak = self;
+        loop::EventLoop::instance().post([weak, id, response = std::move(response)]() {
+            auto s = weak.lock();
+            if (!s) return;
+            auto it = s->callbacks.find(id);
+            if (it == s->callbacks.end()) return;  // cancelled
+            HttpCallback cb = std::move(it->second);
+            s->callbacks.erase(it);
+            if (cb) cb(response);
+        });
+    }
+
+    bool setUp(Transfer& t) {
+        CURL* e = curl_easy_init();
+        if (!e) return false;
+        t.easy = e;
+        const HttpRequest& r = t.request;
+        curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+        curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, clampMs(r.connectTimeoutMs));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, clampMs(r.timeoutMs));
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxResponseBytes));
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeader);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+        switch (r.method) {
+            case HttpRequest::Method::Head: curl_easy_setopt(e, CURLOPT_NOBODY, 1L); break;
+            case HttpRequest::Method::Get: curl_easy_setopt(e, CURLOPT_HTTPGET, 1L); break;
+            case HttpRequest::Method::Post:
+                curl_easy_setopt(e, CURLOPT_POST, 1L);
+                curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+                curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.data());
+                break;
+        }
+        for (const auto& [k, v] : r.headers)
+            t.headerList = curl_slist_append(t.headerList, (k + ": " + v).c_str());
+        if (r.method == HttpRequest::Method::Post) {
+            if (!r.contentType.empty())
+                t.headerList = curl_slist_append(t.headerList, ("Content-Type: " + r.contentType).c_str());
+            t.headerList = curl_slist_append(t.headerList, "Expect:");
+        }
+        if (t.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+        return true;
+    }
+
+    void finish(Transfer& t, CURLcode code) {
+        HttpResponse& resp = t.response;
+        long status = 0;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        resp.status = static_cast<int>(status);
+        char* effective = nullptr;
+        curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
+        resp.url = effective ? effective : t.request.url;
+        resp.error = mapError(code, t.tooLarge);
+        if (resp.error != HttpError::None) {
+            resp.errorMessage = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(code);
+            if (resp.error == HttpError::TooLarge) {
+                resp.errorMessage = "response larger than " + std::to_string(t.request.maxResponseBytes) + " bytes";
+                resp.body.clear();
+            }
+        }
+        deliver(t.id, std::move(resp));
+    }
+
+    void run() {
+        for (;;) {
+            std::deque<std::unique_ptr<Transfer>> added;
+            std::vector<uint64_t> cancels;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (stopping) break;
+                added.swap(incoming);
+                cancels.swap(cancelled);
+            }
+            for (auto& t : added) {
+                if (std::find(cancels.begin(), cancels.end(), t->id) != cancels.end()) continue;
+                if (!setUp(*t)) {
+                    HttpResponse resp;
+                    resp.error = HttpError::Transport;
+                    resp.errorMessage = "could not make a transfer";
+                    resp.url = t->request.url;
+                    deliver(t->id, std::move(resp));
+                    continue;
+                }
+                curl_multi_add_handle(multi, t->easy);
+                CURL* key = t->easy;
+                running.emplace(key, std::move(t));
+            }
+            for (uint64_t id : cancels) {
+                for (auto it = running.begin(); it != running.end(); ++it) {
+                    if (it->second->id == id) {
+                        curl_multi_remove_handle(multi, it->first);
+                        running.erase(it);
+                        break;
+                    }
+                }
+            }
+            int stillRunning = 0;
+            curl_multi_perform(multi, &stillRunning);
+            int queued = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                CURL* e = msg->easy_handle;
+                CURLcode code = msg->data.result;
+                auto it = running.find(e);
+                if (it == running.end()) continue;
+                curl_multi_remove_handle(multi, e);
+                std::unique_ptr<Transfer> t = std::move(it->second);
+                running.erase(it);
+                finish(*t, code);
+            }
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        for (auto& [e, t] : running) curl_multi_remove_handle(multi, e);
+        running.clear();
+    }
+};
+
+HttpClient::HttpClient() : state_(std::make_shared<State>()) {
+    initCurlOnce();
+    state_->self = state_;
+    state_->multi = curl_multi_init();
+    State* s = state_.get();
+    state_->worker = std::thread([s] { s->run(); });
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->stopping = true;
+        state_->incoming.clear();
+    }
+    curl_multi_wakeup(state_->multi);
+    if (state_->worker.joinable()) state_->worker.join();
+    curl_multi_cleanup(state_->multi);
+    state_->multi = nullptr;
+    state_->callbacks.clear();
+}
+
+uint64_t HttpClient::send(HttpRequest request, HttpCallback onComplete) {
+    uint64_t id = ++state_->nextId;
+    state_->callbacks.emplace(id, std::move(onComplete));
+    if (std::string why = validate(request); !why.empty()) {
+        HttpResponse resp;
+        resp.error = HttpError::InvalidRequest;
+        resp.errorMessage = why;
+        resp.url = request.url;
+        state_->deliver(id, std::move(resp));
+        return id;
+    }
+    auto t = std::make_unique<Transfer>();
+    t->id = id;
+    t->request = std::move(request);
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->incoming.push_back(std::move(t));
+    }
+    curl_multi_wakeup(state_->multi);
+    return id;
+}
+
+void HttpClient::cancel(uint64_t id) {
+    if (state_->callbacks.erase(id) == 0) return;
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->cancelled.push_back(id);
+    }
+    curl_multi_wakeup(state_->multi);
+}
+
+size_t HttpClient::pending() const { return state_->callbacks.size(); }
+
+std::shared_ptr<HttpClient> HttpClient::shared() {
+    static std::shared_ptr<HttpClient> client = std::make_shared<HttpClient>();
+    return client;
+}
+
+}  // namespace platform::net

@@ -1,0 +1,267 @@
+#include "platform/sql/SQLConnection.hpp"
+
+#include <sqlite3.h>
+
+#include <cctype>
+
+#include "platform/loop/EventLoop.hpp"
+#include "platform/sql/SQLDetail.hpp"
+#include "platform/sql/SQLStatement.hpp"
+
+namespace platform::sql {
+namespace detail {
+
+Database::~Database() { closeHandle(); }
+
+void Database::closeHandle() {
+    if (handle) {
+        sqlite3_close_v2(handle);
+        handle = nullptr;
+    }
+}
+
+namespace {
+
+std::string errorText(sqlite3* db, int rc) {
+    const char* msg = db ? sqlite3_errmsg(db) : nullptr;
+    return msg && *msg ? msg : sqlite3_errstr(rc);
+}
+
+bool onlyBlank(const char* tail) {
+    if (!tail) return true;
+    for (const char* p = tail; *p; ++p) {
+        if (!std::isspace(static_cast<unsigned char>(*p)) && *p != ';') return false;
+    }
+    return true;
+}
+
+int bindCell(sqlite3_stmt* st, int index, const Cell& cell) {
+    switch (cell.index()) {
+        case 0: return sqlite3_bind_null(st, index);
+        case 1: return sqlite3_bind_int64(st, index, std::get<int64_t>(cell));
+        case 2: return sqlite3_bind_double(st, index, std::get<double>(cell));
+        case 3: {
+            const auto& s = std::get<std::string>(cell);
+            return sqlite3_bind_text64(st, index, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        default: {
+            const auto& b = std::get<std::vector<uint8_t>>(cell);
+            return sqlite3_bind_blob64(st, index, b.data(), b.size(), SQLITE_TRANSIENT);
+        }
+    }
+}
+
+Cell readCell(sqlite3_stmt* st, int col) {
+    switch (sqlite3_column_type(st, col)) {
+        case SQLITE_INTEGER: return sqlite3_column_int64(st, col);
+        case SQLITE_FLOAT: return sqlite3_column_double(st, col);
+        case SQLITE_TEXT: {
+            auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+            int n = sqlite3_column_bytes(st, col);
+            return std::string(p ? p : "", p ? static_cast<size_t>(n) : 0);
+        }
+        case SQLITE_BLOB: {
+            auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(st, col));
+            int n = sqlite3_column_bytes(st, col);
+            return p ? std::vector<uint8_t>(p, p + n) : std::vector<uint8_t>{};
+        }
+        default: return std::monostate{};
+    }
+}
+
+bool isInsert(const std::string& sql) {
+    size_t i = 0;
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+    auto word = [&](const char* w) {
+        size_t n = std::char_traits<char>::length(w);
+        if (sql.size() - i < n) return false;
+        for (size_t k = 0; k < n; ++k)
+            if (std::toupper(static_cast<unsigned char>(sql[i + k])) != w[k]) return false;
+        return true;
+    };
+    return word("INSERT") || word("REPLACE");
+}
+
+}  // namespace
+
+void runStatement(Database& db, const Job& job, RawOutcome& out) {
+    const char* op = "execute";
+    if (!db.handle) return out.setError("database not open", "the connection has no open database", 0, op);
+    if (!job.refusedParameter.empty())
+        return out.setError("parameter value cannot be stored",
+                            "the value of " + job.refusedParameter + " is not a number, text or byte array",
+                            SQLITE_MISMATCH, op);
+
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db.handle, job.sql.c_str(), static_cast<int>(job.sql.size()), &st, &tail);
+    if (rc != SQLITE_OK) return out.setError(errorText(db.handle, rc), "while preparing the statement", rc, op);
+    struct Finalizer {
+        sqlite3_stmt* s;
+        ~Finalizer() { sqlite3_finalize(s); }
+    } fin{st};
+    if (!st) return out.setError("no statement", "the text holds no SQL statement", SQLITE_MISUSE, op);
+    if (!onlyBlank(tail))
+        return out.setError("more than one statement", "a text may hold one statement only", SQLITE_MISUSE, op);
+
+    for (const auto& [name, cell] : job.parameters) {
+        int index = sqlite3_bind_parameter_index(st, name.c_str());
+        if (index == 0)
+            return out.setError("unknown parameter", "the statement has no parameter named " + name, SQLITE_RANGE,
+                                op);
+        rc = bindCell(st, index, cell);
+        if (rc != SQLITE_OK) return out.setError(errorText(db.handle, rc), "while binding " + name, rc, op);
+    }
+
+    int64_t changesBefore = sqlite3_total_changes64(db.handle);
+    int columns = sqlite3_column_count(st);
+    out.columns.reserve(columns);
+    for (int c = 0; c < columns; ++c) {
+        const char* n = sqlite3_column_name(st, c);
+        out.columns.emplace_back(n ? n : "");
+    }
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::vector<Cell> row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c) row.push_back(readCell(st, c));
+        out.rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        out.rows.clear();
+        return out.setError(errorText(db.handle, rc), "while running the statement", sqlite3_extended_errcode(db.handle),
+                            op);
+    }
+    if (sqlite3_total_changes64(db.handle) != changesBefore) {
+        out.rowsAffected = sqlite3_changes64(db.handle);
+        if (out.rowsAffected > 0 && isInsert(job.sql)) out.lastInsertRowID = sqlite3_last_insert_rowid(db.handle);
+    }
+}
+
+}  // namespace detail
+
+namespace {
+
+void runOpen(detail::Database& db, const std::string& path, SQLMode mode, bool autoCompact, int pageSize,
+             detail::RawOutcome& out) {
+    const char* op = "open";
+    if (db.handle) return out.setError("database already open", "close the connection first", SQLITE_MISUSE, op);
+    int flags = mode == SQLMode::Read     ? SQLITE_OPEN_READONLY
+                : mode == SQLMode::Update ? SQLITE_OPEN_READWRITE
+                                          : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* h = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &h, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = h ? sqlite3_errmsg(h) : sqlite3_errstr(rc);
+        sqlite3_close_v2(h);
+        return out.setError(msg, "while opening " + path, rc, op);
+    }
+    sqlite3_extended_result_codes(h, 1);
+    auto exec = [&](const std::string& sql) { return sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr); };
+    if (mode != SQLMode::Read) {
+        // Only a new, empty file takes these; an existing file keeps its own.
+        exec("PRAGMA page_size=" + std::to_string(pageSize));
+        exec(std::string("PRAGMA auto_vacuum=") + (autoCompact ? "FULL" : "NONE"));
+    }
+    // Reads the header, so that a file that is not a database (or is
+    // damaged there) fails now rather than at the first statement.
+    rc = exec("SELECT count(*) FROM sqlite_master");
+    if (rc != SQLITE_OK) {
+        std::string msg = sqlite3_errmsg(h);
+        int code = sqlite3_extended_errcode(h);
+        sqlite3_close_v2(h);
+        return out.setError(msg, "while reading " + path, code, op);
+    }
+    db.handle = h;
+}
+
+}  // namespace
+
+std::shared_ptr<SQLConnection> SQLConnection::create() {
+    return std::shared_ptr<SQLConnection>(new SQLConnection());
+}
+
+SQLConnection::SQLConnection() : db_(std::make_shared<detail::Database>()) {}
+
+SQLConnection::~SQLConnection() = default;
+
+void SQLConnection::openAsync(const std::string& path, SQLMode mode, bool autoCompact, int pageSize) {
+    std::weak_ptr<SQLConnection> self = weakAs<SQLConnection>();
+    auto db = db_;
+    worker_.push([db, self, path, mode, autoCompact, pageSize] {
+        auto out = std::make_shared<detail::RawOutcome>();
+        runOpen(*db, path, mode, autoCompact, pageSize, *out);
+        loop::EventLoop::instance().post([self, out] {
+            if (auto c = self.lock()) c->deliverOpen(out);
+        });
+    });
+}
+
+void SQLConnection::close() {
+    std::weak_ptr<SQLConnection> self = weakAs<SQLConnection>();
+    auto db = db_;
+    worker_.push([db, self] {
+        db->closeHandle();
+        loop::EventLoop::instance().post([self] {
+            if (auto c = self.lock()) c->deliverClose();
+        });
+    });
+}
+
+void SQLConnection::start(const std::shared_ptr<SQLStatement>& statement) {
+    detail::Job job;
+    job.sql = statement->text;
+    for (const auto& [name, v] : statement->parameters) {
+        detail::Cell cell;
+        switch (v.kind()) {
+            case base::Value::Kind::Undefined:
+            case base::Value::Kind::Null: cell = std::monostate{}; break;
+            case base::Value::Kind::Bool: cell = int64_t(v.asBool() ? 1 : 0); break;
+            case base::Value::Kind::Int:
+            case base::Value::Kind::UInt: cell = int64_t(v.toNumber()); break;
+            case base::Value::Kind::Number: cell = v.toNumber(); break;
+            case base::Value::Kind::String: cell = v.asString(); break;
+            case base::Value::Kind::Date: cell = v.asDate(); break;
+            case base::Value::Kind::Bytes:
+                cell = v.asBytes() ? *v.asBytes() : std::vector<uint8_t>{};  // a copy for the worker
+                break;
+            default:
+                if (job.refusedParameter.empty()) job.refusedParameter = name;
+                break;
+        }
+        job.parameters.emplace_back(name, std::move(cell));
+    }
+    inFlight_.push_back(statement);
+    std::weak_ptr<SQLConnection> self = weakAs<SQLConnection>();
+    auto db = db_;
+    worker_.push([db, self, job = std::move(job)] {
+        auto out = std::make_shared<detail::RawOutcome>();
+        detail::runStatement(*db, job, *out);
+        loop::EventLoop::instance().post([self, out] {
+            if (auto c = self.lock()) c->deliverStatement(out);
+        });
+    });
+}
+
+void SQLConnection::deliverOpen(const std::shared_ptr<detail::RawOutcome>& out) {
+    if (out->ok) {
+        connected_ = true;
+        dispatchEvent(std::make_shared<SQLEvent>(SQLEvent::OPEN));
+    } else {
+        dispatchEvent(std::make_shared<SQLErrorEvent>(
+            std::make_shared<SQLError>(out->message, out->details, out->errorID, out->operation)));
+    }
+}
+
+void SQLConnection::deliverStatement(const std::shared_ptr<detail::RawOutcome>& out) {
+    if (inFlight_.empty()) return;
+    auto statement = std::move(inFlight_.front());
+    inFlight_.pop_front();
+    statement->finish(*out);
+}
+
+void SQLConnection::deliverClose() {
+    connected_ = false;
+    dispatchEvent(std::make_shared<SQLEvent>(SQLEvent::CLOSE));
+}
+
+}  // namespace platform::sql

@@ -1,0 +1,59 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/events/EventDispatcher.hpp"
+#include "platform/sql/SQLTypes.hpp"
+#include "platform/thread/WorkQueue.hpp"
+
+namespace platform::sql {
+
+class SQLStatement;
+namespace detail {
+struct Database;
+struct RawOutcome;
+}  // namespace detail
+
+// An asynchronous connection to one SQLite database file. The database is
+// used on the connection's own worker thread only; every open, statement
+// and close runs there in the order it was started, and its outcome comes
+// back as an event on the loop thread, in that same order. An outcome is
+// never delivered inside the call that started it.
+//
+// Events: "open" (SQLEvent) or "error" (SQLErrorEvent) after openAsync,
+// "close" after close. Statements report on themselves (SQLStatement).
+//
+// Made through create(): outcomes find the connection through a weak
+// reference, so a connection that is gone simply hears nothing.
+class SQLConnection : public events::EventDispatcher {
+public:
+    static std::shared_ptr<SQLConnection> create();
+    ~SQLConnection() override;
+    std::string qualifiedClassName() const override { return "platform.data::SQLConnection"; }
+
+    // Opens the file. autoCompact chooses full auto-vacuum for a new file;
+    // pageSize applies to a new file only. Before the file is used, its
+    // header is read, so a file that is not a database fails here.
+    void openAsync(const std::string& path, SQLMode mode = SQLMode::Create, bool autoCompact = false,
+                   int pageSize = 1024);
+    // Closes after the statements already started have run.
+    void close();
+    // True between the "open" event and close.
+    bool connected() const { return connected_; }
+
+private:
+    friend class SQLStatement;
+    SQLConnection();
+    void start(const std::shared_ptr<SQLStatement>& statement);
+    void deliverOpen(const std::shared_ptr<detail::RawOutcome>& outcome);
+    void deliverStatement(const std::shared_ptr<detail::RawOutcome>& outcome);
+    void deliverClose();
+
+    std::shared_ptr<detail::Database> db_;
+    std::deque<std::shared_ptr<SQLStatement>> inFlight_;  // loop thread only
+    bool connected_ = false;
+    thread::WorkQueue worker_;  // last: stops (after its queued jobs) first
+};
+
+}  // namespace platform::sql

@@ -1,0 +1,99 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace platform::xml {
+
+struct XmlAttribute {
+    std::string_view name;
+    std::string_view value;
+};
+
+// A node of a read document: an element or a text (character data or
+// CDATA). Nodes are light views into their XmlDocument and stay valid only
+// while it lives. A default-made node is null.
+class XmlNode {
+public:
+    XmlNode() = default;
+
+    explicit operator bool() const { return static_cast<bool>(node_); }
+    bool isElement() const;
+    bool isText() const;
+
+    // Element name; empty for text nodes.
+    std::string_view name() const;
+    // Text node: its text, trimmed. Element: the text of its text children,
+    // joined in document order.
+    std::string text() const;
+    // Every descendant text of an element joined in document order.
+    std::string textContent() const;
+
+    // Attributes of an element in document order.
+    std::vector<XmlAttribute> attributes() const;
+    std::optional<std::string_view> attribute(std::string_view name) const;
+    // Calls f(name, value) per attribute in document order, without copying.
+    template <class F>
+    void forEachAttribute(F&& f) const {
+        for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute())
+            f(std::string_view(a.name()), std::string_view(a.value()));
+    }
+
+    // Element and text children in document order (empty text is never a
+    // child). With a name, only the child elements of that name.
+    std::vector<XmlNode> children() const;
+    std::vector<XmlNode> elements(std::string_view name = {}) const;
+    XmlNode firstElement(std::string_view name = {}) const;
+    bool hasChildren() const;
+    bool hasTextChild() const;
+    bool hasElementChild() const;
+
+    // The node written back as markup, without added white space.
+    std::string markup() const;
+
+    // First and next sibling among children() (null at the end). These walk
+    // without allocating.
+    XmlNode firstChild() const;
+    XmlNode nextSibling() const;
+
+    pugi::xml_node raw() const { return node_; }
+
+private:
+    friend class XmlDocument;
+    explicit XmlNode(pugi::xml_node n) : node_(n) {}
+    static bool isKept(pugi::xml_node n);
+    pugi::xml_node node_;
+};
+
+// A read XML text. Comments, processing instructions, the XML declaration
+// and the DOCTYPE are dropped (a DOCTYPE is never processed, so no entity
+// is ever declared or expanded beyond the five predefined ones and character
+// references). Text is trimmed of leading and trailing white space and
+// white-space-only text is dropped. A document has at most one top-level
+// element and nothing beside it; a text without any element (empty, white
+// space, or characters alone) reads as a document without root.
+class XmlDocument {
+public:
+    // Nesting deeper than this is refused, so that readers may walk the
+    // tree recursively.
+    static constexpr int MAX_DEPTH = 512;
+
+    // Null when the text is not well-formed; *error then says why.
+    static std::unique_ptr<XmlDocument> parse(std::string_view text, std::string* error = nullptr);
+
+    // The one top-level element, or a null node when the text had none.
+    XmlNode root() const { return root_; }
+    // Top-level text of a document without root (joined, trimmed).
+    std::string looseText() const;
+
+private:
+    XmlDocument() = default;
+    pugi::xml_document doc_;
+    XmlNode root_;
+};
+
+}  // namespace platform::xml

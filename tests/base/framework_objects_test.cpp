@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "base/FrameworkObjectBase.hpp"
+#include "base/Report.hpp"
+#include "core/Core.hpp"
+#include "platform/base/Trace.hpp"
+#include "serviceBase/ServiceBase.hpp"
+#include "services/eventDispatcherService/EventDispatcherService.hpp"
+
+using platform::events::Event;
+using platform::events::Listener;
+
+namespace {
+struct AssetGroup : base::ServiceObjectBase {
+    AssetGroup(core::interfaces::ICore* c, int viewID = -1)
+        : ServiceObjectBase("com.pomarly.services.assetLoaderService::AssetLoaderObject", c, "AssetLoaderService",
+                            viewID) {}
+    bool send(const std::string& id) {
+        return dispatchEvent(std::make_shared<serviceBase::ServiceEventBase>(coreRef(), serviceName(), id, nullptr,
+                                                                             uniqueIdentifier(), viewID()));
+    }
+};
+
+struct World : ::testing::Test {
+    std::shared_ptr<core::Core> core = std::make_shared<core::Core>();
+    std::shared_ptr<services::eventDispatcherService::EventDispatcherService> bus =
+        std::make_shared<services::eventDispatcherService::EventDispatcherService>();
+    void SetUp() override { core->services["EventDispatcherService"] = bus; }
+};
+}  // namespace
+
+TEST_F(World, IdentifiersComeFromOneGlobalCounter) {
+    auto a = std::make_shared<AssetGroup>(core.get());
+    auto b = std::make_shared<AssetGroup>(core.get(), 7);
+    int na = std::stoi(a->uniqueIdentifier().substr(std::string("AssetLoaderObject").size()));
+    EXPECT_EQ(a->uniqueIdentifier(), "AssetLoaderObject" + std::to_string(na));
+    EXPECT_EQ(b->uniqueIdentifier(), "AssetLoaderObject" + std::to_string(na + 1));
+    EXPECT_EQ(na, 1);
+    EXPECT_EQ(a->statsPrefix(), "/AssetLoaderService/");
+
+    // Each object hears only its own events; view 7 is part of b's identifiers.
+    std::vector<std::string> heard;
+    a->addEventListener("ALS_ASSET_GROUP_LOADED", Listener([&](Event& e) { heard.push_back("a:" + e.type()); }));
+    b->addEventListener("ALS_ASSET_GROUP_LOADED", Listener([&](Event& e) { heard.push_back("b:" + e.type()); }));
+    EXPECT_TRUE(b->send("ALS_ASSET_GROUP_LOADED"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"b:AssetLoaderService_ALS_ASSET_GROUP_LOADED_AssetLoaderObject2_7"}));
+    // A service-level listener does not hear the object's event, nor the reverse.
+    heard.clear();
+    bus->addServiceListener("AssetLoaderService", "ALS_ASSET_GROUP_LOADED",
+                            Listener([&](Event&) { heard.push_back("service"); }));
+    a->send("ALS_ASSET_GROUP_LOADED");
+    bus->dispatchServiceEvent("AssetLoaderService", "ALS_ASSET_GROUP_LOADED");
+    EXPECT_EQ(heard, (std::vector<std::string>{"a:AssetLoaderService_ALS_ASSET_GROUP_LOADED_AssetLoaderObject1",
+                                               "service"}));
+    EXPECT_FALSE(a->dispatchEvent(std::make_shared<Event>("plain")));
+}
+
+TEST_F(World, PointerEventsAreForwardedToBusListeners) {
+    auto a = std::make_shared<AssetGroup>(core.get());
+    int clicks = 0;
+    Listener l([&](Event& e) {
+        EXPECT_EQ(e.type(), "click");  // the native event itself
+        ++clicks;
+    });
+    a->addEventListener("click", l);
+    a->Sprite::dispatchEvent(std::make_shared<Event>("click", true));
+    EXPECT_EQ(clicks, 1);
+    a->removeEventListener("click", l);
+    a->Sprite::dispatchEvent(std::make_shared<Event>("click", true));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(a->pointerListenerCount("click"), 1);  // the handler stays attached
+}
+
+TEST_F(World, AfterCleanupEventsCannotBeComposed) {
+    auto a = std::make_shared<AssetGroup>(core.get());
+    a->cleanup();
+    int reports = 0;
+    Listener onReport([&](Event& e) {
+        if (static_cast<base::ReportErrorEvent&>(e).severity() == "SEV_4_ERROR") ++reports;
+    });
+    base::Report::addEventListener(base::ReportErrorEvent::TYPE_ERROR, onReport);
+    auto e = std::make_shared<serviceBase::ServiceEventBase>(a->coreRef(), a->serviceName(), "X", nullptr,
+                                                             a->uniqueIdentifier());
+    EXPECT_EQ(e->type(), "event_identifier_could_not_be_established");
+    EXPECT_EQ(reports, 1);
+    platform::base::CapturingTraceSink sink;
+    EXPECT_FALSE(a->send("X"));
+    EXPECT_TRUE(sink.contains("[assetLoaderService] [FrameworkObjectBase] (dispatchEvent) Event Dispatcher Service not available"));
+    EXPECT_EQ(a->contentName(), "AssetLoaderService");
+    base::Report::removeEventListener(base::ReportErrorEvent::TYPE_ERROR, onReport);
+    // Null and empty unique identifiers compose alike; clone composes again.
+    serviceBase::ServiceEventBase n(core.get(), "S", "E", nullptr, std::nullopt);
+    serviceBase::ServiceEventBase m(core.get(), "S", "E", nullptr, std::string());
+    EXPECT_EQ(n.type(), m.type());
+    EXPECT_EQ(n.clone()->type(), "S_E");
+}
