@@ -268,9 +268,11 @@ TEST(Render, BitmapDataDrawAndPngRoundTrip) {
 
 TEST(Render, WindowOpensAndShowsATestScene) {
     platform::testing::ManualClock clock;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Under Xvfb (DISPLAY set) this is a real X window; headless, SDL's
+    // dummy driver gives the window a framebuffer of its own.
     render::DisplayOptions o;
     o.width = 64, o.height = 48, o.backend = render::Backend::Window;
+    o.accelerated = false;  // GL drivers leak on exit under the sanitizers
     render::Display d(o);
     if (!d.ok()) GTEST_SKIP() << "no video driver here: " << SDL_GetError();
     ASSERT_NE(d.window(), nullptr);
