@@ -56,7 +56,7 @@ Value ParserUtility::parseXml(const std::string& srcString) {
         result.set(root.name(), node);
         walk(node, root);
     }
-    result.set(RESPONSE_SOURCE, cleaned);
+    result.set(RESPONSE_SOURCE, std::move(cleaned));  // the document keeps its own copy
     return result;
 }
 

@@ -138,3 +138,23 @@ TEST_F(ParserFixture, SubTextureNamesGiveTheirPoint) {
     EXPECT_EQ(q.x, 7);
     EXPECT_TRUE(std::isnan(q.y));  // no fifth part
 }
+
+#include "core/coreBootstrap/Bootstrap.hpp"
+
+TEST(ParserUtilityStart, IsTheFirstUtilityAndReadyAtOnce) {
+    using core::coreBootstrap::Bootstrap;
+    using core::coreBootstrap::ClassDefinition;
+    platform::base::CapturingTraceSink sink;
+    auto boot = std::make_shared<Bootstrap>(nullptr, nullptr, "1.0.1", "app.id",
+                                            std::vector<std::vector<ClassDefinition>>{{}, {}, {}, {}, {}},
+                                            std::vector<ClassDefinition>{core::coreBootstrap::classDefinition<ParserUtility>()},
+                                            std::vector<ClassDefinition>{});
+    ASSERT_EQ(boot->utilities.size(), 1u);
+    EXPECT_EQ(boot->utilities[0]->apiName(), "ParserUtility");
+    EXPECT_EQ(boot->utilities[0]->id(), 0);
+    EXPECT_GE(boot->progressCount(), 1);
+    auto found = boot->core->getInstanceByInterfaceName(utilities::parserUtility::IParserUtility::QUALIFIED_NAME);
+    auto parser = std::dynamic_pointer_cast<utilities::parserUtility::IParserUtility>(found);
+    ASSERT_TRUE(parser);
+    EXPECT_EQ(parser->parse("JSON_PARSER", "[1]").size(), 1u);
+}
