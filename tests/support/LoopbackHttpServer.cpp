@@ -1,7 +1,13 @@
 #include "support/LoopbackHttpServer.hpp"
 
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 namespace testsupport {
 
@@ -43,7 +49,8 @@ int LoopbackHttpServer::start(int port) {
         std::lock_guard<std::mutex> lock(mutex_);
         released_ = false;
     }
-    server_ = std::make_unique<httplib::Server>();
+    if (certFile_.empty()) server_ = std::make_unique<httplib::Server>();
+    else server_ = std::make_unique<httplib::SSLServer>(certFile_.c_str(), keyFile_.c_str());
     server_->set_keep_alive_timeout(1);
     install(*server_);
     if (port < 0) port = port_;
@@ -77,7 +84,7 @@ void LoopbackHttpServer::stop() {
 }
 
 std::string LoopbackHttpServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return (certFile_.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(port_) + path;
 }
 
 std::vector<LoopbackHttpServer::Recorded> LoopbackHttpServer::requests() const {
@@ -101,6 +108,41 @@ void LoopbackHttpServer::release() {
         released_ = true;
     }
     cv_.notify_all();
+}
+
+bool writeSelfSignedCertificate(const std::string& folder) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    bool ok = key && cert;
+    if (ok) {
+        X509_set_version(cert, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                                   -1, -1, 0);
+        X509_set_issuer_name(cert, name);
+        X509V3_CTX ctx;
+        X509V3_set_ctx_nodb(&ctx);
+        X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+        if (X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1")) {
+            X509_add_ext(cert, san, -1);
+            X509_EXTENSION_free(san);
+        }
+        ok = X509_sign(cert, key, EVP_sha256()) > 0;
+    }
+    if (ok) {
+        FILE* c = std::fopen((folder + "/cert.pem").c_str(), "w");
+        FILE* k = std::fopen((folder + "/key.pem").c_str(), "w");
+        ok = c && k && PEM_write_X509(c, cert) && PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr);
+        if (c) std::fclose(c);
+        if (k) std::fclose(k);
+    }
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return ok;
 }
 
 }  // namespace testsupport

@@ -31,6 +31,9 @@ public:
     };
 
     LoopbackHttpServer() = default;
+    // An HTTPS server with the given PEM certificate and key files.
+    LoopbackHttpServer(std::string certFile, std::string keyFile)
+        : certFile_(std::move(certFile)), keyFile_(std::move(keyFile)) {}
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -46,7 +49,7 @@ public:
     bool running() const { return thread_.joinable(); }
 
     int port() const { return port_; }
-    std::string url(const std::string& path = "/") const;
+    std::string url(const std::string& path = "/") const;  // http:// or https://
 
     std::vector<Recorded> requests() const;
     size_t requestCount() const;
@@ -64,6 +67,8 @@ private:
     };
     void install(httplib::Server& s);
 
+    std::string certFile_;
+    std::string keyFile_;
     std::vector<Route> routes_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -74,5 +79,9 @@ private:
     bool released_ = false;
     std::vector<Recorded> requests_;
 };
+
+// Writes a self-signed certificate for 127.0.0.1 and its key as PEM files
+// (cert.pem, key.pem) into the folder. Returns false on failure.
+bool writeSelfSignedCertificate(const std::string& folder);
 
 }  // namespace testsupport

@@ -246,6 +246,10 @@ struct HttpClient::State {
     std::thread worker;
 
     void deliver(uint64_t id, HttpResponse response) {
+        // Once the client is going away nothing more is posted (the loop
+        // itself may be gone at process exit).
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopping) return;
         std::weak_ptr<State> weak = self;
         loop::EventLoop::instance().post([weak, id, response = std::move(response)]() {
             auto s = weak.lock();

@@ -36,6 +36,12 @@ public:
     // Attributes of an element in document order.
     std::vector<XmlAttribute> attributes() const;
     std::optional<std::string_view> attribute(std::string_view name) const;
+    // Calls f(name, value) per attribute in document order, without copying.
+    template <class F>
+    void forEachAttribute(F&& f) const {
+        for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute())
+            f(std::string_view(a.name()), std::string_view(a.value()));
+    }
 
     // Element and text children in document order (empty text is never a
     // child). With a name, only the child elements of that name.

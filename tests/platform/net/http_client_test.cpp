@@ -5,6 +5,7 @@
 #include "platform/net/Http.hpp"
 #include "platform/testing/ManualClock.hpp"
 #include "support/LoopbackHttpServer.hpp"
+#include "support/TempDir.hpp"
 
 using namespace platform::net;
 using platform::testing::ManualClock;
@@ -173,6 +174,23 @@ TEST_F(HttpFixture, DestroyingTheClientDropsWhatIsStillRunning) {
     server.release();
     clock.runPosted();
     EXPECT_FALSE(called);
+}
+
+TEST(HttpTls, UntrustedCertificateIsRefused) {
+    ManualClock clock;
+    testsupport::TempDir dir;
+    ASSERT_TRUE(testsupport::writeSelfSignedCertificate(dir.str()));
+    LoopbackHttpServer tls(dir.str() + "/cert.pem", dir.str() + "/key.pem");
+    tls.get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+    tls.start(0);
+    HttpClient client;
+    std::optional<HttpResponse> got;
+    client.send(HttpRequest::get(tls.url("/")), [&](const HttpResponse& r) { got = r; });
+    ASSERT_TRUE(clock.runUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(got->error, HttpError::Tls) << got->errorMessage;
+    EXPECT_TRUE(got->body.empty());
+    EXPECT_EQ(tls.requestCount(), 0u);
+    tls.stop();
 }
 
 TEST(HttpEncoding, FormsEncodeAndDecode) {

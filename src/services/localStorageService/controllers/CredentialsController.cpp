@@ -1,0 +1,106 @@
+#include "services/localStorageService/controllers/CredentialsController.hpp"
+
+#include "platform/crypto/PasswordHash.hpp"
+#include "services/localStorageService/queries/AuthQueries.hpp"
+#include "services/localStorageService/queries/SoundQueries.hpp"
+
+namespace services::localStorageService::controllers {
+namespace {
+
+// The service's sets, or (before the database is open, when every statement
+// fails anyway) sets of the same texts.
+const interfaces::IAuthQueries& auth(interfaces::ILocalStorageService* s) {
+    static const queries::AuthQueries fallback;
+    if (s && s->authQueries()) return *s->authQueries();
+    return fallback;
+}
+const interfaces::ISoundQueries& sound(interfaces::ILocalStorageService* s) {
+    static const queries::SoundQueries fallback;
+    if (s && s->soundQueries()) return *s->soundQueries();
+    return fallback;
+}
+
+}  // namespace
+
+CredentialsController::CredentialsController(interfaces::ILocalStorageService* service)
+    : service_(service), alive_(std::make_shared<CredentialsController*>(this)) {}
+
+CredentialsController::~CredentialsController() { cleanup(); }
+
+void CredentialsController::storeCredentials(int32_t userId, const std::optional<std::string>& username,
+                                             const std::optional<std::string>& password) {
+    uint64_t generation = ++generation_;
+    if (!password || password->empty()) {
+        store(userId, username, std::nullopt);
+        return;
+    }
+    std::weak_ptr<CredentialsController*> self = alive_;
+    platform::crypto::hashPasswordAsync(*password, [self, generation, userId, username](std::string hash) {
+        auto alive = self.lock();
+        if (!alive) return;
+        CredentialsController* c = *alive;
+        if (c->generation_ != generation) return;  // a later store or a forget came first
+        // A failed hash is stored as no password: nothing is remembered.
+        c->store(userId, username, hash.empty() ? std::nullopt : std::optional<std::string>(std::move(hash)));
+    });
+}
+
+void CredentialsController::store(int32_t userId, std::optional<std::string> username,
+                                  std::optional<std::string> hash) {
+    if (!credentials_) credentials_ = std::make_unique<CredentialsVO>();
+    credentials_->setValues(userId, std::move(username), std::move(hash));
+    if (!service_) return;
+    std::weak_ptr<CredentialsController*> self = alive_;
+    auto both = [self] {
+        if (auto alive = self.lock()) (*alive)->onDeleted();
+    };
+    service_->executeSQLStatement(
+        auth(service_).deleteAll(), nullptr, [both](const std::shared_ptr<interfaces::ISQLResultProxy>&) { both(); },
+        [both](const std::shared_ptr<platform::sql::SQLError>&) { both(); });
+}
+
+void CredentialsController::onDeleted() {
+    if (!service_ || !credentials_ || !credentials_->password()) return;
+    service_->executeSQLStatement(auth(service_).insert(), credentials_->toObject(), nullptr);
+    credentials_->reset();
+}
+
+void CredentialsController::forgetCredentials() {
+    ++generation_;
+    if (!service_) return;
+    service_->executeSQLStatement(auth(service_).deleteAll(), nullptr, nullptr);
+}
+
+void CredentialsController::cleanup() {
+    service_ = nullptr;
+    ++generation_;
+}
+
+VolumeController::~VolumeController() { cleanup(); }
+
+void VolumeController::storeVolume(int32_t userId, double volume) {
+    if (!volume_) volume_ = std::make_unique<VolumeVO>();
+    volume_->setValues(userId, volume);
+    if (!service_) return;
+    std::weak_ptr<VolumeController*> self = alive_;
+    auto both = [self] {
+        if (auto alive = self.lock()) (*alive)->onDeleted();
+    };
+    service_->executeSQLStatement(
+        sound(service_).deleteAll(), nullptr, [both](const std::shared_ptr<interfaces::ISQLResultProxy>&) { both(); },
+        [both](const std::shared_ptr<platform::sql::SQLError>&) { both(); });
+}
+
+void VolumeController::onDeleted() {
+    if (!service_ || !volume_ || volume_->userId() == 0) return;
+    service_->executeSQLStatement(sound(service_).insert(), volume_->toObject(), nullptr);
+}
+
+void VolumeController::forgetCredentials() {
+    if (!service_) return;
+    service_->executeSQLStatement(sound(service_).deleteAll(), nullptr, nullptr);
+}
+
+void VolumeController::cleanup() { service_ = nullptr; }
+
+}  // namespace services::localStorageService::controllers

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/interfaces/IServiceBase.hpp"
+#include "services/transportHTTPService/interfaces/ITransportServiceObject.hpp"
+
+namespace services::transportHTTPService::interfaces {
+
+// The framework's one door to the world server. Texts that can be unset
+// are std::nullopt (null), which is not the same as "".
+class ITransportHTTPService : public virtual core::interfaces::IServiceBase {
+public:
+    static constexpr const char* QUALIFIED_NAME =
+        "com.pomarly.services.transportHTTPService.interfaces::ITransportHTTPService";
+
+    // A new AMF service object on every call.
+    virtual ITransportAMFServiceObjectPtr amfServiceObject() = 0;
+    // The outcome arrives as "LOGIN_SUCCEEDED_EVENT" or "LOGIN_FAILED_EVENT".
+    virtual void performLogin(std::optional<std::string> username = std::nullopt,
+                              std::optional<std::string> password = std::nullopt,
+                              std::optional<std::string> versionNumber = std::nullopt,
+                              bool sendingLoadRequest = true) = 0;
+    // Completion arrives as "LOGOUT_EVENT".
+    virtual void performLogout(bool isForcedLogout) = 0;
+    virtual bool loggedIn() const = 0;
+    virtual const std::optional<std::string>& token() const = 0;
+    virtual void setToken(std::optional<std::string> token) = 0;
+    virtual const std::optional<std::string>& key() const = 0;
+    virtual void setKey(std::optional<std::string> key) = 0;
+    // True exactly while the AMF channel holds a current session.
+    virtual bool isCommunicationAvailable() const = 0;
+    virtual const std::optional<std::string>& userName() const = 0;
+    virtual void setUserName(std::optional<std::string> name) = 0;
+    // The base address of the world server for both channels.
+    virtual const std::optional<std::string>& apiDomain() const = 0;
+    virtual void setApiDomain(std::optional<std::string> domain) = 0;
+
+    // A new HTTP RPC service object on every call (owned by the caller);
+    // null while the RPC channel is not available.
+    virtual ITransportServiceObjectPtr httpServiceObject() = 0;
+};
+
+}  // namespace services::transportHTTPService::interfaces

@@ -1,0 +1,203 @@
+#include "services/transportHTTPService/serviceObject/TransportAMFServiceObject.hpp"
+
+#include "base/Report.hpp"
+#include "platform/reflect/Reflectable.hpp"
+#include "services/transportHTTPService/TransportHTTPService.hpp"
+#include "services/transportHTTPService/constants/ParsingTypes.hpp"
+#include "services/transportHTTPService/controller/ServiceLinks.hpp"
+#include "services/transportHTTPService/controller/StatisticsController.hpp"
+#include "services/transportHTTPService/events/TransportHTTPEvent.hpp"
+#include "services/transportHTTPService/request/Request.hpp"
+
+namespace services::transportHTTPService::serviceObject {
+
+using base::Report;
+using controller::ServiceLinks;
+using controller::StatisticsController;
+using events::TransportHTTPEvent;
+using platform::base::Value;
+using request::AMFRequest;
+
+namespace {
+
+// A server error record: a PError whose severity and message are texts.
+struct ServerError {
+    bool present = false;
+    std::optional<std::string> severity;
+    std::string message;
+};
+
+ServerError readServerError(const Value& error) {
+    ServerError e;
+    auto record = error.asRefOf<platform::reflect::Reflectable>();
+    if (!record || platform::base::unqualifiedName(record->qualifiedClassName()) != "PError") return e;
+    e.present = true;
+    Value severity = record->getProperty("severity");
+    if (severity.isString()) e.severity = severity.asString();
+    Value message = record->getProperty("message");
+    if (message.isString()) e.message = message.asString();
+    return e;
+}
+
+}  // namespace
+
+TransportAMFServiceObject::TransportAMFServiceObject(core::interfaces::ICore* coreReference, std::string serviceName)
+    : TransportServiceObject(coreReference, std::move(serviceName), QUALIFIED_NAME) {
+    serviceObjectName_ = "TransportAMFServiceObject";
+    parsingType_ = constants::ParsingTypes::DISABLE_PARSER;
+}
+
+TransportAMFServiceObject::~TransportAMFServiceObject() = default;
+
+void TransportAMFServiceObject::makeRequest(const std::string&, const std::string&, bool, const std::string&) {
+    Report::ERROR(this, Report::SEV_4_ERROR(),
+                  "Attempt to invoke makeRequest() on TransportAMFServiceObject, use makeAMFRequest() instead");
+}
+
+void TransportAMFServiceObject::makeAMFRequest(const std::string& phpServiceAndFunction,
+                                               interfaces::AMFCallback successCallback,
+                                               interfaces::AMFCallback errorCallback, std::vector<Value> args) {
+    if (cleanedUp_) return;
+    if (!ServiceLinks::instance().networkAvailable()) {
+        Report::ERROR(this, Report::SEV_4_ERROR(), NO_NETWORK_MESSAGE);
+        StatisticsController::trackPomarlyPageClick("no-network-connection-available");
+        if (errorCallback) errorCallback(nullptr);
+        return;
+    }
+    if (!hasCurrentSession()) {
+        if (auto* service = transportService()) service->handleSev1Error(std::string(NO_SESSION_MESSAGE));
+        if (errorCallback) errorCallback(nullptr);
+        return;
+    }
+    queue(std::make_shared<AMFRequest>(TransportHTTPEvent::REQUEST_TYPE_AMF, phpServiceAndFunction,
+                                       std::move(successCallback), std::move(errorCallback), true, std::move(args)));
+}
+
+void TransportAMFServiceObject::makeAMFRequestWithNoSession(const std::string& phpServiceAndFunction,
+                                                            interfaces::AMFCallback successCallback,
+                                                            interfaces::AMFCallback errorCallback,
+                                                            std::vector<Value> args) {
+    if (cleanedUp_) return;
+    queue(std::make_shared<AMFRequest>(TransportHTTPEvent::REQUEST_TYPE_AMF, phpServiceAndFunction,
+                                       std::move(successCallback), std::move(errorCallback), false, std::move(args)));
+}
+
+void TransportAMFServiceObject::makeCredentialRequest(const std::string& phpServiceAndFunction,
+                                                      interfaces::AMFCallback callback, std::vector<Value> args) {
+    if (cleanedUp_) return;
+    auto r = std::make_shared<AMFRequest>(TransportHTTPEvent::REQUEST_TYPE_AMF, phpServiceAndFunction, callback,
+                                          callback, false, std::move(args));
+    r->setCarriesCredentials(true);
+    queue(std::move(r));
+}
+
+void TransportAMFServiceObject::queue(std::shared_ptr<interfaces::IRequest> request) {
+    auto* service = transportService();
+    if (!service) {
+        Report::TRACE_INFO(this, "(makeAMFRequest) no transport service for", request->requestTarget());
+        if (auto amf = std::dynamic_pointer_cast<AMFRequest>(request))
+            if (amf->errorCallback()) amf->errorCallback()(nullptr);
+        return;
+    }
+    service->amfRequestManager().addRequest(std::move(request));
+    processQueue();
+}
+
+void TransportAMFServiceObject::processQueue() {
+    if (busy_ || cleanedUp_) return;
+    auto* service = transportService();
+    if (!service || !service->amfRequestManager().isMoreRequests()) return;
+    auto next = service->amfRequestManager().getNextRequest();
+    busy_ = true;
+    currentRequest_ = next;
+    processRequest(next);
+}
+
+void TransportAMFServiceObject::processRequest(const interfaces::IRequestPtr& r) {
+    auto amf = std::dynamic_pointer_cast<AMFRequest>(r);
+    if (!amf) {
+        onResponse(false, nullptr, "", nullptr);
+        return;
+    }
+    if (amf->isCallWithSession() && !hasCurrentSession()) {
+        onResponse(false, nullptr, "", nullptr);  // not sent: ends as a call without reply
+        return;
+    }
+    TransportServiceObject::processRequest(r);
+    Report::TRACE_INFO(this, "(processRequest)", amf->requestTarget());
+    auto self = sharedAs<TransportAMFServiceObject>();
+    std::weak_ptr<TransportAMFServiceObject> weak = self;
+    interfaces::ReplyHandler handler([weak](bool status, const Value& response, const std::string& data,
+                                            const platform::events::EventPtr& event) {
+        if (auto s = weak.lock()) s->onResponse(status, response, data, event);
+    });
+    if (!proxy_) {
+        onResponse(false, nullptr, "", nullptr);
+        return;
+    }
+    proxy_->call(amf->requestTarget(), amf->phpArgs(), handler, amf->isCallWithSession());
+    if (amf->carriesCredentials()) amf->forgetArguments();
+}
+
+void TransportAMFServiceObject::fail(const Value& attachment) {
+    auto request = std::dynamic_pointer_cast<AMFRequest>(currentRequest_);
+    auto event = std::make_shared<TransportHTTPEvent>(coreRef(), contentName(), this, TransportHTTPEvent::SEND_ERROR,
+                                                      uniqueIdentifier(), attachment);
+    event->setRequest(currentRequest_);
+    dispatchEvent(event);
+    if (request && request->errorCallback()) request->errorCallback()(nullptr);
+}
+
+void TransportAMFServiceObject::onResponse(bool, const Value& response, const std::string&,
+                                           const platform::events::EventPtr&) {
+    auto self = sharedAs<TransportAMFServiceObject>();  // callbacks may drop the caller's last reference
+    auto request = std::dynamic_pointer_cast<AMFRequest>(currentRequest_);
+    auto* service = transportService();
+    auto reply = response.asRefOf<AMFResponse>();
+
+    // The session rule.
+    if (reply && !reply->session.isNullish()) {
+        CURRENT_SESSION = reply->session;
+    } else {
+        traceOut(NO_SESSION_TRACE);
+        if (request && request->isCallWithSession()) CURRENT_SESSION = nullptr;
+    }
+
+    ServerError error = reply ? readServerError(reply->error) : ServerError{};
+    bool fatal = !reply || (error.present && error.severity == Report::SEV_1_ERROR());
+    if (fatal) {
+        if (ServiceLinks::instance().networkAvailable()) {
+            if (error.present)
+                StatisticsController::trackPomarlyPageClick(error.severity.value_or("") + "/" + error.message);
+            if (service) service->handleSev1Error(error.message);
+        }
+        fail(toValue(reply));
+    } else {
+        if (error.present && !error.message.empty()) {
+            Report::ERROR(service ? static_cast<const platform::base::Object*>(service) : this,
+                          error.severity.value_or(""), error.message);
+            StatisticsController::trackPomarlyPageClick(error.severity.value_or("") + "/" + error.message);
+        }
+        dispatchResponseReceived(toValue(reply));
+        if (request && request->successCallback()) request->successCallback()(reply);
+    }
+    if (request) request->cleanup();
+    resetStatus();
+    if (pendingCleanup_) {
+        pendingCleanup_ = false;
+        cleanup();
+        return;
+    }
+    processQueue();
+}
+
+void TransportAMFServiceObject::cleanup() {
+    if (cleanedUp_) return;
+    if (busy_) {
+        pendingCleanup_ = true;
+        return;
+    }
+    TransportServiceObject::cleanup();
+}
+
+}  // namespace services::transportHTTPService::serviceObject

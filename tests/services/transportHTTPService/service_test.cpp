@@ -1,0 +1,45 @@
+#include "TransportKit.hpp"
+
+#include "services/transportHTTPService/events/TransportHTTPEvent.hpp"
+
+using namespace transportkit;
+using tr::serviceObject::TransportAMFServiceObject;
+
+TEST_F(Transport, ServiceObjectsAreNewOnEveryReadAndShareOneConnection) {
+    auto a = service->amfServiceObject();
+    auto b = service->amfServiceObject();
+    EXPECT_NE(a, b);
+    EXPECT_NE(a->uniqueIdentifier(), b->uniqueIdentifier());
+    EXPECT_NE(a->proxy(), b->proxy());
+    EXPECT_EQ(tr::proxies::AMFServerProxy::connection(), wire);
+    EXPECT_EQ(a->parsingType(), "DISABLE_PARSER");
+    EXPECT_EQ(service->statsPrefix(), "/TransportHTTPService/");
+    EXPECT_EQ(service->serviceVersion(), "0.0.0");
+    EXPECT_EQ(tr::ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE, service.get());
+
+    // The address is "<API domain>/?v=<version>"; an equal domain connects once.
+    EXPECT_TRUE(wire->connects.empty());
+    service->setApiDomain(std::string("https://api.test"));
+    service->setApiDomain(std::string("https://api.test"));
+    service->setApiDomain(std::string("https://api2.test"));
+    EXPECT_EQ(wire->connects, (std::vector<std::string>{"https://api.test/?v=1.0.1", "https://api2.test/?v=1.0.1"}));
+    a->setBaseUrl(std::string("https://x"));
+    EXPECT_EQ(a->baseUrl(), "https://x/");
+    a->setBaseUrl(std::nullopt);
+    EXPECT_EQ(a->baseUrl(), std::nullopt);
+}
+
+TEST_F(Transport, Sev1HandlingOnlyWhileLoggedIn) {
+    service->handleSev1Error(std::string(""));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(service->loggedIn());
+    EXPECT_FALSE(service->isCommunicationAvailable());
+}
+
+TEST_F(Transport, LogoutWithoutCallCompletesAtOnce) {
+    haveSession();
+    service->performLogout(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"LOGOUT_EVENT"}));
+    EXPECT_FALSE(service->isCommunicationAvailable());
+    EXPECT_TRUE(wire->sent.empty());
+}
