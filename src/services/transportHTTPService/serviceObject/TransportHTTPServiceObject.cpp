@@ -6,6 +6,7 @@
 #include "platform/net/Http.hpp"
 #include "services/transportHTTPService/TransportHTTPService.hpp"
 #include "services/transportHTTPService/events/TransportHTTPEvent.hpp"
+#include "services/transportHTTPService/proxies/HttpServerProxy.hpp"
 #include "services/transportHTTPService/request/Request.hpp"
 #include "utilities/parserUtility/IParserUtility.hpp"
 
@@ -48,6 +49,17 @@ TransportHTTPServiceObject::TransportHTTPServiceObject(core::interfaces::ICore* 
 }
 
 TransportHTTPServiceObject::~TransportHTTPServiceObject() = default;
+
+std::shared_ptr<TransportHTTPServiceObject> TransportHTTPServiceObject::make(TransportHTTPService& service) {
+    std::string version = service.coreRef() ? service.coreRef()->versionNumber() : std::string();
+    auto proxy = std::make_shared<proxies::HttpServerProxy>(service.apiDomain(), service.serviceName(), version);
+    auto object = std::make_shared<TransportHTTPServiceObject>(service.coreRef(), service.serviceName());
+    object->setProxy(proxy);
+    object->setParentService(&service);
+    object->setBaseUrl(service.apiDomain());
+    object->setKeyTokenPair(service.key(), service.token());
+    return object;
+}
 
 std::string TransportHTTPServiceObject::removeControlCharacters(const std::string& text) {
     std::string out;

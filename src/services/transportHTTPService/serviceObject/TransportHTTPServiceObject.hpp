@@ -5,6 +5,7 @@
 
 #include "services/transportHTTPService/encrypt/EncryptionHandler.hpp"
 #include "services/transportHTTPService/interfaces/ITransportHTTPServiceObject.hpp"
+#include "services/transportHTTPService/request/Request.hpp"
 #include "services/transportHTTPService/serviceObject/TransportServiceObject.hpp"
 
 namespace services::transportHTTPService::serviceObject {
@@ -35,6 +36,10 @@ public:
 
     TransportHTTPServiceObject(core::interfaces::ICore* coreReference, std::string serviceName);
     ~TransportHTTPServiceObject() override;
+
+    // A new object of the service with its own proxy, addressed to the
+    // service's API domain, with the service's key and token.
+    static std::shared_ptr<TransportHTTPServiceObject> make(TransportHTTPService& service);
 
     // An RPC request with the call text aServerSideFunction; the script is
     // always "index.php". A non-empty signature becomes the reply event's
