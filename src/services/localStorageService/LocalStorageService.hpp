@@ -9,6 +9,7 @@
 #include "platform/sql/SQLConnection.hpp"
 #include "serviceBase/ServiceBase.hpp"
 #include "services/localStorageService/controllers/CredentialsController.hpp"
+#include "services/localStorageService/controllers/VolumeController.hpp"
 #include "services/localStorageService/interfaces/ILocalStorageService.hpp"
 #include "services/localStorageService/queries/ArcadeQueries.hpp"
 #include "services/localStorageService/queries/AuthQueries.hpp"
@@ -28,6 +29,9 @@ class LocalStorageService : public serviceBase::ServiceBase, public virtual inte
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.localStorageService::LocalStorageService";
     static constexpr const char* DATABASE_FILE = "VIRodudUD.db";
+
+    // Registers the class and the package's service accessor.
+    static void registerPackage();
 
     LocalStorageService();
     ~LocalStorageService() override;
