@@ -154,6 +154,12 @@ TEST(SceneGraph, EnterFrameReachesOnlyOnStageListenersInRegistrationOrder) {
     stage->addChild(a), stage->addChild(b);
     clock.runFrames(2);
     EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "b", "a"}));
+    // Listeners dropped wholesale and added again are called once a frame.
+    order.clear();
+    a->removeAllEventListeners();
+    a->addEventListener(Event::ENTER_FRAME, Listener([&](Event&) { order.push_back("a"); }));
+    clock.runFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "a"}));
 }
 
 TEST(SceneGraph, MouseEventsTravelCaptureTargetBubbleAndStop) {
@@ -180,4 +186,21 @@ TEST(SceneGraph, MouseEventsTravelCaptureTargetBubbleAndStop) {
     outer->addEventListener(MouseEvent::CLICK, stop);
     inner->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::CLICK));
     EXPECT_EQ(seen.back(), "outer:3");  // the stage's bubbling listener is not reached
+}
+
+TEST(SceneGraph, ObjectsThatOutliveTheirStageLeaveIt) {
+    auto kept = std::make_shared<Sprite>();
+    auto child = box(1, 1);
+    kept->addChild(child);
+    int removed = 0;
+    child->addEventListener(Event::REMOVED_FROM_STAGE, Listener([&](Event&) { ++removed; }));
+    {
+        auto stage = std::make_shared<Stage>(10, 10);
+        stage->addChild(kept);
+        stage->setFocus(child.get());
+        EXPECT_EQ(child->stage(), stage.get());
+    }
+    EXPECT_EQ(kept->stage(), nullptr);
+    EXPECT_EQ(child->stage(), nullptr);
+    EXPECT_EQ(removed, 1);
 }
