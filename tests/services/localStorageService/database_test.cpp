@@ -8,6 +8,8 @@
 #include "StorageFixture.hpp"
 #include "platform/crypto/PasswordHash.hpp"
 #include "support/SampleRecord.hpp"
+#include "utilities/pObjectLibrary/amf/object/model/localDB/LocalDBPPet.hpp"
+#include "utilities/pObjectLibrary/amf/object/model/localDB/LocalDBPUser.hpp"
 
 using platform::base::Value;
 
@@ -323,4 +325,35 @@ TEST_F(StorageFixture, KillingTheProcessMidBurstLosesNoCommittedRow) {
     EXPECT_FALSE(service->degraded());
     auto count = run("SELECT count(*) AS c FROM SECTION_STATS_TABLE");
     EXPECT_GE(count->rows().at(0)["c"].toNumber(), 400);
+}
+
+TEST_F(StorageFixture, UserAndPetRowsBecomeTheLibrarysRowRecords) {
+    using utilities::pObjectLibrary::amf::object::model::localDB::LocalDBPPet;
+    using utilities::pObjectLibrary::amf::object::model::localDB::LocalDBPUser;
+    start();
+    auto uid = Value::object({{"userId", 12}});
+    run(service->userQueries()->insert(),
+        Value::object({{"userId", 12}, {"zuzeRodi", 40}, {"currentPetId", 100}, {"tier", 2}}));
+    auto users = run(service->userQueries()->select(), uid, [] { return std::make_shared<LocalDBPUser>(); });
+    ASSERT_EQ(users->rows().size(), 1u);
+    auto user = users->rows().at(0).asRefOf<LocalDBPUser>();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->getId(), 12);
+    EXPECT_EQ(user->getMoney(), 40);  // the ZuzeRodi earned offline
+    EXPECT_EQ(user->getCurrentPetId(), 100);
+
+    run(service->petQueries()->insert(),
+        Value::object({{"userId", 12}, {"petId", 100}, {"petClassId", 7}, {"skeletonId", nullptr},
+                       {"petName", nullptr}, {"happiness", 50}, {"health", 60}, {"hunger", nullptr}}));
+    auto pets = run(service->petQueries()->select(), uid, [] { return std::make_shared<LocalDBPPet>(); });
+    ASSERT_EQ(pets->rows().size(), 1u);
+    auto pet = pets->rows().at(0).asRefOf<LocalDBPPet>();
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->getId(), 100);
+    EXPECT_EQ(pet->getDescriptorId(), 7);
+    EXPECT_EQ(pet->getHappiness(), 50);
+    EXPECT_EQ(pet->getHealth(), 60);
+    EXPECT_EQ(pet->getSkeletonId(), 0);  // NULL gives 0 in an integer property
+    EXPECT_EQ(pet->getHunger(), 0);
+    EXPECT_FALSE(pet->getName().has_value());  // and null in a text property
 }
