@@ -50,8 +50,19 @@ void BM_PugixmlParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
 }
 
+// The reader layer alone (pugixml plus its checks), without the record.
+void BM_XmlDocumentParse(benchmark::State& state) {
+    const std::string& doc = document();
+    for (auto _ : state) {
+        auto d = platform::xml::XmlDocument::parse(doc);
+        benchmark::DoNotOptimize(d);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_XmlDocumentParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParserUtilityXmlToRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "platform/xml/XmlDocument.hpp"
 
+#include <cstring>
 #include <sstream>
 
 namespace platform::xml {
@@ -169,12 +170,15 @@ std::unique_ptr<XmlDocument> XmlDocument::parse(std::string_view text, std::stri
         pugi::xml_node n = doc->root_.node_;
         pugi::xml_node top = n;
         int depth = 1;
+        std::vector<const char*> names;
         while (n) {
             if (depth > MAX_DEPTH) return fail("elements nested too deeply");
-            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
-                for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
-                    if (std::string_view(a.name()) == b.name())
-                        return fail("attribute " + std::string(a.name()) + " repeated");
+            names.clear();
+            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) names.push_back(a.name());
+            for (size_t i = 1; i < names.size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    if (names[i][0] == names[j][0] && std::strcmp(names[i], names[j]) == 0)
+                        return fail("attribute " + std::string(names[i]) + " repeated");
             if (pugi::xml_node c = n.first_child(); c && n.type() == pugi::node_element) {
                 n = c;
                 ++depth;

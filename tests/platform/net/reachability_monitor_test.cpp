@@ -136,3 +136,18 @@ TEST_F(MonitorFixture, StopDropsTheProbeInFlight) {
     EXPECT_TRUE(rec.codes.empty());
     EXPECT_FALSE(m->hasAnswered());
 }
+
+TEST(ReachabilityMonitor, AnAddressThatCannotBeProbedStillAnswers) {
+    ManualClock clock;
+    auto client = std::make_shared<HttpClient>();
+    for (const char* url : {"not a url", "ftp://127.0.0.1/"}) {
+        ReachabilityMonitor m(client, HttpRequest::head(url));
+        std::vector<std::string> codes;
+        m.addEventListener(StatusEvent::STATUS,
+                           [&](Event& e) { codes.push_back(static_cast<StatusEvent&>(e).code); });
+        m.start();
+        ASSERT_TRUE(clock.runUntil([&] { return !codes.empty(); }, 5000)) << url;
+        EXPECT_EQ(codes[0], StatusEvent::UNAVAILABLE);
+        EXPECT_FALSE(m.available());
+    }
+}
