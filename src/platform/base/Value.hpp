@@ -63,10 +63,9 @@ public:
     Value(Date d) : v_(d) {}
     Value(std::shared_ptr<Function> f);
     template <class T, class = std::enable_if_t<std::is_base_of_v<Object, T>>>
-    Value(std::shared_ptr<T> r) {
-        if (r) v_ = std::static_pointer_cast<Object>(std::move(r));
-        else v_ = Null{};
-    }
+    Value(std::shared_ptr<T> r)
+        : v_(r ? Storage(std::in_place_type<std::shared_ptr<Object>>, std::static_pointer_cast<Object>(std::move(r)))
+               : Storage(Null{})) {}
 
     static Value object();  // a new empty plain object
     static Value array(std::initializer_list<Value> items = {});
@@ -128,10 +127,10 @@ public:
     bool deepEquals(const Value& o) const;
 
 private:
-    std::variant<Undefined, Null, bool, int32_t, uint32_t, double, std::string, std::shared_ptr<PlainObject>,
-                 std::shared_ptr<Array>, std::shared_ptr<Object>, std::shared_ptr<ByteArray>, Date,
-                 std::shared_ptr<Function>>
-        v_;
+    using Storage = std::variant<Undefined, Null, bool, int32_t, uint32_t, double, std::string,
+                                 std::shared_ptr<PlainObject>, std::shared_ptr<Array>, std::shared_ptr<Object>,
+                                 std::shared_ptr<ByteArray>, Date, std::shared_ptr<Function>>;
+    Storage v_;
 };
 
 // An object with named members in insertion order.

@@ -21,6 +21,7 @@ enum class PropertyKind {
     Date,
     Any,     // any value, unchanged
     Local,   // display objects, functions: never sent, ignored when read
+    Object,  // plain object (a tree of named values), nullable
 };
 
 struct PropertyInfo {

@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/reflect/RecordMacros.hpp"
+#include "utilities/pObjectLibrary/amf/PObject.hpp"
+#include "utilities/pObjectLibrary/interfaces/amf/object/IPContainerEntry.hpp"
+#include "utilities/pObjectLibrary/interfaces/amf/object/IPModel.hpp"
+#include "utilities/pObjectLibrary/interfaces/amf/object/model/IPContainer.hpp"
+#include "utilities/pObjectLibrary/interfaces/amf/object/IPContainerEntryData.hpp"
+#include "utilities/pObjectLibrary/RecordLists.hpp"
+
+#define TUMLET_MEMBERS_PContainerEntry(X) \
+    TUMLET_MEMBERS_IPContainerEntry(X)
+
+namespace utilities::pObjectLibrary::amf::object {
+
+class PContainerEntry : public ::utilities::pObjectLibrary::amf::PObject, public virtual ::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntry {
+    TUMLET_RECORD(PContainerEntry, ::utilities::pObjectLibrary::amf::PObject, ::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntry, "com.pomarly.utilities.pObjectLibrary.amf.object", TUMLET_MEMBERS_PContainerEntry)
+    PContainerEntry();
+    using ::platform::reflect::Record::getProperty;
+    std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::IPObject> getEntryProperty(const ::platform::reflect::TypeName& type) const;
+    std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData> getProperty(const ::platform::reflect::TypeName& type) const;
+    void addProperty(std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData> data);
+};
+
+inline PContainerEntry::PContainerEntry() { properties_ = std::make_shared<::platform::base::Array>(); }
+inline void PContainerEntry::setProperties(::platform::reflect::List v) {
+    properties_ = v ? std::move(v) : std::make_shared<::platform::base::Array>();
+}
+inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::IPObject> PContainerEntry::getEntryProperty(
+    const ::platform::reflect::TypeName& type) const {
+    auto container = std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::amf::object::model::IPContainer>(entry_);
+    return container ? container->getProperty(type) : nullptr;
+}
+inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData> PContainerEntry::getProperty(
+    const ::platform::reflect::TypeName& type) const {
+    return ::utilities::pObjectLibrary::firstOfType<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData>(properties_, type);
+}
+inline void PContainerEntry::addProperty(std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData> data) {
+    if (!data) return;
+    const auto& cls = data->qualifiedClassName();
+    for (const auto& v : *properties_)
+        if (v.isRef() && v.asRef()->qualifiedClassName() == cls) return;
+    properties_->push_back(::platform::reflect::toValue(data));
+}
+
+}  // namespace utilities::pObjectLibrary::amf::object

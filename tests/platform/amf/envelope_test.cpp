@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "platform/amf/Amf.hpp"
+#include "support/AmfDissector.hpp"
+#include "TestRecords.hpp"
+
+using namespace platform;
+using base::Value;
+
+namespace {
+std::string toHex(const amf::Bytes& b) {
+    std::string s;
+    char buf[4];
+    for (uint8_t c : b) {
+        std::snprintf(buf, sizeof buf, "%02x ", c);
+        s += buf;
+    }
+    return s;
+}
+}  // namespace
+
+TEST(AmfEnvelope, ACallIsOnePacketWithTheArgumentsInAStrictArray) {
+    amf::Bytes b = amf::encodeRequest("Svc.m", "/1", {Value("ab"), Value(1), Value("ab")});
+    // version 3, no headers, one message; its body a strict array of three
+    // AMF3-switched values sharing one string table
+    EXPECT_EQ(toHex(b),
+              "00 03 00 00 00 01 00 05 53 76 63 2e 6d 00 02 2f 31 00 00 00 10 "
+              "0a 00 00 00 03 11 06 05 61 62 11 04 01 11 06 00 ");
+    auto p = amf::decodePacket(b);
+    ASSERT_TRUE(p.ok()) << p.error;
+    ASSERT_EQ(p.value.messages.size(), 1u);
+    EXPECT_EQ(p.value.messages[0].targetUri, "Svc.m");
+    EXPECT_EQ(p.value.messages[0].responseUri, "/1");
+    EXPECT_TRUE(p.value.messages[0].body.deepEquals(Value::array({Value("ab"), Value(1), Value("ab")})));
+}
+
+TEST(AmfEnvelope, RepliesDecodeWithTheirTargetAndRecords) {
+    amftest::registerTestAliases();
+    auto n = std::make_shared<amftest::TNode>();
+    n->setName(std::string("x"));
+    Value body = Value::object({{"result", Value(n)}, {"events", Value::array()}});
+    auto r = amf::decodeResponse(amf::encodeReply("/3/onResult", body));
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.value.targetUri, "/3/onResult");
+    EXPECT_TRUE(r.value.isResult());
+    EXPECT_FALSE(r.value.isStatus());
+    auto got = r.value.body["result"].asRefOf<amftest::TNode>();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got->getName(), "x");
+    auto s = amf::decodeResponse(amf::encodeReply("/3/onStatus", Value::object({{"faultCode", Value("x")}})));
+    ASSERT_TRUE(s.ok());
+    EXPECT_TRUE(s.value.isStatus());
+    amf::ClassAliasRegistry::instance().resetForTests();
+}
+
+TEST(AmfEnvelope, HeadersAndSeveralMessagesAreRead) {
+    amf::Packet p;
+    p.headers.push_back({"Credentials", true, Value::object({{"userid", Value("u")}})});
+    p.messages.push_back({"a.b", "/1", Value::array({Value(1)}), true});
+    p.messages.push_back({"/1/onResult", "null", Value(2.5), false});
+    auto d = amf::decodePacket(amf::encodePacket(p));
+    ASSERT_TRUE(d.ok()) << d.error;
+    ASSERT_EQ(d.value.headers.size(), 1u);
+    EXPECT_EQ(d.value.headers[0].name, "Credentials");
+    EXPECT_TRUE(d.value.headers[0].mustUnderstand);
+    EXPECT_EQ(d.value.headers[0].value["userid"].toString(), "u");
+    ASSERT_EQ(d.value.messages.size(), 2u);
+    EXPECT_EQ(d.value.messages[1].body.toNumber(), 2.5);
+}
+
+TEST(AmfEnvelope, BrokenPacketsAreErrors) {
+    struct Case {
+        const char* name;
+        amf::Bytes bytes;
+        const char* error;
+    } cases[] = {
+        {"empty", {}, "truncated"},
+        {"unknown version", {0x00, 0x07, 0x00, 0x00, 0x00, 0x00}, "unsupported AMF packet version 7"},
+        {"no message", {0x00, 0x03, 0x00, 0x00, 0x00, 0x00}, "reply without a message"},
+        {"message cut short", {0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x09, 0x2f}, "truncated"},
+    };
+    for (const auto& c : cases) {
+        auto r = amf::decodeResponse(c.bytes);
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.name << ": " << r.error;
+    }
+}
+
+TEST(AmfEnvelope, IndependentDissectorReadsOurCallsAndReplies) {
+    if (!testsupport::amfDissectorAvailable()) GTEST_SKIP() << "tshark/text2pcap not installed; run scripts/setup";
+    amftest::registerTestAliases();
+    auto n = std::make_shared<amftest::TNode>();
+    n->setCount(7);
+    std::vector<testsupport::AmfFrame> frames = {
+        {amf::encodeRequest("AccountService.login", "/1", {Value("u"), Value("p")}), true},
+        {amf::encodeReply("/1/onResult", Value::object({{"result", Value(n)}})), false},
+    };
+    std::vector<std::vector<std::string>> tokens;
+    std::string error;
+    ASSERT_TRUE(testsupport::dissectAmf(frames, tokens, error)) << error;
+    // The dissector reads the call's envelope up to the strict array; it does
+    // not follow AMF3 switches inside one, so the arguments are checked as
+    // reply bodies in the codec tests.
+    std::vector<std::string> call = {"version:3", "target:AccountService.login", "response:/1", "strictarray:2"};
+    ASSERT_GE(tokens[0].size(), call.size());
+    EXPECT_EQ(std::vector<std::string>(tokens[0].begin(), tokens[0].begin() + call.size()), call);
+    std::vector<std::string> reply = {"version:3", "target:/1/onResult", "response:null", "object", "class:",
+                                      "name:result", "object", "class:test.Node", "name:name", "name:count",
+                                      "name:next", "null", "int:7", "null"};
+    ASSERT_GE(tokens[1].size(), reply.size());
+    EXPECT_EQ(std::vector<std::string>(tokens[1].begin(), tokens[1].begin() + reply.size()), reply);
+    amf::ClassAliasRegistry::instance().resetForTests();
+}
