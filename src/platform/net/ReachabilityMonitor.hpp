@@ -19,7 +19,7 @@ public:
     StatusEvent(std::string type, std::string code, std::string level = "status")
         : Event(std::move(type)), code(std::move(code)), level(std::move(level)) {}
     std::shared_ptr<Event> clone() const override { return std::make_shared<StatusEvent>(type(), code, level); }
-    std::string qualifiedClassName() const override { return "flash.events::StatusEvent"; }
+    std::string qualifiedClassName() const override { return "platform.events::StatusEvent"; }
 
     std::string code;
     std::string level;
