@@ -6,6 +6,7 @@
 #endif
 
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -54,13 +55,18 @@ int WorldServer::start(int port) {
     }
     server_ = std::make_unique<httplib::Server>();
     server_->set_keep_alive_timeout(1);
+    server_->set_tcp_nodelay(true);
     server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        timespec t0{}, t1{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
         int status = 200;
         std::string query;
         for (const auto& [k, v] : req.params) query += (query.empty() ? "" : "&") + k + "=" + v;
         std::string body = handle(req.body, req.get_header_value("Content-Type"), query, status);
         res.status = status;
         res.set_content(body, "application/x-amf");
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+        handlerCpuNs_ += (t1.tv_sec - t0.tv_sec) * 1000000000LL + (t1.tv_nsec - t0.tv_nsec);
     });
     port_ = port > 0 ? (server_->bind_to_port("127.0.0.1", port) ? port : -1) : server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) {

@@ -76,6 +76,8 @@ public:
     size_t liveSessions() const;
 
     size_t oversizeBytes = 17 * 1024 * 1024;
+    // CPU time spent in the server's request handlers (benchmarks).
+    double handlerCpuSeconds() const { return handlerCpuNs_.load() / 1e9; }
 
     // Makes sure the transport records travel typed (the object library
     // does this in the app).
@@ -99,6 +101,7 @@ private:
     std::map<std::string, Behaviour> scripts_;
     std::vector<Call> calls_;
     int sessionCounter_ = 0;
+    std::atomic<long long> handlerCpuNs_{0};
 };
 
 }  // namespace worldserver
