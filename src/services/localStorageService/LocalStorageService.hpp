@@ -9,6 +9,7 @@
 #include "platform/sql/SQLConnection.hpp"
 #include "serviceBase/ServiceBase.hpp"
 #include "services/localStorageService/controllers/CredentialsController.hpp"
+#include "services/localStorageService/controllers/VolumeController.hpp"
 #include "services/localStorageService/interfaces/ILocalStorageService.hpp"
 #include "services/localStorageService/queries/ArcadeQueries.hpp"
 #include "services/localStorageService/queries/AuthQueries.hpp"

@@ -10,6 +10,7 @@
 #include "services/transportHTTPService/events/TransportHTTPEvent.hpp"
 #include "services/transportHTTPService/proxies/AMFServerProxy.hpp"
 #include "services/transportHTTPService/serviceObject/TransportAMFServiceObject.hpp"
+#include "services/transportHTTPService/serviceObject/TransportHTTPServiceObject.hpp"
 
 namespace services::transportHTTPService {
 
@@ -67,8 +68,8 @@ interfaces::ITransportAMFServiceObjectPtr TransportHTTPService::amfServiceObject
 }
 
 interfaces::ITransportServiceObjectPtr TransportHTTPService::httpServiceObject() {
-    if (!httpFactory()) return nullptr;
-    return httpFactory()(*this);
+    if (httpFactory()) return httpFactory()(*this);
+    return serviceObject::TransportHTTPServiceObject::make(*this);
 }
 
 void TransportHTTPService::setApiDomain(std::optional<std::string> domain) {

@@ -1,0 +1,76 @@
+#include "services/transportHTTPService/proxies/HttpServerProxy.hpp"
+
+#include "platform/base/Value.hpp"
+#include "platform/events/Event.hpp"
+
+namespace services::transportHTTPService::proxies {
+
+namespace {
+std::shared_ptr<platform::net::IHttpClient>& defaultClient() {
+    static std::shared_ptr<platform::net::IHttpClient> client;
+    return client;
+}
+}  // namespace
+
+void HttpServerProxy::setDefaultClientForTests(std::shared_ptr<platform::net::IHttpClient> client) {
+    defaultClient() = std::move(client);
+}
+
+HttpServerProxy::HttpServerProxy(std::optional<std::string> baseUrl, std::string serviceName, std::string versionNumber,
+                                 std::shared_ptr<platform::net::IHttpClient> client)
+    : ServerProxy(std::move(baseUrl), std::move(serviceName), std::move(versionNumber)), client_(std::move(client)) {
+    if (!client_) client_ = defaultClient();
+    if (!client_) client_ = platform::net::HttpClient::shared();
+}
+
+HttpServerProxy::~HttpServerProxy() { close(); }
+
+void HttpServerProxy::call(const std::string& command, const std::vector<platform::base::Value>& parameters,
+                           interfaces::ReplyHandler callback, bool /*isCallWithSession*/) {
+    close();  // one load per proxy: a new post replaces the one in progress
+    callback_ = std::move(callback);
+    platform::net::HeaderList variables;
+    if (!parameters.empty() && parameters.front().isObject())
+        for (const auto& [name, value] : *parameters.front().asObject())
+            variables.emplace_back(name, value.isNullish() ? std::string() : value.toString());
+    std::string url = baseUrl().value_or("") + command + "?v=" + versionNumber();
+    auto request = platform::net::HttpRequest::postForm(std::move(url), variables);
+    request.timeoutMs = LOAD_TIMEOUT_MS;
+    request.maxResponseBytes = MAX_REPLY_BYTES;
+    std::weak_ptr<HttpServerProxy*> weak = alive_;
+    loadId_ = client_->send(std::move(request), [weak](const platform::net::HttpResponse& response) {
+        if (auto self = weak.lock()) (*self)->onLoaded(response);
+    });
+}
+
+void HttpServerProxy::onLoaded(const platform::net::HttpResponse& response) {
+    loadId_ = 0;
+    if (response.ok() && response.status >= 200 && response.status < 300) {
+        if (callback_) callback_(true, platform::base::Value(response.body), response.body, nullptr);
+        return;
+    }
+    std::string text = response.ok() ? "HTTP status " + std::to_string(response.status)
+                                     : std::string(platform::net::toString(response.error)) +
+                                           (response.errorMessage.empty() ? "" : ": " + response.errorMessage);
+    if (response.error == platform::net::HttpError::Tls) {
+        auto event = std::make_shared<platform::events::ErrorEvent>("securityError", text);
+        securityErrorHandler(event);
+        errorHandler(event);
+    } else {
+        auto event = std::make_shared<platform::events::ErrorEvent>("ioError", text);
+        ioErrorHandler(event);
+        errorHandler(event);
+    }
+}
+
+void HttpServerProxy::close() {
+    if (loadId_ != 0 && client_) client_->cancel(loadId_);
+    loadId_ = 0;
+}
+
+void HttpServerProxy::cleanup(int viewID) {
+    close();
+    ServerProxy::cleanup(viewID);
+}
+
+}  // namespace services::transportHTTPService::proxies
