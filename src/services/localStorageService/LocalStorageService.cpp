@@ -4,6 +4,8 @@
 
 #include "base/FrameworkEventBase.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/reflect/ClassRegistry.hpp"
+#include "services/localStorageService/ServiceUtilityAccessor.hpp"
 #include "services/localStorageService/controllers/PendingStatement.hpp"
 #include "services/localStorageService/events/LocalStorageServiceEvent.hpp"
 
@@ -15,6 +17,18 @@ using platform::base::Value;
 using platform::events::Event;
 using platform::events::Listener;
 using events::LocalStorageServiceEvent;
+
+void ServiceUtilityAccessor::registerSlots() {
+    platform::reflect::ClassRegistry::instance().registerAccessor(
+        {QUALIFIED_NAME, {platform::reflect::slot<deviceDataService::IDeviceDataService>("DEVICE_DATA_SERVICE",
+                                                                                       &DEVICE_DATA_SERVICE)}});
+}
+
+void LocalStorageService::registerPackage() {
+    ServiceUtilityAccessor::registerSlots();
+    platform::reflect::ClassRegistry::instance().registerClass(platform::reflect::classInfo<LocalStorageService>(
+        {serviceBase::ServiceBase::QUALIFIED_NAME}, {interfaces::ILocalStorageService::QUALIFIED_NAME}));
+}
 
 LocalStorageService::LocalStorageService()
     : ServiceBase(QUALIFIED_NAME),
@@ -119,8 +133,17 @@ void LocalStorageService::forgetCredentials() { credentialsController_->forgetCr
 // ---------------------------------------------------------------------------
 // File cache
 
-bool LocalStorageService::isDevice() const { return true; }  // every platform of this app runs as a device app
-bool LocalStorageService::isIOS() const { return false; }
+bool LocalStorageService::isDevice() const {
+    // Every platform of this app runs as a device app, with or without the
+    // device data service.
+    auto* device = ServiceUtilityAccessor::DEVICE_DATA_SERVICE;
+    return device ? device->isDevice() : true;
+}
+
+bool LocalStorageService::isIOS() const {
+    auto* device = ServiceUtilityAccessor::DEVICE_DATA_SERVICE;
+    return device && device->isIOS();
+}
 
 std::optional<fs::Path> LocalStorageService::cacheFileOf(const std::string& path) const {
     std::string name = path;

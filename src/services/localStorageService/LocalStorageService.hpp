@@ -30,6 +30,9 @@ public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.localStorageService::LocalStorageService";
     static constexpr const char* DATABASE_FILE = "VIRodudUD.db";
 
+    // Registers the class and the package's service accessor.
+    static void registerPackage();
+
     LocalStorageService();
     ~LocalStorageService() override;
 

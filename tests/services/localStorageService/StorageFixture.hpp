@@ -13,6 +13,7 @@
 #include "serviceBase/ServiceBase.hpp"
 #include "services/eventDispatcherService/EventDispatcherService.hpp"
 #include "services/localStorageService/LocalStorageService.hpp"
+#include "support/FakeDeviceDataService.hpp"
 #include "support/TempDir.hpp"
 
 namespace lss = services::localStorageService;
@@ -33,8 +34,13 @@ protected:
     std::shared_ptr<core::Core> core = std::make_shared<core::Core>();
     std::shared_ptr<services::eventDispatcherService::EventDispatcherService> bus =
         std::make_shared<services::eventDispatcherService::EventDispatcherService>();
+    std::shared_ptr<testsupport::FakeDeviceDataService> device;  // made in SetUp
     std::shared_ptr<lss::LocalStorageService> service;
     bool ready = false;
+
+    virtual std::shared_ptr<testsupport::FakeDeviceDataService> makeDevice() {
+        return std::make_shared<testsupport::FakeDeviceDataService>();
+    }
 
     platform::fs::Path storage() const { return dir.path() / "store"; }
     std::string dbFile() const { return (storage() / "VIRodudUD.db").string(); }
@@ -43,6 +49,9 @@ protected:
         platform::fs::setApplicationStorageDirectory(storage());
         platform::fs::setUserDirectory(dir.path() / "home");
         core->services["EventDispatcherService"] = bus;
+        device = makeDevice();
+        core->services["DeviceDataService"] = device;
+        lss::LocalStorageService::registerPackage();
     }
     void TearDown() override {
         service.reset();

@@ -6,6 +6,7 @@
 #include "platform/fs/CameraRoll.hpp"
 #include "platform/fs/SaveDialog.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "services/localStorageService/ServiceUtilityAccessor.hpp"
 #include "services/localStorageService/events/LocalStorageServiceEvent.hpp"
 
 using platform::base::Value;
@@ -110,6 +111,32 @@ TEST_F(FileCacheTest, SavedFilesReadBackByExtensionWithTheirDates) {
     // A later save replaces the copy.
     service->saveLocalFile(base + "a.txt", "second");
     EXPECT_EQ(text(service->readLocalFile(base + "a.txt")), "second");
+}
+
+namespace {
+class DesktopDevice : public testsupport::FakeDeviceDataService {
+public:
+    bool isDevice() override { return false; }
+};
+}  // namespace
+
+class OffDeviceTest : public FileCacheTest {
+protected:
+    std::shared_ptr<testsupport::FakeDeviceDataService> makeDevice() override {
+        return std::make_shared<DesktopDevice>();
+    }
+};
+
+TEST_F(OffDeviceTest, OffADeviceTheCacheIsNeitherCheckedNorWritten) {
+    start();
+    EXPECT_EQ(lss::ServiceUtilityAccessor::DEVICE_DATA_SERVICE, device.get());
+    const std::string path = "https://assets.pomarly.com/subApplications/a.txt";
+    service->saveLocalFile(path, "text");
+    EXPECT_FALSE(stdfs::exists(storage() / "subApplications" / "a.txt"));
+    platform::fs::writeFile(storage() / "subApplications" / "a.txt", std::string_view("put there"));
+    EXPECT_FALSE(service->checkLocalFile(path));
+    EXPECT_TRUE(service->geFileModificationDateIfFileExists(path).isNull());
+    EXPECT_EQ(text(service->readLocalFile(path)), "put there");  // reading works anywhere
 }
 
 TEST_F(FileCacheTest, JpegsGoToTheUserFolderAndNeverReplaceEachOther) {

@@ -155,8 +155,10 @@ TEST_F(RpcChannel, VersionQueryAndSequenceCounterAcrossRequestsAndPosts) {
         queries.push_back(q);
         return "a=" + encipherHex("<ok/>");
     };
-    auto a = object();
-    auto b = object({"POSTED"});
+    // The queue is shared: whichever object is free takes the next request,
+    // so both listen for everything.
+    auto a = object({"RECEIVE_COMPLETED", "SEND_ERROR", "POSTED"});
+    auto b = object({"RECEIVE_COMPLETED", "SEND_ERROR", "POSTED"});
     a->makeRequest("n", "First()");
     b->makePostRequest("other.php", Value::object({{"x", "1"}, {"y", "a b"}}), "POSTED");
     a->makeRequest("n", "Second()");  // waits: a is busy
