@@ -1,28 +1,287 @@
 #include "platform/display/DisplayObject.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+
+#include "platform/display/Graphics.hpp"
+#include "platform/render/RenderContext.hpp"
 
 namespace platform::display {
 
-double DisplayObject::width() const { return localBounds().width * std::abs(scaleX_); }
-double DisplayObject::height() const { return localBounds().height * std::abs(scaleY_); }
+namespace {
+constexpr double PI = 3.14159265358979323846;
+std::atomic<uint64_t> changes{1};
+
+// Objects with enter-frame listeners, in the order they first added one.
+std::vector<DisplayObject*>& enterFrameObjects() {
+    static std::vector<DisplayObject*> list;
+    return list;
+}
+void unregisterEnterFrame(DisplayObject* o) {
+    auto& l = enterFrameObjects();
+    l.erase(std::remove(l.begin(), l.end(), o), l.end());
+}
+}  // namespace
+
+DisplayObject::~DisplayObject() {
+    unregisterEnterFrame(this);
+    if (mask_) --mask_->maskUsers_;
+}
+
+void DisplayObject::setRequiresRedraw() { ++changes; }
+uint64_t DisplayObject::changeCount() { return changes.load(); }
+
+void DisplayObject::setX(double v) {
+    if (x_ != v) x_ = v, setRequiresRedraw();
+}
+void DisplayObject::setY(double v) {
+    if (y_ != v) y_ = v, setRequiresRedraw();
+}
+void DisplayObject::setPivotX(double v) {
+    if (pivotX_ != v) pivotX_ = v, setRequiresRedraw();
+}
+void DisplayObject::setPivotY(double v) {
+    if (pivotY_ != v) pivotY_ = v, setRequiresRedraw();
+}
+void DisplayObject::setScaleX(double v) {
+    scaleX_ = v;
+    updateLinear();
+}
+void DisplayObject::setScaleY(double v) {
+    scaleY_ = v;
+    updateLinear();
+}
+double DisplayObject::rotation() const { return rotation_ * 180.0 / PI; }
+void DisplayObject::setRotation(double degrees) {
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180) r -= 360;
+    if (r < -180) r += 360;
+    setRotationRadians(r * PI / 180.0);
+}
+void DisplayObject::setRotationRadians(double radians) {
+    while (radians < -PI) radians += 2 * PI;
+    while (radians > PI) radians -= 2 * PI;
+    rotation_ = radians;
+    updateLinear();
+}
+void DisplayObject::setSkewX(double v) {
+    skewX_ = v;
+    updateLinear();
+}
+void DisplayObject::setSkewY(double v) {
+    skewY_ = v;
+    updateLinear();
+}
+void DisplayObject::setAlpha(double v) {
+    v = std::clamp(v, 0.0, 1.0);
+    if (alpha_ != v) alpha_ = v, setRequiresRedraw();
+}
+void DisplayObject::setVisible(bool v) {
+    if (visible_ != v) visible_ = v, setRequiresRedraw();
+}
+
+void DisplayObject::updateLinear() {
+    a_ = std::cos(rotation_ + skewY_) * scaleX_;
+    b_ = std::sin(rotation_ + skewY_) * scaleX_;
+    c_ = -std::sin(rotation_ + skewX_) * scaleY_;
+    d_ = std::cos(rotation_ + skewX_) * scaleY_;
+    setRequiresRedraw();
+}
+
+Matrix DisplayObject::transformationMatrix() const {
+    return Matrix{a_, b_, c_, d_, x_ - (a_ * pivotX_ + c_ * pivotY_), y_ - (b_ * pivotX_ + d_ * pivotY_)};
+}
+
+void DisplayObject::setTransformationMatrix(const Matrix& m) {
+    a_ = m.a, b_ = m.b, c_ = m.c, d_ = m.d;
+    x_ = m.tx + (a_ * pivotX_ + c_ * pivotY_);
+    y_ = m.ty + (b_ * pivotX_ + d_ * pivotY_);
+    // The components that give the same linear part.
+    scaleX_ = std::sqrt(m.a * m.a + m.b * m.b);
+    scaleY_ = std::sqrt(m.c * m.c + m.d * m.d);
+    double sy = std::atan2(m.b, m.a);
+    double sx = std::atan2(-m.c, m.d);
+    if (m.determinant() < 0) {
+        // A mirror: keep it in scaleY so rotation stays readable.
+        scaleY_ = -scaleY_;
+        sx = std::atan2(m.c, -m.d);
+    }
+    if (std::abs(sx - sy) < 1e-9) {
+        rotation_ = sy;
+        skewX_ = skewY_ = 0;
+    } else {
+        rotation_ = 0;
+        skewX_ = sx;
+        skewY_ = sy;
+    }
+    setRequiresRedraw();
+}
+
+Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
+    if (targetSpace == this) return Matrix{};
+    // this → root.
+    Matrix toRoot;
+    for (const DisplayObject* o = this; o; o = o->parent()) {
+        if (o == targetSpace) return toRoot;
+        toRoot.concat(o->transformationMatrix());
+    }
+    if (!targetSpace) return toRoot;
+    Matrix targetToRoot = targetSpace->getTransformationMatrix(nullptr);
+    targetToRoot.invert();
+    return toRoot.concatenated(targetToRoot);
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    colorTransform_ = ct;
+    setRequiresRedraw();
+}
+
+ColorTransform DisplayObject::concatenatedColorTransform() const {
+    ColorTransform ct = colorTransform_;
+    for (const DisplayObject* p = parent(); p; p = p->parent()) {
+        ColorTransform outer = p->colorTransform();
+        outer.concat(ct);
+        ct = outer;
+    }
+    return ct;
+}
+
+void DisplayObject::setFilters(std::vector<FilterPtr> f) {
+    f.erase(std::remove(f.begin(), f.end(), nullptr), f.end());
+    filters_ = std::move(f);
+    setRequiresRedraw();
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
+    if (m.get() == this) return;
+    if (mask_) --mask_->maskUsers_;
+    mask_ = std::move(m);
+    if (mask_) ++mask_->maskUsers_;
+    setRequiresRedraw();
+}
+
+double DisplayObject::width() const { return getBounds(parent()).width; }
+double DisplayObject::height() const { return getBounds(parent()).height; }
+
 void DisplayObject::setWidth(double w) {
-    double lw = localBounds().width;
-    if (lw > 0) scaleX_ = w / lw;
+    if (scaleX_ == 0) setScaleX(1);
+    double cur = width();
+    if (cur > 0) setScaleX(scaleX_ * w / cur);
 }
 void DisplayObject::setHeight(double h) {
-    double lh = localBounds().height;
-    if (lh > 0) scaleY_ = h / lh;
+    if (scaleY_ == 0) setScaleY(1);
+    double cur = height();
+    if (cur > 0) setScaleY(scaleY_ * h / cur);
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    Rectangle local = localBounds();
+    if (targetSpace == this) return local;
+    Matrix m = getTransformationMatrix(targetSpace);
+    if (local.width <= 0 && local.height <= 0 && local.x == 0 && local.y == 0) {
+        Point p = m.transformPoint({0, 0});
+        return {p.x, p.y, 0, 0};
+    }
+    return m.transformRect(local);
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return getTransformationMatrix(nullptr).transformPoint(p); }
+Point DisplayObject::globalToLocal(Point p) const {
+    return getTransformationMatrix(nullptr).inverted().transformPoint(p);
+}
+
+bool DisplayObject::maskAllows(Point local) const {
+    if (!mask_) return true;
+    Matrix toMask = mask_->parent() ? getTransformationMatrix(mask_.get())
+                                    : mask_->transformationMatrix().inverted();
+    Point mp = toMask.transformPoint(local);
+    return mask_->hitTest(mp) != nullptr || mask_->localBounds().contains(mp.x, mp.y);
+}
+
+DisplayObject* DisplayObject::hitTest(Point local) {
+    if (!visible_ || !touchable_) return nullptr;
+    if (!maskAllows(local)) return nullptr;
+    return hitContent(local) ? this : nullptr;
+}
+
+bool DisplayObject::hitTestPoint(double x, double y) const {
+    Point p = globalToLocal({x, y});
+    return getBounds(this).contains(p.x, p.y);
+}
+
+DisplayObject* DisplayObject::root() {
+    DisplayObject* o = this;
+    while (o->parent()) o = o->parent();
+    return o;
+}
+
+void DisplayObject::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
 }
 
 void DisplayObject::setStageInternal(Stage* s) {
     if (s == stage_) return;
     Stage* old = stage_;
     stage_ = s;
+    if (old && old->focus() == this) old->setFocus(nullptr);
     if (old && !s) dispatchEvent(std::make_shared<events::Event>(events::Event::REMOVED_FROM_STAGE));
     if (s) dispatchEvent(std::make_shared<events::Event>(events::Event::ADDED_TO_STAGE));
 }
+
+bool DisplayObject::dispatchEvent(const events::EventPtr& event) {
+    if (!event) return false;
+    events::EventPtr e = prepare(event);
+    // Ancestors, nearest first; kept alive while the event travels.
+    std::vector<std::shared_ptr<base::Object>> keep;
+    std::vector<DisplayObject*> chain;
+    for (DisplayObject* p = parent(); p; p = p->parent()) {
+        chain.push_back(p);
+        keep.push_back(p->weak_from_this().lock());
+    }
+    keep.push_back(weak_from_this().lock());
+    e->setPhase(events::EventPhase::Capturing);
+    for (auto it = chain.rbegin(); it != chain.rend() && !e->propagationStopped(); ++it) (*it)->deliverHere(*e, true);
+    if (!e->propagationStopped()) {
+        e->setPhase(events::EventPhase::AtTarget);
+        deliverHere(*e, false);
+    }
+    if (e->bubbles()) {
+        e->setPhase(events::EventPhase::Bubbling);
+        for (DisplayObject* p : chain) {
+            if (e->propagationStopped()) break;
+            p->deliverHere(*e, false);
+        }
+    }
+    e->setPhase(events::EventPhase::None);
+    e->setCurrentTarget(nullptr);
+    return !e->isDefaultPrevented();
+}
+
+void DisplayObject::addEventListener(const std::string& type, const events::Listener& listener, bool useCapture,
+                                     int priority, bool useWeakReference) {
+    bool had = type == events::Event::ENTER_FRAME && hasEventListener(type);
+    events::EventDispatcher::addEventListener(type, listener, useCapture, priority, useWeakReference);
+    if (type == events::Event::ENTER_FRAME && !had && hasEventListener(type)) enterFrameObjects().push_back(this);
+}
+
+void DisplayObject::removeEventListener(const std::string& type, const events::Listener& listener, bool useCapture) {
+    events::EventDispatcher::removeEventListener(type, listener, useCapture);
+    if (type == events::Event::ENTER_FRAME && !hasEventListener(type)) unregisterEnterFrame(this);
+}
+
+void DisplayObject::broadcastEnterFrame() {
+    auto snapshot = enterFrameObjects();
+    for (DisplayObject* o : snapshot) {
+        auto& live = enterFrameObjects();
+        if (std::find(live.begin(), live.end(), o) == live.end()) continue;
+        if (!o->stage()) continue;
+        auto keep = o->weak_from_this().lock();
+        o->events::EventDispatcher::dispatchEvent(std::make_shared<events::Event>(events::Event::ENTER_FRAME));
+    }
+}
+
+// Containers ------------------------------------------------------------
 
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (auto& c : children_) c->setParentInternal(nullptr);
@@ -34,6 +293,8 @@ DisplayObjectPtr DisplayObjectContainer::addChild(const DisplayObjectPtr& child)
 
 DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int index) {
     if (!child || child.get() == this) return child;
+    // A container cannot become its own descendant.
+    if (auto* cc = dynamic_cast<DisplayObjectContainer*>(child.get()); cc && cc->contains(this)) return child;
     if (auto* p = child->parent()) {
         if (p == this) {
             setChildIndex(child, index);
@@ -44,8 +305,9 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->setParentInternal(this);
+    setRequiresRedraw();
     child->dispatchEvent(std::make_shared<events::Event>(events::Event::ADDED, true));
-    if (stage()) child->setStageInternal(stage());
+    if (stage() && child->parent() == this) child->setStageInternal(stage());
     return child;
 }
 
@@ -53,6 +315,13 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObjectPtr& chi
     int i = getChildIndex(child.get());
     if (i < 0) return nullptr;
     return removeChildAt(i);
+}
+
+DisplayObject* DisplayObjectContainer::removeChild(DisplayObject* child) {
+    int i = getChildIndex(child);
+    if (i < 0) return nullptr;
+    auto keep = removeChildAt(i);
+    return keep.get();
 }
 
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
@@ -63,6 +332,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     int now = getChildIndex(child.get());
     if (now >= 0) children_.erase(children_.begin() + now);
     child->setParentInternal(nullptr);
+    setRequiresRedraw();
     return child;
 }
 
@@ -93,6 +363,14 @@ void DisplayObjectContainer::setChildIndex(const DisplayObjectPtr& child, int in
     children_.erase(children_.begin() + i);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
+    setRequiresRedraw();
+}
+
+void DisplayObjectContainer::swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
+    int i = getChildIndex(a.get()), j = getChildIndex(b.get());
+    if (i < 0 || j < 0) return;
+    std::swap(children_[size_t(i)], children_[size_t(j)]);
+    setRequiresRedraw();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -105,37 +383,85 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 }
 
 Rectangle DisplayObjectContainer::localBounds() const {
+    Rectangle r;
     bool any = false;
-    double l = 0, t = 0, r = 0, b = 0;
     for (const auto& c : children_) {
-        Rectangle cb = c->localBounds();
-        if (cb.isEmpty()) continue;
-        // Axis-aligned bounds of the child's scaled box in this space.
-        double cx = c->x() + cb.x * c->scaleX(), cy = c->y() + cb.y * c->scaleY();
-        double cw = cb.width * c->scaleX(), ch = cb.height * c->scaleY();
-        double x0 = std::min(cx, cx + cw), x1 = std::max(cx, cx + cw);
-        double y0 = std::min(cy, cy + ch), y1 = std::max(cy, cy + ch);
+        Rectangle cb = c->getBounds(this);
         if (!any) {
-            l = x0, t = y0, r = x1, b = y1;
+            r = cb;
             any = true;
         } else {
-            l = std::min(l, x0), t = std::min(t, y0), r = std::max(r, x1), b = std::max(b, y1);
+            double l = std::min(r.x, cb.x), t = std::min(r.y, cb.y);
+            r = {l, t, std::max(r.right(), cb.right()) - l, std::max(r.bottom(), cb.bottom()) - t};
         }
     }
-    return any ? Rectangle{l, t, r - l, b - t} : Rectangle{};
+    return r;
+}
+
+DisplayObject* DisplayObjectContainer::hitTest(Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    if (!maskAllows(local)) return nullptr;
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        DisplayObject* c = children_[size_t(i)].get();
+        if (c->isMask()) continue;
+        Point p = c->transformationMatrix().inverted().transformPoint(local);
+        if (DisplayObject* hit = c->hitTest(p)) return hit;
+    }
+    return hitContent(local) ? this : nullptr;
 }
 
 void DisplayObjectContainer::setStageInternal(Stage* s) {
     if (s == stage()) return;
     DisplayObject::setStageInternal(s);
     auto snapshot = children_;
-    for (auto& c : snapshot) c->setStageInternal(s);
+    for (auto& c : snapshot)
+        if (c->parent() == this) c->setStageInternal(s);
 }
+
+// Sprite ----------------------------------------------------------------
+
+Sprite::Sprite() = default;
+Sprite::~Sprite() = default;
+
+Graphics& Sprite::graphics() {
+    if (!graphics_) graphics_ = std::make_unique<Graphics>(this);
+    return *graphics_;
+}
+
+Rectangle Sprite::localBounds() const {
+    Rectangle r = DisplayObjectContainer::localBounds();
+    if (graphics_ && !graphics_->empty()) r = numChildren() ? r.united(graphics_->bounds()) : graphics_->bounds();
+    return r;
+}
+
+void Sprite::render(render::RenderContext& ctx) {
+    if (graphics_) graphics_->render(ctx);
+}
+
+bool Sprite::hitContent(Point local) const { return graphics_ && graphics_->hitTest(local); }
+
+// Stage -----------------------------------------------------------------
 
 void Stage::resize(int width, int height) {
     stageWidth_ = width;
     stageHeight_ = height;
+    setRequiresRedraw();
     dispatchEvent(std::make_shared<events::Event>(events::Event::RESIZE));
+}
+
+DisplayObject* Stage::hitTest(Point local) {
+    if (DisplayObject* hit = DisplayObjectContainer::hitTest(local)) return hit;
+    if (!visible() || !touchable()) return nullptr;
+    bool inside = local.x >= 0 && local.y >= 0 && local.x < stageWidth_ && local.y < stageHeight_;
+    return inside ? this : nullptr;
+}
+
+void Stage::setFocus(DisplayObject* object) {
+    if (object == focus_) return;
+    DisplayObject* old = focus_;
+    focus_ = object;
+    if (old) old->dispatchEvent(std::make_shared<events::Event>("focusOut", true));
+    if (focus_ == object && object) object->dispatchEvent(std::make_shared<events::Event>("focusIn", true));
 }
 
 }  // namespace platform::display

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Geom.hpp"
+
+namespace platform::display {
+
+class DisplayObject;
+
+// Pixels on the CPU, 0xAARRGGBB with straight (not premultiplied) alpha.
+// Every change raises version(), which is how renderers know to upload again.
+class BitmapData {
+public:
+    BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+    ~BitmapData() = default;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool transparent() const { return transparent_; }
+    Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
+    bool disposed() const { return disposed_; }
+    uint64_t id() const { return id_; }
+    uint64_t version() const { return version_; }
+
+    uint32_t getPixel32(int x, int y) const;
+    uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+    void setPixel32(int x, int y, uint32_t argb);
+    void setPixel(int x, int y, uint32_t rgb) { setPixel32(x, y, 0xFF000000u | rgb); }
+    void fillRect(const Rectangle& r, uint32_t argb);
+    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint);
+    void colorTransform(const Rectangle& r, const ColorTransform& ct);
+    std::shared_ptr<BitmapData> clone() const;
+
+    // Draws a display object (its own transform ignored) through `matrix`.
+    void draw(DisplayObject& source, const Matrix& matrix = {}, const ColorTransform* ct = nullptr,
+              bool smoothing = false);
+    // Draws another bitmap through `matrix`.
+    void draw(const std::shared_ptr<BitmapData>& source, const Matrix& matrix = {},
+              const ColorTransform* ct = nullptr, bool smoothing = false);
+    // Releases the pixels; the object stays, 0 × 0.
+    void dispose();
+
+    // Raw access; call touch() after writing.
+    uint32_t* data() { return pixels_.data(); }
+    const uint32_t* data() const { return pixels_.data(); }
+    void touch() { ++version_; }
+
+    // PNG files; failures give false / null.
+    bool savePng(const std::string& path) const;
+    static std::shared_ptr<BitmapData> loadImage(const std::string& path);
+    static std::shared_ptr<BitmapData> decodeImage(const std::vector<uint8_t>& bytes);
+
+private:
+    int width_;
+    int height_;
+    bool transparent_;
+    bool disposed_ = false;
+    uint64_t id_;
+    uint64_t version_ = 1;
+    std::vector<uint32_t> pixels_;
+};
+
+using BitmapDataPtr = std::shared_ptr<BitmapData>;
+
+}  // namespace platform::display

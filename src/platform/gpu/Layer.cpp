@@ -1,0 +1,66 @@
+#include "platform/gpu/Layer.hpp"
+
+#include "platform/loop/EventLoop.hpp"
+#include "platform/render/Display.hpp"
+
+namespace platform::gpu {
+
+Layer::Layer(RootFactory factory, render::Display* display)
+    : display_(display ? display : render::Display::current()), factory_(std::move(factory)),
+      juggler_(std::make_shared<anim::Juggler>()), alive_(std::make_shared<bool>(true)) {
+    int w = display_ ? display_->width() : 0, h = display_ ? display_->height() : 0;
+    stage_ = std::make_shared<display::Stage>(w, h);
+    stage_->color = 0;
+    std::weak_ptr<bool> alive = alive_;
+    loop::EventLoop::instance().post([this, alive] {
+        if (alive.lock()) createRoot();
+    });
+}
+
+Layer::~Layer() {
+    *alive_ = false;
+    dispose();
+}
+
+std::string Layer::driverInfo() const {
+    if (!display_ || !display_->renderer()) return "none";
+    return display_->renderer()->name();
+}
+
+void Layer::createRoot() {
+    if (disposed_) return;
+    dispatchEvent(std::make_shared<events::Event>(CONTEXT3D_CREATE));
+    if (disposed_ || root_) return;
+    root_ = factory_ ? factory_() : nullptr;
+    if (root_) stage_->addChildAt(root_, 0);
+    dispatchEvent(std::make_shared<events::Event>(ROOT_CREATED));
+}
+
+void Layer::start() {
+    if (started_ || disposed_) return;
+    started_ = true;
+    if (display_) display_->addLayer(stage_);
+    std::weak_ptr<anim::Juggler> j = juggler_;
+    hook_ = loop::EventLoop::instance().addFrameHook(loop::FramePhase::Animation, [j] {
+        if (auto jj = j.lock()) jj->advanceTime(loop::EventLoop::instance().lastFrameSeconds());
+    });
+}
+
+void Layer::stop() {
+    if (!started_) return;
+    started_ = false;
+    loop::EventLoop::instance().removeFrameHook(hook_);
+    hook_ = 0;
+}
+
+void Layer::dispose() {
+    if (disposed_) return;
+    stop();
+    disposed_ = true;
+    if (display_ && render::Display::current() == display_) display_->removeLayer(stage_.get());
+    juggler_->purge();
+    stage_->removeChildren();
+    root_.reset();
+}
+
+}  // namespace platform::gpu

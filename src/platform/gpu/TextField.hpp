@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/display/TextField.hpp"
+#include "platform/gpu/BitmapFont.hpp"
+
+namespace platform::gpu {
+
+// Text in a box on the GPU layer: drawn with the bitmap font registered
+// under its font name, else with a TrueType face of that name.
+class TextField : public display::DisplayObject {
+public:
+    TextField(double width, double height, const std::string& text = "", const std::string& fontName = "_sans",
+              double fontSize = 12, uint32_t color = 0, bool bold = false);
+
+    const std::string& text() const { return text_; }
+    void setText(const std::string& t);
+    const std::string& fontName() const { return fontName_; }
+    void setFontName(const std::string& f);
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double s);
+    uint32_t color() const { return color_; }
+    void setColor(uint32_t c);
+    bool bold() const { return bold_; }
+    void setBold(bool b);
+    // "left", "center", "right" / "top", "center", "bottom".
+    const std::string& hAlign() const { return hAlign_; }
+    void setHAlign(const std::string& a);
+    const std::string& vAlign() const { return vAlign_; }
+    void setVAlign(const std::string& a);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool w);
+    // The area the text covers inside the box.
+    display::Rectangle textBounds() const;
+
+    double width() const override;
+    double height() const override;
+    void setWidth(double w) override;
+    void setHeight(double h) override;
+    display::Rectangle localBounds() const override { return {0, 0, boxW_, boxH_}; }
+    void render(render::RenderContext& ctx) override;
+
+    static void registerBitmapFont(const BitmapFontPtr& font, const std::string& name = "");
+    static void unregisterBitmapFont(const std::string& name);
+    static BitmapFontPtr getBitmapFont(const std::string& name);
+
+private:
+    struct Glyph {
+        TexturePtr texture;
+        display::Rectangle rect;
+    };
+    void changed();
+    void layoutBitmap(const BitmapFont& font) const;
+    void layoutTtf() const;
+
+    std::string text_, fontName_, hAlign_ = "center", vAlign_ = "center";
+    double fontSize_;
+    uint32_t color_;
+    bool bold_, wordWrap_ = true;
+    double boxW_, boxH_;
+    mutable bool dirty_ = true;
+    mutable std::vector<Glyph> glyphs_;
+    mutable display::Rectangle textBounds_;
+    mutable std::shared_ptr<display::TextField> ttf_;
+};
+
+}  // namespace platform::gpu

@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/Juggler.hpp"
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/FrameDriver.hpp"
+#include "platform/render/IRenderer.hpp"
+
+struct SDL_Window;
+
+namespace platform::device {
+class InputRouter;
+}
+
+namespace platform::render {
+
+enum class Backend {
+    Null,      // draws nothing (logic tests)
+    Software,  // SDL's software renderer into an off-screen bitmap
+    Window,    // a window; accelerated where available
+};
+
+struct DisplayOptions {
+    int width = 1280;
+    int height = 800;
+    Backend backend = Backend::Software;
+    bool accelerated = true;
+    std::string title = "Tumlet's Lab";
+    // Puts timelines, enter-frame, the animation clock, input, render and
+    // present into the event loop's frame.
+    bool installFrameHooks = true;
+};
+
+// The display runtime of the process: the window (or an off-screen
+// surface), the renderer, the GPU-drawn layers and the classic tree drawn
+// on top of them, and pointer and keyboard routing.
+class Display {
+public:
+    explicit Display(const DisplayOptions& options = {});
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // False when the backend could not start (then nothing is drawn).
+    bool ok() const { return renderer_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::shared_ptr<display::Stage>& stage() const { return stage_; }
+    IRenderer* renderer() { return renderer_.get(); }
+    SDL_Window* window() const { return window_; }
+    device::InputRouter& input() { return *input_; }
+
+    // GPU-drawn layers, drawn in order beneath the classic tree; a layer's
+    // stage is stretched to the window. The first layer's stage colour
+    // fills the background.
+    void addLayer(const std::shared_ptr<display::Stage>& layerStage);
+    void removeLayer(const display::Stage* layerStage);
+    const std::vector<std::shared_ptr<display::Stage>>& layers() const { return layers_; }
+
+    // Draws when something changed since the last frame (or when forced).
+    bool renderFrame(bool force = false);
+    void present();
+    uint64_t framesDrawn() const { return framesDrawn_; }
+    // The pixels of the current frame (drawn first when needed); null on
+    // the null backend.
+    display::BitmapDataPtr captureFrame();
+    bool saveFrameToPng(const std::string& path);
+
+    static Display* current();
+
+private:
+    int width_, height_;
+    Backend backend_;
+    bool sdlVideo_ = false;
+    SDL_Window* window_ = nullptr;
+    display::BitmapDataPtr framebuffer_;
+    std::unique_ptr<IRenderer> renderer_;
+    std::shared_ptr<display::Stage> stage_;
+    std::vector<std::shared_ptr<display::Stage>> layers_;
+    std::unique_ptr<device::InputRouter> input_;
+    std::unique_ptr<display::FrameDriver> frameDriver_;
+    std::unique_ptr<anim::AnimationDriver> animationDriver_;
+    std::vector<uint64_t> hooks_;
+    uint64_t lastChange_ = 0;
+    bool drawnOnce_ = false;
+    bool drewThisFrame_ = false;
+    uint64_t framesDrawn_ = 0;
+};
+
+}  // namespace platform::render

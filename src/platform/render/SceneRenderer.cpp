@@ -1,0 +1,285 @@
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/Filters.hpp"
+#include "platform/render/RenderContext.hpp"
+#include "platform/render/SdlRenderer.hpp"
+
+namespace platform::render {
+
+using display::BitmapData;
+using display::BitmapDataPtr;
+using display::ColorTransform;
+using display::Matrix;
+using display::Rectangle;
+
+namespace {
+
+uint8_t clampByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+
+using VariantKey = std::tuple<uint64_t, uint64_t, std::array<double, 8>, display::ColorMatrix, double, bool>;
+struct VariantEntry {
+    BitmapDataPtr result;
+    std::weak_ptr<BitmapData> source;
+    uint64_t lastUsed = 0;
+};
+std::map<VariantKey, VariantEntry>& variants() {
+    static std::map<VariantKey, VariantEntry> v;
+    return v;
+}
+uint64_t variantClock = 0;
+
+void premultiply(BitmapData& b) {
+    uint32_t* p = b.data();
+    for (int i = 0, n = b.width() * b.height(); i < n; ++i) {
+        uint32_t q = p[i];
+        uint32_t a = q >> 24;
+        if (a == 255) continue;
+        p[i] = (a << 24) | ((((q >> 16) & 0xFF) * a / 255) << 16) | ((((q >> 8) & 0xFF) * a / 255) << 8) |
+               ((q & 0xFF) * a / 255);
+    }
+}
+
+void unpremultiply(BitmapData& b) {
+    uint32_t* p = b.data();
+    for (int i = 0, n = b.width() * b.height(); i < n; ++i) {
+        uint32_t q = p[i];
+        uint32_t a = q >> 24;
+        if (a == 255) continue;
+        if (a == 0) {
+            p[i] = 0;
+            continue;
+        }
+        auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+        p[i] = (a << 24) | (un((q >> 16) & 0xFF) << 16) | (un((q >> 8) & 0xFF) << 8) | un(q & 0xFF);
+    }
+    b.touch();
+}
+
+Rectangle roundOut(const Rectangle& r) {
+    double l = std::floor(r.x), t = std::floor(r.y);
+    return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
+bool needsVariant(const ColorTransform& ct) {
+    return ct.hasOffsets() || ct.redMultiplier > 1 || ct.greenMultiplier > 1 || ct.blueMultiplier > 1 ||
+           ct.alphaMultiplier > 1 || ct.redMultiplier < 0 || ct.greenMultiplier < 0 || ct.blueMultiplier < 0 ||
+           ct.alphaMultiplier < 0;
+}
+
+}  // namespace
+
+BitmapDataPtr textureVariant(const BitmapDataPtr& src, const ColorTransform* ct, const display::ColorMatrix* cm,
+                             double threshold, bool coverage) {
+    if (!src) return nullptr;
+    std::array<double, 8> c{1, 1, 1, 1, 0, 0, 0, 0};
+    if (ct)
+        c = {ct->redMultiplier, ct->greenMultiplier, ct->blueMultiplier, ct->alphaMultiplier,
+             ct->redOffset,     ct->greenOffset,     ct->blueOffset,     ct->alphaOffset};
+    VariantKey key{src->id(), src->version(), c, cm ? *cm : display::IDENTITY_COLOR_MATRIX, threshold, coverage};
+    auto& v = variants();
+    auto it = v.find(key);
+    if (it != v.end()) {
+        it->second.lastUsed = variantClock;
+        return it->second.result;
+    }
+    auto out = std::make_shared<BitmapData>(src->width(), src->height(), true, 0);
+    // The threshold compares whole alpha steps: 0.2 keeps alpha 51 and up.
+    int minAlpha = threshold > 0 ? int(std::ceil(threshold * 255 - 1e-6)) : 0;
+    for (int i = 0, n = src->width() * src->height(); i < n; ++i) {
+        uint32_t p = src->data()[i];
+        int a = int(p >> 24);
+        if (coverage) {
+            out->data()[i] = (threshold <= 0 || a >= minAlpha) ? 0xFFFFFFFFu : 0;
+            continue;
+        }
+        if (a < minAlpha) {
+            out->data()[i] = 0;
+            continue;
+        }
+        if (cm) p = display::applyColorMatrix(*cm, p);
+        if (ct) {
+            p = (uint32_t(clampByte((p >> 24) * c[3] + c[7])) << 24) |
+                (uint32_t(clampByte(((p >> 16) & 0xFF) * c[0] + c[4])) << 16) |
+                (uint32_t(clampByte(((p >> 8) & 0xFF) * c[1] + c[5])) << 8) | clampByte((p & 0xFF) * c[2] + c[6]);
+        }
+        out->data()[i] = p;
+    }
+    out->touch();
+    v[key] = VariantEntry{out, src, variantClock};
+    return out;
+}
+
+void pruneTextureVariants() {
+    ++variantClock;
+    auto& v = variants();
+    for (auto it = v.begin(); it != v.end();) {
+        if (it->second.source.expired() || variantClock - it->second.lastUsed > 60)
+            it = v.erase(it);
+        else
+            ++it;
+    }
+}
+
+void RenderContext::drawTriangles(const BitmapDataPtr& texture, std::vector<Vertex> verts,
+                                  const std::vector<int>& indices, const DrawOptions& opt) {
+    if (verts.empty() || indices.size() < 3) return;
+    BitmapDataPtr tex = texture;
+    const ColorTransform& ct = colorTransform;
+    bool ctInTexture = false;
+    if (tex) {
+        if (tex->width() <= 0 || tex->height() <= 0) return;
+        if (maskMode) {
+            tex = textureVariant(tex, nullptr, nullptr, opt.alphaThreshold, true);
+        } else if (opt.colorMatrix || opt.alphaThreshold > 0 || needsVariant(ct)) {
+            ctInTexture = needsVariant(ct);
+            tex = textureVariant(tex, ctInTexture ? &ct : nullptr, opt.colorMatrix, opt.alphaThreshold, false);
+        }
+    }
+    for (auto& v : verts) {
+        display::Point p = matrix.transformPoint({v.x, v.y});
+        v.x = float(p.x);
+        v.y = float(p.y);
+        if (maskMode) {
+            if (!tex) v.r = v.g = v.b = v.a = 255;
+            else v.r = v.g = v.b = 255;
+            continue;
+        }
+        if (ctInTexture) {
+            v.a = clampByte(v.a * alpha);
+        } else if (!tex) {
+            v.r = clampByte(v.r * ct.redMultiplier + ct.redOffset);
+            v.g = clampByte(v.g * ct.greenMultiplier + ct.greenOffset);
+            v.b = clampByte(v.b * ct.blueMultiplier + ct.blueOffset);
+            v.a = clampByte((v.a * ct.alphaMultiplier + ct.alphaOffset) * alpha);
+        } else {
+            v.r = clampByte(v.r * ct.redMultiplier);
+            v.g = clampByte(v.g * ct.greenMultiplier);
+            v.b = clampByte(v.b * ct.blueMultiplier);
+            v.a = clampByte(v.a * ct.alphaMultiplier * alpha);
+        }
+    }
+    renderer_.drawTriangles(tex, verts.data(), int(verts.size()), indices.data(), int(indices.size()),
+                            opt.smoothing);
+}
+
+void RenderContext::drawQuad(const BitmapDataPtr& texture, const Rectangle& r, const Rectangle& uv, uint32_t argb,
+                             const DrawOptions& opt) {
+    uint8_t a = display::alphaOf(argb), cr = display::redOf(argb), cg = display::greenOf(argb),
+            cb = display::blueOf(argb);
+    std::vector<Vertex> v = {
+        {float(r.x), float(r.y), cr, cg, cb, a, float(uv.x), float(uv.y)},
+        {float(r.right()), float(r.y), cr, cg, cb, a, float(uv.right()), float(uv.y)},
+        {float(r.x), float(r.bottom()), cr, cg, cb, a, float(uv.x), float(uv.bottom())},
+        {float(r.right()), float(r.bottom()), cr, cg, cb, a, float(uv.right()), float(uv.bottom())},
+    };
+    static const std::vector<int> idx = {0, 1, 2, 1, 3, 2};
+    drawTriangles(texture, std::move(v), idx, opt);
+}
+
+void SceneRenderer::drawTree(display::DisplayObject& root, const Matrix& base) {
+    rootToTarget_ = base;
+    drawObject(root, base, 1.0, ColorTransform{}, false);
+}
+
+void SceneRenderer::drawAs(display::DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode) {
+    rootToTarget_ = o.getTransformationMatrix(nullptr).inverted().concatenated(m);
+    drawContent(o, m, 1.0, ct, maskMode, true);
+}
+
+void SceneRenderer::drawObject(display::DisplayObject& o, const Matrix& parent, double alpha,
+                               const ColorTransform& parentCt, bool maskMode) {
+    if (!o.visible()) return;
+    if (o.isMask() && !maskMode) return;
+    double a = alpha * o.alpha();
+    if (a <= 0 && !maskMode) return;
+    Matrix m = o.transformationMatrix().concatenated(parent);
+    ColorTransform ct = parentCt;
+    ct.concat(o.colorTransform());
+    drawContent(o, m, a, ct, maskMode, true);
+}
+
+void SceneRenderer::drawContent(display::DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct,
+                                bool maskMode, bool effects) {
+    if (effects && !maskMode) {
+        if (!o.filters().empty() && noFilters_ != &o) return drawFiltered(o, m, alpha, ct);
+        if (o.mask() && noMask_ != &o) return drawMasked(o, m, alpha, ct);
+    }
+    RenderContext ctx(renderer_, *this);
+    ctx.matrix = m;
+    ctx.alpha = alpha;
+    ctx.colorTransform = ct;
+    ctx.maskMode = maskMode;
+    o.render(ctx);
+    if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(&o)) {
+        auto kids = c->children();
+        for (auto& k : kids) drawObject(*k, m, alpha, ct, maskMode);
+    }
+}
+
+void SceneRenderer::drawFiltered(display::DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct) {
+    Rectangle b = m.transformRect(o.getBounds(&o));
+    for (auto& f : o.filters())
+        if (f) b = f->generateRect(b);
+    double pad = 64;
+    Rectangle limit{-pad, -pad, renderer_.width() + 2 * pad, renderer_.height() + 2 * pad};
+    Rectangle region = roundOut(b.intersection(limit));
+    if (region.isEmpty()) return;
+    BitmapData layer(int(region.width), int(region.height), true, 0);
+    Matrix lm = m;
+    lm.translate(-region.x, -region.y);
+    drawIntoBitmap(layer, o, lm, ct, false, &o, noMask_);
+    BitmapDataPtr out = std::make_shared<BitmapData>(layer);
+    for (auto& f : o.filters())
+        if (f) out = f->apply(*out);
+    RenderContext ctx(renderer_, *this);
+    ctx.alpha = alpha;
+    ctx.drawQuad(out, region);
+}
+
+void SceneRenderer::drawMasked(display::DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct) {
+    auto mask = o.mask();
+    Matrix mm = mask->parent() ? mask->getTransformationMatrix(nullptr).concatenated(rootToTarget_)
+                               : mask->transformationMatrix().concatenated(m);
+    Rectangle target{0, 0, double(renderer_.width()), double(renderer_.height())};
+    Rectangle region = roundOut(mm.transformRect(mask->getBounds(mask.get())).intersection(target));
+    region = region.intersection(target);
+    if (region.isEmpty()) return;
+    int w = int(region.width), h = int(region.height);
+    BitmapData content(w, h, true, 0), cover(w, h, true, 0);
+    Matrix cm = m, km = mm;
+    cm.translate(-region.x, -region.y);
+    km.translate(-region.x, -region.y);
+    drawIntoBitmap(content, o, cm, ct, false, noFilters_, &o);
+    drawIntoBitmap(cover, *mask, km, ColorTransform{}, true);
+    for (int i = 0; i < w * h; ++i) {
+        uint32_t c = content.data()[i];
+        uint32_t k = cover.data()[i] >> 24;
+        content.data()[i] = (((c >> 24) * k / 255) << 24) | (c & 0xFFFFFF);
+    }
+    content.touch();
+    RenderContext ctx(renderer_, *this);
+    ctx.alpha = alpha;
+    ctx.drawQuad(std::make_shared<BitmapData>(content), region, {0, 0, 1, 1}, 0xFFFFFFFF, DrawOptions{false});
+}
+
+void drawIntoBitmap(BitmapData& target, display::DisplayObject& object, const Matrix& m, const ColorTransform& ct,
+                    bool maskMode, const display::DisplayObject* skipFiltersOf,
+                    const display::DisplayObject* skipMaskOf) {
+    if (target.width() <= 0 || target.height() <= 0) return;
+    premultiply(target);
+    {
+        auto r = SdlRenderer::forBitmap(target);
+        if (r) {
+            SceneRenderer scene(*r);
+            scene.skipEffects(skipFiltersOf, skipMaskOf);
+            scene.drawAs(object, m, ct, maskMode);
+            r->endFrame();
+        }
+    }
+    unpremultiply(target);
+}
+
+}  // namespace platform::render

@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/IRenderer.hpp"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace platform::render {
+
+// The SDL_Renderer backend: a window (accelerated where available, software
+// otherwise) or a bitmap drawn by SDL's software renderer. Triangles go
+// through SDL_RenderGeometry, so any affine transform works.
+class SdlRenderer : public IRenderer {
+public:
+    // A renderer for the window; null when SDL cannot make one.
+    static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, bool accelerated = true);
+    // A software renderer drawing straight into the bitmap's pixels. The
+    // bitmap must outlive the renderer and keep its size.
+    static std::unique_ptr<SdlRenderer> forBitmap(display::BitmapData& target);
+    ~SdlRenderer() override;
+
+    int width() const override;
+    int height() const override;
+    void beginFrame(uint32_t argb) override;
+    void drawTriangles(const display::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount, bool smoothing) override;
+    void endFrame() override;
+    void present() override;
+    display::BitmapDataPtr readPixels() override;
+    const char* name() const override { return name_.c_str(); }
+    size_t cachedTextures() const { return cache_.size(); }
+
+private:
+    SdlRenderer() = default;
+    SDL_Texture* textureFor(const display::BitmapDataPtr& bd);
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+        std::weak_ptr<display::BitmapData> source;
+    };
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    display::BitmapData* target_ = nullptr;
+    std::unordered_map<uint64_t, Cached> cache_;
+    uint64_t frame_ = 0;
+    std::string name_;
+};
+
+}  // namespace platform::render

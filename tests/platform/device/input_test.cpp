@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "platform/device/InputRouter.hpp"
+#include "platform/display/Events.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/SimpleButton.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/gpu/Layer.hpp"
+#include "platform/gpu/Mesh.hpp"
+#include "platform/render/Display.hpp"
+#include "platform/testing/ManualClock.hpp"
+
+using namespace platform;
+using display::MouseEvent;
+
+namespace {
+struct Fixture {
+    Fixture() : d(opts()), layer([] { return std::make_shared<gpu::Sprite>(); }, &d) {
+        layer.start();
+        loop::EventLoop::instance().runPosted();
+        board = std::make_shared<gpu::Quad>(200, 100);
+        static_cast<display::DisplayObjectContainer&>(*layer.root()).addChild(board);
+        board->addEventListener(gpu::TouchEvent::TOUCH, events::Listener([this](events::Event& e) {
+            auto t = static_cast<gpu::TouchEvent&>(e).getTouch(board.get());
+            if (t) touches.push_back(t->phase());
+        }));
+    }
+    static render::DisplayOptions opts() {
+        render::DisplayOptions o;
+        o.width = 200, o.height = 100, o.backend = render::Backend::Null, o.installFrameHooks = false;
+        return o;
+    }
+    static std::shared_ptr<display::Sprite> panel(double x, double y, double w, double h) {
+        auto s = std::make_shared<display::Sprite>();
+        s->graphics().beginFill(0);
+        s->graphics().drawRect(0, 0, w, h);
+        s->setX(x), s->setY(y);
+        return s;
+    }
+    platform::testing::ManualClock clock;
+    render::Display d;
+    gpu::Layer layer;
+    std::shared_ptr<gpu::Quad> board;
+    std::vector<std::string> touches;
+};
+}  // namespace
+
+TEST(InputRouting, AnOverlayBlocksTheBoardAndOnlyUnclaimedPointersBecomeTouches) {
+    Fixture f;
+    auto curtain = Fixture::panel(0, 0, 100, 100);  // covers the left half
+    f.d.stage()->addChild(curtain);
+    std::vector<std::string> mouse;
+    curtain->addEventListener(MouseEvent::CLICK, events::Listener([&](events::Event& e) { mouse.push_back(e.type()); }));
+    auto& in = f.d.input();
+    in.pointerDown(50, 50);
+    in.pointerMove(150, 50);  // a press stays with the side that took it
+    in.pointerUp(50, 50);
+    EXPECT_EQ(mouse, (std::vector<std::string>{"click"}));
+    EXPECT_TRUE(f.touches.empty());
+    in.pointerDown(150, 50);
+    in.pointerUp(150, 50);
+    EXPECT_EQ(f.touches, (std::vector<std::string>{"began", "ended", "hover"}));
+    // A sprite that does not take the mouse lets the pointer through.
+    f.touches.clear();
+    curtain->mouseEnabled = false;
+    in.pointerDown(50, 50);
+    EXPECT_EQ(f.touches, (std::vector<std::string>{"began"}));
+    in.pointerUp(50, 50);
+}
+
+TEST(InputRouting, ClassicTargetsFollowMouseChildrenAndTheHandCursor) {
+    Fixture f;
+    auto screen = Fixture::panel(0, 0, 200, 100);
+    auto button = Fixture::panel(10, 10, 40, 20);
+    auto label = std::make_shared<display::TextField>();
+    label->setWidth(20), label->setHeight(10);
+    button->addChild(label);
+    screen->addChild(button);
+    f.d.stage()->addChild(screen);
+    auto& in = f.d.input();
+    EXPECT_EQ(in.classicTargetAt(15, 15), label.get());
+    button->mouseChildren = false;
+    EXPECT_EQ(in.classicTargetAt(15, 15), button.get());
+    EXPECT_EQ(in.classicTargetAt(150, 50), screen.get());
+    button->buttonMode = true;
+    in.pointerMove(15, 15);
+    EXPECT_TRUE(in.handCursor());
+    in.pointerMove(150, 50);
+    EXPECT_FALSE(in.handCursor());
+    std::vector<std::string> seen;
+    events::Listener rec([&](events::Event& e) { seen.push_back(e.type()); });
+    for (auto t : {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP,
+                   MouseEvent::CLICK})
+        button->addEventListener(t, rec);
+    in.pointerMove(15, 15);
+    in.pointerDown(15, 15);
+    in.pointerUp(15, 15);
+    in.pointerMove(150, 50);
+    EXPECT_EQ(seen, (std::vector<std::string>{"rollOver", "mouseDown", "mouseUp", "click", "rollOut"}));
+}
+
+TEST(InputRouting, SimpleButtonStatesFollowThePointer) {
+    Fixture f;
+    auto up = Fixture::panel(0, 0, 30, 30), over = Fixture::panel(0, 0, 30, 30), down = Fixture::panel(0, 0, 30, 30);
+    auto b = std::make_shared<display::SimpleButton>(up, over, down, up);
+    f.d.stage()->addChild(b);
+    auto& in = f.d.input();
+    in.pointerMove(10, 10);
+    EXPECT_STREQ(b->state(), "over");
+    EXPECT_TRUE(in.handCursor());
+    in.pointerDown(10, 10);
+    EXPECT_STREQ(b->state(), "down");
+    EXPECT_EQ(b->getChildAt(0), down);
+    in.pointerUp(10, 10);
+    EXPECT_STREQ(b->state(), "over");
+    in.pointerMove(100, 80);
+    EXPECT_STREQ(b->state(), "up");
+}
+
+TEST(InputRouting, KeysGoToTheFocusedInputField) {
+    Fixture f;
+    auto field = std::make_shared<display::TextField>();
+    field->setType(display::TextFieldType::INPUT);
+    field->setWidth(100), field->setHeight(20);
+    field->setMaxChars(5);
+    f.d.stage()->addChild(field);
+    int changes = 0;
+    field->addEventListener(events::Event::CHANGE, events::Listener([&](events::Event&) { ++changes; }));
+    auto& in = f.d.input();
+    in.textInput("ignored");  // no focus yet
+    in.pointerDown(10, 10);
+    in.pointerUp(10, 10);
+    ASSERT_EQ(f.d.stage()->focus(), field.get());
+    in.textInput("hello world");  // cut at five characters
+    EXPECT_EQ(field->text(), "hello");
+    in.keyDown(display::keys::BACKSPACE);
+    in.keyDown(display::keys::LEFT);
+    in.textInput("p");
+    EXPECT_EQ(field->text(), "helpl");
+    EXPECT_EQ(changes, 3);
+    in.pointerDown(150, 80);  // pressing elsewhere takes the focus away
+    in.pointerUp(150, 80);
+    EXPECT_EQ(f.d.stage()->focus(), nullptr);
+    in.textInput("x");
+    EXPECT_EQ(field->text(), "helpl");
+}

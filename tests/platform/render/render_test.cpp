@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/display/Filters.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/gpu/BitmapFont.hpp"
+#include "platform/gpu/Layer.hpp"
+#include "platform/gpu/Mesh.hpp"
+#include "platform/gpu/TextField.hpp"
+#include "platform/gpu/TextureAtlas.hpp"
+#include "platform/render/Display.hpp"
+#include "platform/render/NullRenderer.hpp"
+#include "platform/testing/ManualClock.hpp"
+#include "support/Golden.hpp"
+#include "support/TempDir.hpp"
+
+using namespace platform;
+using display::BitmapData;
+using display::BitmapDataPtr;
+
+namespace {
+constexpr double PI = 3.14159265358979323846;
+
+render::DisplayOptions soft(int w, int h) {
+    render::DisplayOptions o;
+    o.width = w;
+    o.height = h;
+    o.backend = render::Backend::Software;
+    o.installFrameHooks = false;
+    return o;
+}
+
+// A GPU layer whose root is a plain sprite, started at once.
+struct Scene {
+    explicit Scene(render::Display& d) : layer([] { return std::make_shared<gpu::Sprite>(); }, &d) {
+        layer.stage()->color = 0x203040;
+        layer.start();
+        loop::EventLoop::instance().runPosted();
+    }
+    display::DisplayObjectContainer& root() { return static_cast<display::DisplayObjectContainer&>(*layer.root()); }
+    gpu::Layer layer;
+};
+
+BitmapDataPtr gradient(int w, int h) {
+    auto b = std::make_shared<BitmapData>(w, h, true, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b->setPixel32(x, y, 0xFF000000u | (uint32_t(x * 255 / (w - 1)) << 16) | (uint32_t(y * 255 / (h - 1)) << 8) | 0x80);
+    return b;
+}
+
+uint32_t px(const BitmapDataPtr& f, int x, int y) { return f->getPixel32(x, y); }
+}  // namespace
+
+TEST(Render, AtlasImageWithTrimAndPivot) {
+    platform::testing::ManualClock clock;
+    render::Display d(soft(48, 48));
+    Scene s(d);
+    auto page = std::make_shared<BitmapData>(32, 32, true, 0);
+    page->fillRect({0, 0, 8, 8}, 0xFFFF0000);
+    page->fillRect({8, 0, 8, 8}, 0xFF00FF00);
+    page->fillRect({0, 0, 4, 4}, 0xFFFFFF00);  // marks the region's top-left corner
+    gpu::TextureAtlas atlas(gpu::Texture::fromBitmapData(page),
+                            R"(<TextureAtlas><SubTexture name="red" x="0" y="0" width="8" height="8" frameX="-4"
+                               frameY="-2" frameWidth="16" frameHeight="12" pivotX="8" pivotY="6"/>
+                               <SubTexture name="green" x="8" y="0" width="8" height="8"/></TextureAtlas>)");
+    auto img = std::make_shared<gpu::Image>(atlas.getTexture("red"));
+    EXPECT_DOUBLE_EQ(img->width(), 16);  // the full frame
+    EXPECT_DOUBLE_EQ(img->pivotX(), 8);
+    img->setX(20);
+    img->setY(20);
+    s.root().addChild(img);
+    auto frame = d.captureFrame();
+    ASSERT_TRUE(frame);
+    // Content at 20 − 8 + 4 = 16, 20 − 6 + 2 = 16, 8 × 8.
+    EXPECT_EQ(px(frame, 16, 16), 0xFFFFFF00u);
+    EXPECT_EQ(px(frame, 23, 23), 0xFFFF0000u);
+    EXPECT_EQ(px(frame, 15, 16), 0xFF203040u);
+    EXPECT_EQ(px(frame, 24, 23), 0xFF203040u);
+    EXPECT_TRUE(testsupport::matchesGolden(*frame, "platform/render/golden/atlas_trim_pivot.png"));
+}
+
+TEST(Render, RotatedAndSkewedSprite) {
+    platform::testing::ManualClock clock;
+    render::Display d(soft(64, 64));
+    d.stage()->color = 0xFFFFFF;
+    auto sp = std::make_shared<display::Sprite>();
+    sp->graphics().beginFill(0x3366CC);
+    sp->graphics().drawRect(-15, -10, 30, 20);
+    sp->graphics().endFill();
+    sp->graphics().lineStyle(2, 0xCC0000);
+    sp->graphics().moveTo(-15, 0);
+    sp->graphics().lineTo(15, 0);
+    sp->setX(32), sp->setY(32), sp->setRotation(30), sp->setSkewX(0.3);
+    d.stage()->addChild(sp);
+    auto frame = d.captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(px(frame, 32, 32) & 0xFFFFFF, 0xCC0000u);  // the line through the centre
+    EXPECT_EQ(px(frame, 2, 2), 0xFFFFFFFFu);
+    EXPECT_TRUE(testsupport::matchesGolden(*frame, "platform/render/golden/rotated_skewed_sprite.png"));
+}
+
+TEST(Render, TintedAndColorMatrixedImage) {
+    platform::testing::ManualClock clock;
+    render::Display d(soft(64, 32));
+    Scene s(d);
+    auto tex = gpu::Texture::fromBitmapData(gradient(32, 32));
+    auto tinted = std::make_shared<gpu::Image>(tex);
+    tinted->setColor(0xFF8000);
+    auto grey = std::make_shared<gpu::Image>(tex);
+    const double l = 1.0 / 3;
+    grey->setColorMatrix(display::ColorMatrix{l, l, l, 0, 0, l, l, l, 0, 0, l, l, l, 0, 0, 0, 0, 0, 1, 0});
+    grey->setX(32);
+    s.root().addChild(tinted);
+    s.root().addChild(grey);
+    auto frame = d.captureFrame();
+    ASSERT_TRUE(frame);
+    uint32_t t = px(frame, 31, 0);  // red 255, green 0, blue 0x80 → × (1, 0.5, 0)
+    EXPECT_GT(display::redOf(t), 230);
+    EXPECT_NEAR(display::blueOf(t), 0, 1);
+    uint32_t g = px(frame, 63, 31);
+    EXPECT_NEAR(display::redOf(g), display::greenOf(g), 1);
+    EXPECT_NEAR(display::greenOf(g), display::blueOf(g), 1);
+    EXPECT_TRUE(testsupport::matchesGolden(*frame, "platform/render/golden/tint_colormatrix.png"));
+}
+
+TEST(Render, BitmapFontLine) {
+    platform::testing::ManualClock clock;
+    render::Display d(soft(80, 24));
+    Scene s(d);
+    // Three glyphs of 6 × 8 white pixels: a block, a frame and a bar.
+    auto page = std::make_shared<BitmapData>(24, 8, true, 0);
+    page->fillRect({0, 0, 6, 8}, 0xFFFFFFFF);
+    page->fillRect({6, 0, 6, 8}, 0xFFFFFFFF);
+    page->fillRect({8, 2, 2, 4}, 0);
+    page->fillRect({14, 0, 2, 8}, 0xFFFFFFFF);
+    std::string xml = R"(<font><info face="blocks" size="8"/><common lineHeight="10" base="8"/><chars>
+        <char id="65" x="0" y="0" width="6" height="8" xoffset="0" yoffset="1" xadvance="7"/>
+        <char id="66" x="6" y="0" width="6" height="8" xoffset="0" yoffset="1" xadvance="7"/>
+        <char id="73" x="12" y="0" width="6" height="8" xoffset="0" yoffset="1" xadvance="7"/>
+        <char id="32" x="0" y="0" width="0" height="0" xoffset="0" yoffset="0" xadvance="4"/></chars>
+        <kernings><kerning first="65" second="66" amount="-1"/></kernings></font>)";
+    std::string err;
+    auto font = gpu::BitmapFont::fromXml(gpu::Texture::fromBitmapData(page), xml, &err);
+    ASSERT_TRUE(font) << err;
+    gpu::TextField::registerBitmapFont(font);
+    auto tf = std::make_shared<gpu::TextField>(80, 24, "ABI AB", "blocks", 16, 0xFFCC00);
+    tf->setHAlign("left");
+    s.root().addChild(tf);
+    auto frame = d.captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_DOUBLE_EQ(tf->textBounds().height, 20);
+    EXPECT_EQ(px(frame, 1, 4) & 0xFFFFFF, 0xFFCC00u);  // glyph A at scale 2, y offset 2
+    EXPECT_TRUE(testsupport::matchesGolden(*frame, "platform/render/golden/bitmap_font_line.png"));
+    gpu::TextField::unregisterBitmapFont("blocks");
+}
+
+TEST(Render, TrueTypeFieldWithDropShadow) {
+    platform::testing::ManualClock clock;
+    render::Display d(soft(160, 40));
+    d.stage()->color = 0xE0E0E0;
+    auto tf = std::make_shared<display::TextField>();
+    tf->setDefaultTextFormat(display::TextFormat("_sans", 20, 0x2040FF, true));
+    tf->setAutoSize("left");
+    tf->setText("Tumlet 42");
+    tf->setX(6);
+    tf->setY(4);
+    tf->setFilters({std::make_shared<display::DropShadowFilter>(3, 45, 0x000000, 0.8, 2, 2, 1, 1)});
+    d.stage()->addChild(tf);
+    auto frame = d.captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_GT(tf->textWidth(), 60);
+    EXPECT_TRUE(testsupport::matchesGolden(*frame, "platform/render/golden/ttf_drop_shadow.png", 24));
+}
+
+namespace {
+struct ThresholdEffect : gpu::MeshEffect {
+    double t;
+    explicit ThresholdEffect(double t) : t(t) {}
+    double alphaThreshold(const gpu::Mesh&) const override { return t; }
+};
+struct ThresholdStyle : gpu::MeshStyle {
+    double t;
+    explicit ThresholdStyle(double t) : t(t) {}
+    std::unique_ptr<gpu::MeshEffect> createEffect() const override { return std::make_unique<ThresholdEffect>(t); }
+};
+}  // namespace
+
+TEST(Render, MaskedImageWithAlphaThreshold) {
+    platform::testing::ManualClock clock;
+    render::Display d(soft(48, 16));
+    Scene s(d);
+    // Three stripes of 16 px: alpha 0.19, 0.2 and 1.
+    auto maskPage = std::make_shared<BitmapData>(48, 16, true, 0);
+    maskPage->fillRect({0, 0, 16, 16}, uint32_t(std::lround(0.19 * 255)) << 24 | 0xFFFFFF);
+    maskPage->fillRect({16, 0, 16, 16}, uint32_t(std::lround(0.2 * 255)) << 24 | 0xFFFFFF);
+    maskPage->fillRect({32, 0, 16, 16}, 0xFFFFFFFF);
+    auto mask = std::make_shared<gpu::Image>(gpu::Texture::fromBitmapData(maskPage));
+    mask->setStyle(std::make_shared<ThresholdStyle>(0.2));
+    auto liquid = std::make_shared<gpu::Quad>(48, 16, 0x00FF00);
+    liquid->setMask(mask);
+    s.root().addChild(liquid);
+    auto frame = d.captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(px(frame, 8, 8), 0xFF203040u);   // 0.19: hidden
+    EXPECT_EQ(px(frame, 24, 8), 0xFF00FF00u);  // 0.2: shown
+    EXPECT_EQ(px(frame, 40, 8), 0xFF00FF00u);
+    EXPECT_TRUE(testsupport::matchesGolden(*frame, "platform/render/golden/mask_threshold.png"));
+    // Without the threshold the whole mask rectangle counts.
+    mask->setStyle(nullptr);
+    frame = d.captureFrame();
+    EXPECT_EQ(px(frame, 8, 8), 0xFF00FF00u);
+}
+
+TEST(Render, NullRendererCountsAndFramesRedrawOnlyOnChange) {
+    platform::testing::ManualClock clock;
+    render::DisplayOptions o = soft(100, 100);
+    o.backend = render::Backend::Null;
+    o.installFrameHooks = true;
+    render::Display d(o);
+    auto tex = gpu::Texture::fromBitmapData(gradient(8, 8));
+    Scene s(d);
+    auto a = std::make_shared<gpu::Image>(tex), b = std::make_shared<gpu::Image>(tex);
+    s.root().addChild(a);
+    s.root().addChild(b);
+    clock.runFrames(1);
+    uint64_t drawn = d.framesDrawn();
+    EXPECT_EQ(drawn, 1u);
+    EXPECT_EQ(d.renderer()->stats().drawCalls, 2u);
+    EXPECT_EQ(d.renderer()->stats().textureUploads, 1u);  // one page, uploaded once
+    clock.runFrames(3);
+    EXPECT_EQ(d.framesDrawn(), drawn);  // nothing changed
+    a->setX(5);
+    clock.runFrames(1);
+    EXPECT_EQ(d.framesDrawn(), drawn + 1);
+    EXPECT_EQ(d.renderer()->stats().textureUploads, 1u);
+    EXPECT_EQ(d.captureFrame(), nullptr);
+}
+
+TEST(Render, BitmapDataDrawAndPngRoundTrip) {
+    testsupport::TempDir dir;
+    auto shape = std::make_shared<display::Shape>();
+    shape->graphics().beginFill(0xFF0000, 0.5);
+    shape->graphics().drawRect(0, 0, 10, 10);
+    display::BitmapData bd(20, 20, true, 0);
+    display::Matrix m;
+    m.scale(2, 1);
+    display::ColorTransform ct;
+    ct.blueOffset = 255;
+    bd.draw(*shape, m, &ct);
+    EXPECT_EQ(bd.getPixel32(19, 5), 0x80FF00FFu);  // straight alpha kept over transparent pixels
+    EXPECT_EQ(bd.getPixel32(5, 15), 0u);
+    std::string path = dir.str() + "/out.png";
+    ASSERT_TRUE(bd.savePng(path));
+    auto back = display::BitmapData::loadImage(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getPixel32(19, 5), 0x80FF00FFu);
+    EXPECT_EQ(display::BitmapData::loadImage(dir.str() + "/missing.png"), nullptr);
+    EXPECT_EQ(display::BitmapData::decodeImage({1, 2, 3}), nullptr);
+    bd.dispose();
+    EXPECT_EQ(bd.width(), 0);
+    bd.draw(*shape);  // a disposed bitmap ignores drawing
+}
+
+TEST(Render, WindowOpensAndShowsATestScene) {
+    platform::testing::ManualClock clock;
+    // Under Xvfb (DISPLAY set) this is a real X window; headless, SDL's
+    // dummy driver gives the window a framebuffer of its own.
+    render::DisplayOptions o;
+    o.width = 64, o.height = 48, o.backend = render::Backend::Window;
+    o.accelerated = false;  // GL drivers leak on exit under the sanitizers
+    render::Display d(o);
+    if (!d.ok()) GTEST_SKIP() << "no video driver here: " << SDL_GetError();
+    ASSERT_NE(d.window(), nullptr);
+    auto q = std::make_shared<display::Shape>();
+    q->graphics().beginFill(0x00FF00);
+    q->graphics().drawRect(8, 8, 16, 16);
+    d.stage()->addChild(q);
+    clock.runFrames(1);
+    auto frame = d.captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->getPixel32(12, 12) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(frame->getPixel32(40, 40) & 0xFFFFFF, 0xFFFFFFu);
+}
