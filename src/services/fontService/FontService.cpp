@@ -1,0 +1,75 @@
+#include "services/fontService/FontService.hpp"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/base/Trace.hpp"
+#include "platform/reflect/ClassRegistry.hpp"
+#include "platform/text/FontRegistry.hpp"
+#include "services/fontService/FontsList.hpp"
+
+namespace services::fontService {
+
+namespace {
+
+// The bitmap fonts' files, read once for the whole class.
+struct BitmapFonts {
+    FontPicture pictures[3];
+    std::string descriptors[3];
+};
+
+std::string readFile(const std::string& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    return ok ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : std::string();
+}
+
+const BitmapFonts& bitmapFonts() {
+    static const BitmapFonts fonts = [] {
+        BitmapFonts f;
+        std::string dir = std::string(TUMLET_DATA_DIR) + "/fonts/";
+        for (int i = 0; i < 3; ++i) {
+            std::string stem = dir + "zentixFont" + std::to_string(i + 1);
+            bool ok = false;
+            std::string png = readFile(stem + ".png", ok);
+            if (ok) f.pictures[i] = std::make_shared<const std::vector<uint8_t>>(png.begin(), png.end());
+            else platform::base::trace("[FontService] missing bitmap font picture " + stem + ".png");
+            f.descriptors[i] = readFile(stem + ".fnt", ok);
+            if (!ok) platform::base::trace("[FontService] missing bitmap font descriptor " + stem + ".fnt");
+        }
+        return f;
+    }();
+    return fonts;
+}
+
+}  // namespace
+
+void FontService::registerPackage() {
+    platform::reflect::ClassRegistry::instance().registerClass(platform::reflect::classInfo<FontService>(
+        {serviceBase::ServiceBase::QUALIFIED_NAME}, {IFontService::QUALIFIED_NAME}));
+}
+
+FontService::FontService() : ServiceBase(QUALIFIED_NAME) { setVersion(VERSION); }
+
+void FontService::init() {
+    languages_ = std::make_unique<Languages>();
+    fontsList_ = std::make_shared<FontsList>(languages_->isEmbedded(LANGUAGE), languages_->isRightToLeft(LANGUAGE));
+    auto& registry = platform::text::FontRegistry::instance();
+    for (const auto& font : EMBEDDED_FONTS)
+        registry.registerFont(font.fontName, std::string(platform::text::SYSTEM_FONT_DIRECTORY) + font.file);
+    // Taken after our own registration, so the list holds our fonts too.
+    availableFontList_ = registry.enumerateFonts(false);
+    ServiceBase::init();
+}
+
+bool FontService::isAvailable(const std::string& fontName) const {
+    if (!availableFontList_) return false;
+    for (const auto& n : *availableFontList_)
+        if (n == fontName) return true;
+    return false;
+}
+
+FontPicture FontService::picture(int n) { return bitmapFonts().pictures[n - 1]; }
+std::string FontService::descriptor(int n) { return bitmapFonts().descriptors[n - 1]; }
+
+}  // namespace services::fontService
