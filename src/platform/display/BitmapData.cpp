@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <atomic>
+
+#include "platform/base/Trace.hpp"
 #include <cstring>
 
 namespace platform::display {
@@ -35,6 +37,12 @@ BitmapDataPtr fromSurface(SDL_Surface* loaded) {
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent), id_(nextBitmapId++) {
+    // Sizes often come from files; one beyond the limits gives an empty
+    // bitmap instead of an allocation that cannot succeed.
+    if (width_ > MAX_SIDE || height_ > MAX_SIDE || int64_t(width_) * height_ > MAX_PIXELS) {
+        base::trace("[BitmapData] refused a bitmap of " + std::to_string(width) + " x " + std::to_string(height));
+        width_ = height_ = 0;
+    }
     if (!transparent_) fillColor |= 0xFF000000u;
     pixels_.assign(size_t(width_) * size_t(height_), fillColor);
 }

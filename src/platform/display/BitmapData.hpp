@@ -14,6 +14,10 @@ class DisplayObject;
 // Every change raises version(), which is how renderers know to upload again.
 class BitmapData {
 public:
+    // The largest bitmap: 16384 pixels a side, 64 M pixels in all.
+    static constexpr int MAX_SIDE = 16384;
+    static constexpr int64_t MAX_PIXELS = 64LL * 1024 * 1024;
+
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
     ~BitmapData() = default;
 

@@ -35,8 +35,9 @@ uint8_t clampByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L
 }  // namespace
 
 void blurAlpha(std::vector<float>& alpha, int w, int h, double blurX, double blurY, int passes) {
-    int rx = int(std::floor(blurX / 2)), ry = int(std::floor(blurY / 2));
-    for (int p = 0; p < std::max(1, passes); ++p) {
+    // Blur up to 255 pixels, up to 15 passes.
+    int rx = int(std::floor(std::clamp(blurX, 0.0, 255.0) / 2)), ry = int(std::floor(std::clamp(blurY, 0.0, 255.0) / 2));
+    for (int p = 0; p < std::clamp(passes, 1, 15); ++p) {
         boxPass(alpha, w, h, rx, true);
         boxPass(alpha, w, h, ry, false);
     }
@@ -50,8 +51,12 @@ uint32_t applyColorMatrix(const ColorMatrix& m, uint32_t p) {
            clampByte(o[2]);
 }
 
+namespace {
+double reach(double blur, int quality) { return std::floor(std::clamp(blur, 0.0, 255.0) / 2) * std::clamp(quality, 1, 15); }
+}  // namespace
+
 Outset BlurFilter::outset() const {
-    double px = std::floor(blurX / 2) * std::max(1, quality), py = std::floor(blurY / 2) * std::max(1, quality);
+    double px = reach(blurX, quality), py = reach(blurY, quality);
     return {px, py, px, py};
 }
 
@@ -92,7 +97,7 @@ BitmapDataPtr BlurFilter::apply(const BitmapData& src) const {
 
 Outset DropShadowFilter::outset() const {
     double dx = distance * std::cos(angle * PI / 180), dy = distance * std::sin(angle * PI / 180);
-    double bx = std::floor(blurX / 2) * std::max(1, quality), by = std::floor(blurY / 2) * std::max(1, quality);
+    double bx = reach(blurX, quality), by = reach(blurY, quality);
     if (inner) return {};
     return {std::max(0.0, bx - dx), std::max(0.0, by - dy), std::max(0.0, bx + dx), std::max(0.0, by + dy)};
 }

@@ -4,6 +4,7 @@
 
 #include "platform/base/Trace.hpp"
 #include "platform/device/InputRouter.hpp"
+#include "platform/device/Mouse.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/render/NullRenderer.hpp"
 #include "platform/render/RenderContext.hpp"
@@ -66,7 +67,10 @@ Display::~Display() {
     input_.reset();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (sdlVideo_) {
+        device::Mouse::reset();  // SDL frees every cursor with the video
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
     if (currentDisplay == this) currentDisplay = nullptr;
 }
 

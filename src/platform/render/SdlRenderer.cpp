@@ -41,6 +41,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forBitmap(display::BitmapData& t) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    batchOpen_ = false;
     for (auto& [id, c] : cache_) SDL_DestroyTexture(c.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -58,7 +59,20 @@ int SdlRenderer::height() const {
     return h;
 }
 
+void SdlRenderer::flush() {
+    if (!batchOpen_) return;
+    batchOpen_ = false;
+    int n = int(batchVertices_.size() / sizeof(SDL_Vertex));
+    if (n > 0 && !batchIndices_.empty())
+        SDL_RenderGeometry(renderer_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()), n,
+                           batchIndices_.data(), int(batchIndices_.size()));
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
+}
+
 void SdlRenderer::beginFrame(uint32_t argb) {
+    flush();
     ++frame_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, display::redOf(argb), display::greenOf(argb), display::blueOf(argb),
@@ -72,6 +86,7 @@ SDL_Texture* SdlRenderer::textureFor(const display::BitmapDataPtr& bd) {
     auto& c = cache_[bd->id()];
     c.lastUsed = frame_;
     if (c.texture && c.version == bd->version() && c.w == bd->width() && c.h == bd->height()) return c.texture;
+    if (c.texture && c.texture == batchTexture_) flush();  // queued triangles still show the old pixels
     if (c.texture && (c.w != bd->width() || c.h != bd->height())) {
         SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
@@ -101,20 +116,32 @@ void SdlRenderer::drawTriangles(const display::BitmapDataPtr& texture, const Ver
     if (texture) {
         tex = textureFor(texture);
         if (!tex) return;
-        SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
-    static_assert(sizeof(SDL_Vertex) == sizeof(Vertex));
-    std::vector<SDL_Vertex> sv(static_cast<size_t>(vertexCount));
+    if (batchOpen_ && (tex != batchTexture_ || (tex && smoothing != batchSmooth_))) flush();
+    if (tex && !batchOpen_) SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    batchSmooth_ = smoothing;
+    if (!batchOpen_) {
+        batchOpen_ = true;
+        batchTexture_ = tex;
+    }
+    size_t base = batchVertices_.size() / sizeof(SDL_Vertex);
+    batchVertices_.resize(batchVertices_.size() + size_t(vertexCount) * sizeof(SDL_Vertex));
+    auto* out = reinterpret_cast<SDL_Vertex*>(batchVertices_.data()) + base;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        sv[size_t(i)] = SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+        out[i] = SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
     }
-    SDL_RenderGeometry(renderer_, tex, sv.data(), vertexCount, indices, indexCount);
+    for (int i = 0; i < indexCount; ++i) {
+        int k = indices[i];
+        if (k < 0 || k >= vertexCount) continue;
+        batchIndices_.push_back(int(base) + k);
+    }
     ++stats_.drawCalls;
     stats_.triangles += uint64_t(indexCount / 3);
 }
 
 void SdlRenderer::endFrame() {
+    flush();
     SDL_RenderFlush(renderer_);
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.source.expired() || frame_ - it->second.lastUsed > 120) {
@@ -132,6 +159,7 @@ void SdlRenderer::present() {
 }
 
 display::BitmapDataPtr SdlRenderer::readPixels() {
+    flush();
     SDL_RenderFlush(renderer_);
     if (target_) return target_->clone();
     int w = width(), h = height();

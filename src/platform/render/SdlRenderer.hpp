@@ -39,6 +39,13 @@ public:
 private:
     SdlRenderer() = default;
     SDL_Texture* textureFor(const display::BitmapDataPtr& bd);
+    // Consecutive triangles of one texture go to SDL in one call.
+    void flush();
+    SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpen_ = false;
+    bool batchSmooth_ = false;
+    std::vector<unsigned char> batchVertices_;  // SDL_Vertex records
+    std::vector<int> batchIndices_;
     struct Cached {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/InputRouter.hpp"
+#include "platform/device/Mouse.hpp"
 #include "platform/display/Events.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/SimpleButton.hpp"
@@ -143,4 +144,20 @@ TEST(InputRouting, KeysGoToTheFocusedInputField) {
     EXPECT_EQ(f.d.stage()->focus(), nullptr);
     in.textInput("x");
     EXPECT_EQ(field->text(), "helpl");
+}
+
+TEST(Mouse, VisibilityAndRegisteredCursors) {
+    device::Mouse::reset();
+    device::Mouse::hide();
+    EXPECT_FALSE(device::Mouse::isVisible());
+    device::Mouse::show();
+    EXPECT_TRUE(device::Mouse::isVisible());
+    display::BitmapData arrow(8, 8, true, 0xFF000000);
+    EXPECT_TRUE(device::Mouse::registerCursor("lab", arrow, 1, 1));
+    EXPECT_FALSE(device::Mouse::registerCursor("empty", display::BitmapData(0, 0)));
+    EXPECT_TRUE(device::Mouse::setCursor("lab"));
+    EXPECT_EQ(device::Mouse::cursor(), "lab");
+    EXPECT_FALSE(device::Mouse::setCursor("unknown"));
+    EXPECT_EQ(device::Mouse::cursor(), "lab");
+    device::Mouse::reset();
 }

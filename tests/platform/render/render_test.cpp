@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/base/Trace.hpp"
 #include "platform/display/Filters.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
@@ -285,4 +286,43 @@ TEST(Render, WindowOpensAndShowsATestScene) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->getPixel32(12, 12) & 0xFFFFFF, 0x00FF00u);
     EXPECT_EQ(frame->getPixel32(40, 40) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST(Render, ClassicRectangleMaskAndGpuTrueTypeText) {
+    platform::testing::ManualClock clock;
+    render::Display d(soft(64, 32));
+    Scene s(d);
+    auto label = std::make_shared<gpu::TextField>(64, 32, "Hi", "_sans", 20, 0xFFFFFF);
+    s.root().addChild(label);
+    auto fill = std::make_shared<display::Shape>();
+    fill->graphics().beginFill(0xFF0000);
+    fill->graphics().drawRect(0, 0, 64, 32);
+    auto window = std::make_shared<display::Shape>();
+    window->graphics().beginFill(0);
+    window->graphics().drawRect(40, 0, 24, 32);
+    d.stage()->addChild(fill);
+    d.stage()->addChild(window);
+    fill->setMask(window);  // only x 40..63 of the red shows
+    auto frame = d.captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(px(frame, 50, 16), 0xFFFF0000u);
+    EXPECT_EQ(px(frame, 2, 2), 0xFF203040u);
+    // The label is centred: some white-ish pixels around the middle, none at the edges.
+    int bright = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 40; ++x) bright += display::redOf(px(frame, x, y)) > 200;
+    EXPECT_GT(bright, 10);
+    display::Rectangle tb = label->textBounds();
+    EXPECT_NEAR(tb.x + tb.width / 2, 32, 2);
+}
+
+TEST(Render, OversizedBitmapsAreRefused) {
+    platform::base::CapturingTraceSink sink;
+    BitmapData huge(100000, 100000);
+    EXPECT_EQ(huge.width(), 0);
+    EXPECT_EQ(huge.getPixel32(0, 0), 0u);
+    EXPECT_EQ(sink.lines().size(), 1u);
+    display::DropShadowFilter wild(1e9, 45, 0, 1, 1e9, 1e9, 1, 1000000);
+    BitmapData small(4, 4, true, 0xFFFFFFFF);
+    EXPECT_TRUE(wild.apply(small));  // clamped blur and passes, finishes
 }
