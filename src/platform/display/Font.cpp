@@ -16,6 +16,7 @@ struct State {
     std::map<std::tuple<std::string, bool, bool>, std::string> files;
     std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> open;
     std::set<std::string> warned;
+    std::vector<std::string> order;  // registered names, first registration first
 };
 // Never destroyed: open faces stay valid until the process ends.
 State& state() {
@@ -37,7 +38,15 @@ std::string deviceFile(const std::string& name, bool bold, bool italic) {
 }  // namespace
 
 void Font::registerFont(const std::string& name, const std::string& path, bool bold, bool italic) {
-    state().files[{name, bold, italic}] = path;
+    auto& s = state();
+    if (!isRegistered(name)) s.order.push_back(name);
+    s.files[{name, bold, italic}] = path;
+}
+
+std::vector<std::string> Font::enumerateFonts(bool enumerateDeviceFonts) {
+    std::vector<std::string> names = state().order;
+    if (enumerateDeviceFonts) names.insert(names.end(), {"_sans", "_serif", "_typewriter"});
+    return names;
 }
 
 bool Font::isRegistered(const std::string& name) {

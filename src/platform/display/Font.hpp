@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -13,6 +14,9 @@ public:
     static void registerFont(const std::string& name, const std::string& path, bool bold = false,
                              bool italic = false);
     static bool isRegistered(const std::string& name);
+    // The registered (embedded) font names in the order of their first
+    // registration, then the device fonts when asked for.
+    static std::vector<std::string> enumerateFonts(bool enumerateDeviceFonts = false);
     // An open face at a pixel size, or null when no file could be opened.
     static TTF_Font* face(const std::string& name, int size, bool bold, bool italic);
     // Where the device fonts are looked for.

@@ -5,7 +5,7 @@
 
 #include "platform/base/Trace.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
-#include "platform/text/FontRegistry.hpp"
+#include "platform/display/Font.hpp"
 #include "services/fontService/FontsList.hpp"
 
 namespace services::fontService {
@@ -54,11 +54,10 @@ FontService::FontService() : ServiceBase(QUALIFIED_NAME) { setVersion(VERSION); 
 void FontService::init() {
     languages_ = std::make_unique<Languages>();
     fontsList_ = std::make_shared<FontsList>(languages_->isEmbedded(LANGUAGE), languages_->isRightToLeft(LANGUAGE));
-    auto& registry = platform::text::FontRegistry::instance();
-    for (const auto& font : EMBEDDED_FONTS)
-        registry.registerFont(font.fontName, std::string(platform::text::SYSTEM_FONT_DIRECTORY) + font.file);
+    using platform::display::Font;
+    for (const auto& font : EMBEDDED_FONTS) Font::registerFont(font.fontName, Font::fontDirectory() + "/" + font.file);
     // Taken after our own registration, so the list holds our fonts too.
-    availableFontList_ = registry.enumerateFonts(false);
+    availableFontList_ = Font::enumerateFonts(false);
     ServiceBase::init();
 }
 

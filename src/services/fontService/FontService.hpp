@@ -18,7 +18,7 @@ public:
     // The embedded vector fonts, registered in this order.
     struct EmbeddedFont {
         const char* fontName;
-        const char* file;  // in the system font directory
+        const char* file;  // in the text renderer's font directory
     };
     static constexpr EmbeddedFont EMBEDDED_FONTS[] = {
         {"Pomarly Book", "DejaVuSans.ttf"},

@@ -5,18 +5,16 @@
 
 #include "core/Core.hpp"
 #include "platform/base/Trace.hpp"
-#include "platform/text/FontRegistry.hpp"
+#include "platform/display/Font.hpp"
 #include "platform/xml/XmlDocument.hpp"
 #include "services/fontService/FontService.hpp"
 #include "services/fontService/FontsList.hpp"
 #include "services/fontService/Languages.hpp"
-#include "support/TempDir.hpp"
 
 using services::fontService::FontService;
 using services::fontService::FontsList;
 using services::fontService::IFontService;
 using services::fontService::Languages;
-using platform::text::FontRegistry;
 using Names = std::vector<std::string>;
 
 TEST(Languages, LookUpsNeedExactlyOneRowSayingTrue) {
@@ -70,7 +68,7 @@ TEST(FontService, StartRegistersTheBrandFontsAndListsThem) {
     EXPECT_FALSE(fonts->isAvailable("_sans"));  // device fonts are not listed
 
     // The registered names render text through the renderer.
-    TTF_Font* face = FontRegistry::instance().face("Myriad Pro Bold", 20);
+    TTF_Font* face = platform::display::Font::face("Myriad Pro Bold", 20, false, false);
     ASSERT_NE(face, nullptr);
     int w = 0, h = 0;
     EXPECT_EQ(TTF_SizeUTF8(face, "Lab", &w, &h), 0);
@@ -103,18 +101,10 @@ TEST(FontService, BitmapFontsArePicturesWithTheirGlyphPlaces) {
     EXPECT_EQ(fonts.zentixFont1(), fonts.zentixFont1());  // one copy for the class
 }
 
-TEST(FontRegistry, RefusesFilesThatAreNoFonts) {
-    platform::base::CapturingTraceSink traces;
-    testsupport::TempDir dir;
-    std::string path = dir.str() + "/not-a-font.ttf";
-    FILE* f = std::fopen(path.c_str(), "w");
-    std::fputs("hello", f);
-    std::fclose(f);
-    auto& r = FontRegistry::instance();
-    EXPECT_FALSE(r.registerFont("Broken", path));
-    EXPECT_FALSE(r.registerFont("_sans", std::string(platform::text::SYSTEM_FONT_DIRECTORY) + "DejaVuSans.ttf"));
-    EXPECT_TRUE(traces.contains("[FontRegistry] Broken: "));
-    EXPECT_TRUE(r.enumerateFonts().empty());
-    EXPECT_EQ(r.enumerateFonts(true), (Names{"_sans", "_serif", "_typewriter"}));
-    EXPECT_NE(r.face("Unknown name", 12), nullptr);  // falls back to _sans
+TEST(FontService, FontsRegisteredEarlierComeFirstInTheList) {
+    platform::display::Font::registerFont("Early Face", platform::display::Font::fontDirectory() + "/DejaVuSerif.ttf");
+    FontService fonts;
+    fonts.init();
+    EXPECT_EQ(fonts.availableFontList(), (Names{"Early Face", "Pomarly Book", "Pomarly Med", "Myriad Pro Bold"}));
+    EXPECT_EQ(platform::display::Font::enumerateFonts(true).back(), "_typewriter");
 }
