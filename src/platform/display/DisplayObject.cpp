@@ -442,6 +442,13 @@ bool Sprite::hitContent(Point local) const { return graphics_ && graphics_->hitT
 
 // Stage -----------------------------------------------------------------
 
+Stage::~Stage() {
+    focus_ = nullptr;
+    auto kids = children();
+    for (auto& c : kids)
+        if (c->stage() == this) c->setStageInternal(nullptr);
+}
+
 void Stage::resize(int width, int height) {
     stageWidth_ = width;
     stageHeight_ = height;

@@ -216,6 +216,8 @@ private:
 class Stage : public DisplayObjectContainer {
 public:
     Stage(int width = 0, int height = 0) : stageWidth_(width), stageHeight_(height) { setStageInternal(this); }
+    // Children that live on elsewhere leave the stage first.
+    ~Stage() override;
     int stageWidth() const { return stageWidth_; }
     int stageHeight() const { return stageHeight_; }
     // Changes the size and sends "resize".

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstring>
+
 #include "platform/device/InputRouter.hpp"
 #include "platform/device/Mouse.hpp"
 #include "platform/display/Events.hpp"
@@ -160,4 +164,44 @@ TEST(Mouse, VisibilityAndRegisteredCursors) {
     EXPECT_FALSE(device::Mouse::setCursor("unknown"));
     EXPECT_EQ(device::Mouse::cursor(), "lab");
     device::Mouse::reset();
+}
+
+TEST(InputRouting, SdlMouseFingersKeysAndTextMakeOnePointer) {
+    Fixture f;
+    auto field = std::make_shared<display::TextField>();
+    field->setType(display::TextFieldType::INPUT);
+    field->setWidth(50), field->setHeight(20);
+    field->setX(150);
+    f.d.stage()->addChild(field);
+    auto& in = f.d.input();
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.x = 0.25f, e.tfinger.y = 0.5f;  // window fractions: (50, 50)
+    EXPECT_TRUE(in.handleSdlEvent(e));
+    e.type = SDL_FINGERUP;
+    in.handleSdlEvent(e);
+    // SDL's mouse events made from touches are dropped: the finger already counted.
+    e = SDL_Event{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    EXPECT_FALSE(in.handleSdlEvent(e));
+    EXPECT_EQ(f.touches, (std::vector<std::string>{"began", "ended", "hover"}));
+    e = SDL_Event{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 160, e.button.y = 5;
+    in.handleSdlEvent(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    in.handleSdlEvent(e);
+    EXPECT_EQ(f.d.stage()->focus(), field.get());
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    std::strcpy(e.text.text, "ab");
+    in.handleSdlEvent(e);
+    e = SDL_Event{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    in.handleSdlEvent(e);
+    EXPECT_EQ(field->text(), "a");
 }

@@ -181,3 +181,20 @@ TEST(SceneGraph, MouseEventsTravelCaptureTargetBubbleAndStop) {
     inner->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::CLICK));
     EXPECT_EQ(seen.back(), "outer:3");  // the stage's bubbling listener is not reached
 }
+
+TEST(SceneGraph, ObjectsThatOutliveTheirStageLeaveIt) {
+    auto kept = std::make_shared<Sprite>();
+    auto child = box(1, 1);
+    kept->addChild(child);
+    int removed = 0;
+    child->addEventListener(Event::REMOVED_FROM_STAGE, Listener([&](Event&) { ++removed; }));
+    {
+        auto stage = std::make_shared<Stage>(10, 10);
+        stage->addChild(kept);
+        stage->setFocus(child.get());
+        EXPECT_EQ(child->stage(), stage.get());
+    }
+    EXPECT_EQ(kept->stage(), nullptr);
+    EXPECT_EQ(child->stage(), nullptr);
+    EXPECT_EQ(removed, 1);
+}
