@@ -260,9 +260,11 @@ bool DisplayObject::dispatchEvent(const events::EventPtr& event) {
 
 void DisplayObject::addEventListener(const std::string& type, const events::Listener& listener, bool useCapture,
                                      int priority, bool useWeakReference) {
-    bool had = type == events::Event::ENTER_FRAME && hasEventListener(type);
     events::EventDispatcher::addEventListener(type, listener, useCapture, priority, useWeakReference);
-    if (type == events::Event::ENTER_FRAME && !had && hasEventListener(type)) enterFrameObjects().push_back(this);
+    if (type == events::Event::ENTER_FRAME && hasEventListener(type)) {
+        auto& l = enterFrameObjects();
+        if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
+    }
 }
 
 void DisplayObject::removeEventListener(const std::string& type, const events::Listener& listener, bool useCapture) {

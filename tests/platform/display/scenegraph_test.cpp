@@ -154,6 +154,12 @@ TEST(SceneGraph, EnterFrameReachesOnlyOnStageListenersInRegistrationOrder) {
     stage->addChild(a), stage->addChild(b);
     clock.runFrames(2);
     EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "b", "a"}));
+    // Listeners dropped wholesale and added again are called once a frame.
+    order.clear();
+    a->removeAllEventListeners();
+    a->addEventListener(Event::ENTER_FRAME, Listener([&](Event&) { order.push_back("a"); }));
+    clock.runFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "a"}));
 }
 
 TEST(SceneGraph, MouseEventsTravelCaptureTargetBubbleAndStop) {

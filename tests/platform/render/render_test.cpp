@@ -326,3 +326,32 @@ TEST(Render, OversizedBitmapsAreRefused) {
     BitmapData small(4, 4, true, 0xFFFFFFFF);
     EXPECT_TRUE(wild.apply(small));  // clamped blur and passes, finishes
 }
+
+TEST(Render, RepeatedBitmapFillAndColorTransformsDownTheTree) {
+    platform::testing::ManualClock clock;
+    render::Display d(soft(32, 16));
+    d.stage()->color = 0x000000;
+    auto tile = std::make_shared<BitmapData>(4, 4, true, 0xFF0000FF);
+    tile->fillRect({0, 0, 2, 4}, 0xFFFFFFFF);  // left half white, right half blue
+    auto parent = std::make_shared<display::Sprite>();
+    auto child = std::make_shared<display::Shape>();
+    child->graphics().beginBitmapFill(tile);
+    child->graphics().drawRect(0, 0, 16, 16);
+    auto solid = std::make_shared<display::Shape>();
+    solid->graphics().beginFill(0xFFFFFF);
+    solid->graphics().drawRect(16, 0, 16, 16);
+    parent->addChild(child);
+    parent->addChild(solid);
+    d.stage()->addChild(parent);
+    display::ColorTransform half;
+    half.greenMultiplier = 0.5;
+    parent->setColorTransform(half);
+    display::ColorTransform red;
+    red.redOffset = -255;
+    solid->setColorTransform(red);
+    auto frame = d.captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(px(frame, 9, 8), 0xFFFF80FFu);   // the tile repeats: x 9 is white, green halved
+    EXPECT_EQ(px(frame, 11, 8), 0xFF0000FFu);  // x 11 is blue
+    EXPECT_EQ(px(frame, 20, 8), 0xFF0080FFu);  // child's red taken out, parent's green halved
+}

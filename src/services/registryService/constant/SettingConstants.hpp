@@ -85,6 +85,8 @@ public:
 
     // The controller must outlive this object.
     explicit SettingConstants(const controller::SettingsController* controller) : controller_(controller) {}
+    // Reads through another controller from now on (null: everything unset).
+    void setController(const controller::SettingsController* controller) { controller_ = controller; }
 
     OptionalText POMARLY_CHIRP_URL() const override;
     OptionalText NOTIFICATION_RECONNECT_INTERVAL() const override;
