@@ -1,30 +1,28 @@
-// Starts the program: a landscape window on the runtime's event loop.
+// Starts the program: the landscape window and its display on the
+// runtime's event loop.
 #include <SDL.h>
 
 #include "platform/base/Trace.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/render/Display.hpp"
 
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         platform::base::trace(std::string("[main] SDL could not start: ") + SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Tumlet's Lab", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 800,
-                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        platform::base::trace(std::string("[main] no window: ") + SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    auto& loop = platform::loop::EventLoop::instance();
-    loop.addFrameHook(platform::loop::FramePhase::Input, [&] {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) loop.quit();
+    int code = 0;
+    {
+        platform::render::DisplayOptions options;
+        options.backend = platform::render::Backend::Window;
+        platform::render::Display display(options);
+        if (!display.ok()) {
+            platform::base::trace(std::string("[main] no window: ") + SDL_GetError());
+            code = 1;
+        } else {
+            platform::loop::EventLoop::instance().run();
         }
-    });
-    loop.run();
-    SDL_DestroyWindow(window);
+    }
     SDL_Quit();
-    return 0;
+    return code;
 }

@@ -94,3 +94,15 @@ TEST_F(World, AfterCleanupEventsCannotBeComposed) {
     EXPECT_EQ(n.type(), m.type());
     EXPECT_EQ(n.clone()->type(), "S_E");
 }
+
+TEST_F(World, NativePointerEventsFromTheRuntimeReachForwardedListeners) {
+    auto a = std::make_shared<AssetGroup>(core.get());
+    auto child = std::make_shared<platform::display::Sprite>();
+    a->addChild(child);
+    int clicks = 0;
+    a->addEventListener("click", Listener([&](Event&) { ++clicks; }));
+    // As the input router sends it: on the child, bubbling up to the object.
+    child->dispatchNativeEvent(std::make_shared<Event>("click", true));
+    a->dispatchNativeEvent(std::make_shared<Event>("click", true));
+    EXPECT_EQ(clicks, 2);
+}

@@ -67,7 +67,7 @@ void InputRouter::dispatchMouse(DisplayObject* target, const char* type, double 
     auto keep = target->weak_from_this().lock();
     display::Point local = target->globalToLocal({x, y});
     bool bubbles = std::string(type) != MouseEvent::ROLL_OVER && std::string(type) != MouseEvent::ROLL_OUT;
-    target->dispatchEvent(
+    target->dispatchNativeEvent(
         std::make_shared<MouseEvent>(type, bubbles, false, local.x, local.y, x, y, down_, delta, related));
 }
 
@@ -117,7 +117,7 @@ void InputRouter::updateCursor() {
 void InputRouter::dispatchTouch(DisplayObject* target) {
     if (!target || !touch_) return;
     auto keep = target->weak_from_this().lock();
-    target->dispatchEvent(std::make_shared<gpu::TouchEvent>(std::vector<gpu::TouchPtr>{touch_}));
+    target->dispatchNativeEvent(std::make_shared<gpu::TouchEvent>(std::vector<gpu::TouchPtr>{touch_}));
 }
 
 void InputRouter::gpuHoverExit() {
@@ -252,7 +252,7 @@ void InputRouter::keyDown(uint32_t keyCode, uint32_t charCode, bool shift, bool 
     DisplayObject* f = stage.focus();
     DisplayObject* target = f ? f : &stage;
     auto keep = target->weak_from_this().lock();
-    bool go = target->dispatchEvent(
+    bool go = target->dispatchNativeEvent(
         std::make_shared<display::KeyboardEvent>(display::KeyboardEvent::KEY_DOWN, charCode, keyCode, shift, ctrl));
     if (go && stage.focus() == f && f)
         if (auto* tf = dynamic_cast<display::TextField*>(f)) tf->handleKey(keyCode);
@@ -262,7 +262,7 @@ void InputRouter::keyUp(uint32_t keyCode, uint32_t charCode, bool shift, bool ct
     display::Stage& stage = *display_.stage();
     DisplayObject* target = stage.focus() ? stage.focus() : &stage;
     auto keep = target->weak_from_this().lock();
-    target->dispatchEvent(
+    target->dispatchNativeEvent(
         std::make_shared<display::KeyboardEvent>(display::KeyboardEvent::KEY_UP, charCode, keyCode, shift, ctrl));
 }
 

@@ -225,11 +225,13 @@ void DisplayObject::setStageInternal(Stage* s) {
     Stage* old = stage_;
     stage_ = s;
     if (old && old->focus() == this) old->setFocus(nullptr);
-    if (old && !s) dispatchEvent(std::make_shared<events::Event>(events::Event::REMOVED_FROM_STAGE));
-    if (s) dispatchEvent(std::make_shared<events::Event>(events::Event::ADDED_TO_STAGE));
+    if (old && !s) dispatchNativeEvent(std::make_shared<events::Event>(events::Event::REMOVED_FROM_STAGE));
+    if (s) dispatchNativeEvent(std::make_shared<events::Event>(events::Event::ADDED_TO_STAGE));
 }
 
-bool DisplayObject::dispatchEvent(const events::EventPtr& event) {
+bool DisplayObject::dispatchEvent(const events::EventPtr& event) { return dispatchNativeEvent(event); }
+
+bool DisplayObject::dispatchNativeEvent(const events::EventPtr& event) {
     if (!event) return false;
     events::EventPtr e = prepare(event);
     // Ancestors, nearest first; kept alive while the event travels.
@@ -308,7 +310,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
     children_.insert(children_.begin() + index, child);
     child->setParentInternal(this);
     setRequiresRedraw();
-    child->dispatchEvent(std::make_shared<events::Event>(events::Event::ADDED, true));
+    child->dispatchNativeEvent(std::make_shared<events::Event>(events::Event::ADDED, true));
     if (stage() && child->parent() == this) child->setStageInternal(stage());
     return child;
 }
@@ -329,7 +331,7 @@ DisplayObject* DisplayObjectContainer::removeChild(DisplayObject* child) {
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     DisplayObjectPtr child = children_[static_cast<size_t>(index)];
-    child->dispatchEvent(std::make_shared<events::Event>(events::Event::REMOVED, true));
+    child->dispatchNativeEvent(std::make_shared<events::Event>(events::Event::REMOVED, true));
     if (child->stage()) child->setStageInternal(nullptr);
     int now = getChildIndex(child.get());
     if (now >= 0) children_.erase(children_.begin() + now);
@@ -469,8 +471,8 @@ void Stage::setFocus(DisplayObject* object) {
     if (object == focus_) return;
     DisplayObject* old = focus_;
     focus_ = object;
-    if (old) old->dispatchEvent(std::make_shared<events::Event>("focusOut", true));
-    if (focus_ == object && object) object->dispatchEvent(std::make_shared<events::Event>("focusIn", true));
+    if (old) old->dispatchNativeEvent(std::make_shared<events::Event>("focusOut", true));
+    if (focus_ == object && object) object->dispatchNativeEvent(std::make_shared<events::Event>("focusIn", true));
 }
 
 }  // namespace platform::display

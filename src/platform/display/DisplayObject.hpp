@@ -123,6 +123,10 @@ public:
 
     // Capture, target and bubbling phases along the ancestors.
     bool dispatchEvent(const events::EventPtr& event) override;
+    // The same, never rerouted: the runtime delivers its own events (input,
+    // stage and child changes) this way, so that classes which send their
+    // own events elsewhere still receive native ones.
+    bool dispatchNativeEvent(const events::EventPtr& event);
     using events::EventDispatcher::dispatchEvent;
     void addEventListener(const std::string& type, const events::Listener& listener, bool useCapture = false,
                           int priority = 0, bool useWeakReference = false) override;

@@ -29,7 +29,7 @@ public:
         return std::make_shared<MouseEvent>(type(), bubbles(), cancelable(), localX, localY, stageX, stageY,
                                             buttonDown, delta, relatedObject);
     }
-    std::string qualifiedClassName() const override { return "flash.events::MouseEvent"; }
+    std::string qualifiedClassName() const override { return "platform.events::MouseEvent"; }
     double localX, localY, stageX, stageY;
     bool buttonDown;
     int delta;

@@ -120,7 +120,7 @@ Value ParserUtility::parseJson(const std::string& srcString) {
     return *v;
 }
 
-platform::geom::Point ParserUtility::getSubTextureNameToPoint(const std::string& name) const {
+platform::display::Point ParserUtility::getSubTextureNameToPoint(const std::string& name) const {
     auto parts = text::split(name, "_");
     auto strip = [](std::string s) {
         std::string out;
@@ -129,7 +129,7 @@ platform::geom::Point ParserUtility::getSubTextureNameToPoint(const std::string&
         return out;
     };
     double nan = std::numeric_limits<double>::quiet_NaN();
-    platform::geom::Point p{nan, nan};
+    platform::display::Point p{nan, nan};
     if (parts.size() > 3) p.x = Value(strip(parts[3])).toNumber();
     if (parts.size() > 4) {
         std::string y = strip(parts[4]);
