@@ -12,6 +12,7 @@
 #include "services/transportHTTPService/events/TransportHTTPEvent.hpp"
 #include "services/transportHTTPService/serviceObject/TransportHTTPServiceObject.hpp"
 #include "support/LoopbackHttpServer.hpp"
+#include "support/TempDir.hpp"
 #include "utilities/parserUtility/ParserUtility.hpp"
 
 namespace {
@@ -432,4 +433,25 @@ TEST_F(RpcChannel, BackDoorRequestOutsideTheQueue) {
     EXPECT_EQ(body, "a=%3Cposted%20n%3D%221%22%2F%3E");
     EXPECT_EQ(service->requestManager().requestSequenceCounter, 0u);
     EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(RpcChannel, ASecurityErrorFreesTheObjectAtOnce) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(testsupport::writeSelfSignedCertificate(dir.str()));
+    testsupport::LoopbackHttpServer tls(dir.str() + "/cert.pem", dir.str() + "/key.pem");
+    tls.post("/index\\.php", [](const httplib::Request&, httplib::Response& res) { res.set_content("a=", "text/plain"); });
+    tls.start(0);
+    service->setApiDomain(tls.url("/"));  // an untrusted certificate
+    auto o = object();
+    o->makeRequest("n", "A()");
+    o->makeRequest("n", "B()");  // goes out as soon as the first has failed
+    ASSERT_TRUE(waitFor(2));
+    EXPECT_EQ(seen[0].type, "SEND_ERROR");
+    EXPECT_EQ(seen[1].type, "SEND_ERROR");
+    EXPECT_EQ(seen[1].query, "1,B()");
+    EXPECT_EQ(clock.frameCount(), 0u);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages[0].rfind("/TransportHTTPService/load-failed:", 0), 0u);
+    EXPECT_FALSE(o->busy());
+    tls.stop();
 }
