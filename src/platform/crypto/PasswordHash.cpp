@@ -17,6 +17,13 @@ constexpr std::string_view SCHEME = "pbkdf2-sha256";
 // Refuses stored texts that would make a check run for minutes.
 constexpr int MAX_ITERATIONS = 50000000;
 
+// Hashing has a worker of its own, so that it never holds up file jobs.
+thread::WorkQueue& hashQueue() {
+    loop::EventLoop::instance();  // made first, so that it outlives the queue
+    static thread::WorkQueue queue;
+    return queue;
+}
+
 }  // namespace
 
 std::vector<uint8_t> pbkdf2Sha256(std::string_view password, const std::vector<uint8_t>& salt, int iterations,
@@ -97,7 +104,7 @@ bool verifyPassword(std::string_view password, std::string_view stored) {
 
 void hashPasswordAsync(std::string password, std::function<void(std::string)> done, int iterations) {
     auto secret = std::make_shared<std::string>(std::move(password));
-    thread::WorkQueue::shared().push([secret, done = std::move(done), iterations] {
+    hashQueue().push([secret, done = std::move(done), iterations] {
         auto stored = std::make_shared<std::string>(hashPassword(*secret, iterations));
         OPENSSL_cleanse(secret->data(), secret->size());
         // The shared worker may outlive the library's own clean-up at exit:

@@ -31,9 +31,10 @@ std::string hashPassword(std::string_view password, int iterations = PASSWORD_HA
 // differ.
 bool verifyPassword(std::string_view password, std::string_view stored);
 
-// hashPassword on a worker thread: hashing takes a noticeable fraction of
-// a second, which the loop must not wait for. done runs on the loop thread,
-// later, never inside the call.
+// hashPassword on a worker thread of its own: hashing takes a noticeable
+// fraction of a second, which the loop must not wait for. Hashes finish in
+// the order they were asked for; done runs on the loop thread, later,
+// never inside the call.
 void hashPasswordAsync(std::string password, std::function<void(std::string stored)> done,
                        int iterations = PASSWORD_HASH_ITERATIONS);
 

@@ -22,8 +22,8 @@ public:
     // Thread-safe.
     void push(std::function<void()> job);
 
-    // A queue shared by small one-off jobs (file reads and writes, password
-    // hashing), started on first use.
+    // A queue shared by small one-off jobs (file reads and writes), started
+    // on first use.
     static WorkQueue& shared();
 
 private:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,21 @@ protected:
         auto out = startStatement(sql, std::move(params), std::move(item));
         EXPECT_TRUE(clock.runUntil([&] { return out->done; })) << sql;
         return out;
+    }
+
+    // Rows of a table, counted through the service (a reader beside it could
+    // make its writes fail as "database is locked").
+    double countRows(const std::string& table) {
+        auto out = run("SELECT count(*) AS c FROM " + table);
+        return out->result ? out->rows().at(0)["c"].toNumber() : -1;
+    }
+    // Counts until the table holds n rows or realTimeoutMs passes.
+    bool waitForRows(const std::string& table, double n, double realTimeoutMs) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(realTimeoutMs);
+        while (countRows(table) != n) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+        }
+        return true;
     }
 
     // Lets every statement started so far finish (one more round trip).

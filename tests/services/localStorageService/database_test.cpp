@@ -169,7 +169,7 @@ TEST_F(StorageFixture, RememberedLogInKeepsOnlyASaltedHashOfTheLastStore) {
     service->storeCredentials(7, "alice", "first-secret");
     service->storeCredentials(8, "bob", "second-secret");
     // Two hashes one after the other: allow for a loaded machine.
-    ASSERT_TRUE(clock.runUntil([&] { return rawValue("SELECT count(*) FROM AUTH_TABLE") == "1"; }, 120000));
+    ASSERT_TRUE(waitForRows("AUTH_TABLE", 1, 120000));
     settle();
     auto rows = raw("SELECT userId, username, password FROM AUTH_TABLE");
     ASSERT_EQ(rows.size(), 1u);
