@@ -9,6 +9,8 @@
 #include "services/deviceDataService/DeviceDataService.hpp"
 #include "services/deviceDataService/DeviceDataServiceEvent.hpp"
 #include "services/deviceDataService/MobileController.hpp"
+#include "services/deviceDataService/WebController.hpp"
+#include "platform/app/PageBridge.hpp"
 #include "services/eventDispatcherService/EventDispatcherService.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/LoopbackRegistry.hpp"
@@ -273,4 +275,33 @@ TEST(SdlDevice, TheLinuxDesktopIsAPlainLandscapeDevice) {
     EXPECT_EQ(d.orientation(), "default");
     EXPECT_FALSE(d.language().empty());
     EXPECT_GT(d.screenDPI(), 0);
+}
+
+TEST(WebController, AnswersForAPageWithoutDeviceFacts) {
+    struct Page : platform::app::IPageBridge {
+        platform::base::Value call(const std::string& f, const std::vector<platform::base::Value>&) override {
+            return f == "getObjWidth" ? 1000 : f == "getObjHeight" ? 700 : 0;
+        }
+    };
+    platform::app::setPageBridge(std::make_shared<Page>());
+    auto core = std::make_shared<core::Core>();
+    auto service = std::make_shared<DeviceDataService>();
+    int ready = 0;
+    service->setBaseProperties(core.get(), "DeviceDataService", 0,
+                               core::interfaces::ReadyCallback([&](const std::string&) { ++ready; }));
+    display::Stage stage(1600, 700);
+    services::deviceDataService::WebController web(service.get(), &stage);
+    web.setReady();
+    EXPECT_EQ(ready, 1);  // no probe
+    EXPECT_EQ(web.screenResolution(), (ScreenPoint{1000, 700}));
+    EXPECT_EQ(web.fixedContentSize(), (ScreenPoint{800, 600}));
+    EXPECT_EQ(web.pixelAspectRatio(), 2);
+    EXPECT_EQ(web.screenDPI(), 1);
+    EXPECT_TRUE(web.isNetworkAvailable());
+    EXPECT_FALSE(web.isDevice());
+    EXPECT_EQ(web.supportedGestures(), std::nullopt);
+    web.setIsStandalone(true);
+    EXPECT_FALSE(web.isStandalone());
+    EXPECT_TRUE(web.isLandscapeOrientation());
+    platform::app::setPageBridge(nullptr);
 }
