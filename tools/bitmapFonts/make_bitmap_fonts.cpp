@@ -28,10 +28,10 @@ const FontSpec FONTS[] = {
 
 constexpr int FIRST = 32, LAST = 126, PAD = 2, ATLAS_WIDTH = 512;
 
-bool make(const FontSpec& spec, const std::string& fontDir, const std::string& outDir) {
-    TTF_Font* font = TTF_OpenFont((fontDir + spec.face).c_str(), spec.size);
+bool make(const FontSpec& wanted, const std::string& fontDir, const std::string& outDir) {
+    TTF_Font* font = TTF_OpenFont((fontDir + wanted.face).c_str(), wanted.size);
     if (!font) {
-        std::fprintf(stderr, "%s: %s\n", spec.face, TTF_GetError());
+        std::fprintf(stderr, "%s: %s\n", wanted.face, TTF_GetError());
         return false;
     }
     struct Glyph { int id, x, y, w, h, xoffset, yoffset, advance; SDL_Surface* s; };
@@ -63,17 +63,17 @@ bool make(const FontSpec& spec, const std::string& fontDir, const std::string& o
         SDL_BlitSurface(g.s, nullptr, atlas, &dst);
         SDL_FreeSurface(g.s);
     }
-    std::string png = outDir + spec.name + ".png";
+    std::string png = outDir + wanted.name + ".png";
     if (IMG_SavePNG(atlas, png.c_str()) != 0) {
         std::fprintf(stderr, "%s: %s\n", png.c_str(), IMG_GetError());
         return false;
     }
-    std::ofstream xml(outDir + spec.name + ".fnt");
+    std::ofstream xml(outDir + wanted.name + ".fnt");
     xml << "<?xml version=\"1.0\"?>\n<font>\n";
-    xml << "  <info face=\"" << spec.name << "\" size=\"" << spec.size << "\" bold=\"0\" italic=\"0\" padding=\"0,0,0,0\" spacing=\"" << PAD << "," << PAD << "\"/>\n";
+    xml << "  <info face=\"" << wanted.name << "\" size=\"" << wanted.size << "\" bold=\"0\" italic=\"0\" padding=\"0,0,0,0\" spacing=\"" << PAD << "," << PAD << "\"/>\n";
     xml << "  <common lineHeight=\"" << TTF_FontLineSkip(font) << "\" base=\"" << ascent << "\" scaleW=\"" << ATLAS_WIDTH
         << "\" scaleH=\"" << height << "\" pages=\"1\" packed=\"0\"/>\n";
-    xml << "  <pages>\n    <page id=\"0\" file=\"" << spec.name << ".png\"/>\n  </pages>\n";
+    xml << "  <pages>\n    <page id=\"0\" file=\"" << wanted.name << ".png\"/>\n  </pages>\n";
     xml << "  <chars count=\"" << glyphs.size() << "\">\n";
     for (auto& g : glyphs)
         xml << "    <char id=\"" << g.id << "\" x=\"" << g.x << "\" y=\"" << g.y << "\" width=\"" << g.w << "\" height=\""
