@@ -110,9 +110,11 @@ void valueToken(const Node& n, std::vector<std::string>& out) {
     else out.push_back("amf3:" + t);
 }
 
-void flatten(const Node& n, std::vector<std::string>& out) {
+void flatten(const Node& n, std::vector<std::string>& out, bool valueNode = false) {
     for (const auto& [key, child] : n.members) {
         if (child.kind == Node::Leaf) {
+            // a member or class name given by reference
+            if (key == "amf.string_reference" && !valueNode) out.push_back("nameref:" + child.text);
             if (key == "amf.version") out.push_back("version:" + child.text);
             else if (key == "amf.message.target_uri") out.push_back("target:" + child.text);
             else if (key == "amf.message.response_uri") out.push_back("response:" + child.text);
@@ -120,8 +122,9 @@ void flatten(const Node& n, std::vector<std::string>& out) {
             else if (key == "amf.membername") out.push_back("name:" + child.text);
             continue;
         }
-        if (member(child, "amf.amf3_type") || member(child, "amf.amf0_type")) valueToken(child, out);
-        flatten(child, out);
+        bool isValue = member(child, "amf.amf3_type") || member(child, "amf.amf0_type");
+        if (isValue) valueToken(child, out);
+        flatten(child, out, isValue);
     }
 }
 

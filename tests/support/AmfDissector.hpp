@@ -21,7 +21,7 @@ bool amfDissectorAvailable();
 //   version:3 target:Svc.m response:/1 strictarray:2 undefined null true false
 //   int:<29-bit value> double:<text> str:<text> strref:<n> date:<text>
 //   array:<dense length> object class:<alias> name:<member> traitref:<n>
-//   objref:<n> bytes:<hex:hex>
+//   objref:<n> bytes:<hex:hex> nameref:<n> (a member or class name by reference)
 // Returns false and sets error when the tools fail.
 bool dissectAmf(const std::vector<AmfFrame>& frames, std::vector<std::vector<std::string>>& tokens,
                 std::string& error);

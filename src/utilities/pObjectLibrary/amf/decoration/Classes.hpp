@@ -1,0 +1,8 @@
+#pragma once
+
+namespace utilities::pObjectLibrary::amf::decoration {
+
+// Registers the record classes of this package with the class registry.
+void registerClasses();
+
+}  // namespace utilities::pObjectLibrary::amf::decoration

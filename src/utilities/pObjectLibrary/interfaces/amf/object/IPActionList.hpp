@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/reflect/RecordMacros.hpp"
+#include "utilities/pObjectLibrary/interfaces/amf/IPObject.hpp"
+
+
+#define TUMLET_MEMBERS_IPActionList(X) \
+    X(FIELD, LIST, contents, Contents)
+
+namespace utilities::pObjectLibrary::interfaces::amf::object {
+
+class IPActionList : public virtual ::utilities::pObjectLibrary::interfaces::amf::IPObject {
+    TUMLET_INTERFACE(IPActionList, ::utilities::pObjectLibrary::interfaces::amf::IPObject, "com.pomarly.utilities.pObjectLibrary.interfaces.amf.object", TUMLET_MEMBERS_IPActionList)
+};
+
+}  // namespace utilities::pObjectLibrary::interfaces::amf::object
