@@ -1,6 +1,7 @@
 // The offline log-in against the remembered log-in of a real local store.
 #include "services/localStorageService/StorageFixture.hpp"
 
+#include "platform/crypto/PasswordHash.hpp"
 #include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
 #include "services/transportHTTPService/TransportHTTPService.hpp"
 #include "services/transportHTTPService/controller/ServiceLinks.hpp"
@@ -8,6 +9,7 @@
 #include "services/transportHTTPService/serviceObject/TransportAMFServiceObject.hpp"
 
 namespace tr = services::transportHTTPService;
+using platform::base::Value;
 
 namespace {
 struct OfflineLogin : StorageFixture {
@@ -36,7 +38,7 @@ struct OfflineLogin : StorageFixture {
     std::string logIn(const std::string& user, const std::string& password) {
         events.clear();
         transport->performLogin(user, password);
-        EXPECT_TRUE(clock.runUntil([&] { return !events.empty(); }, 120000));
+        EXPECT_TRUE(clock.runUntil([&] { return !events.empty(); }, 30000));
         return events.empty() ? std::string() : events.back();
     }
 };
@@ -44,8 +46,10 @@ struct OfflineLogin : StorageFixture {
 
 TEST_F(OfflineLogin, MatchesTheRememberedNameAndSaltedHashOnly) {
     ASSERT_EQ(tr::ServiceUtilityAccessor::LOCAL_STORAGE_SERVICE, service.get());
-    service->storeCredentials(7, "tumlet", "pw");
-    ASSERT_TRUE(clock.runUntil([&] { return rawValue("SELECT count(*) FROM AUTH_TABLE") == "1"; }, 120000));
+    // The row as the store writes it, with a light work factor to keep the test quick.
+    run(service->authQueries()->insert(),
+        Value::object({{"userId", 7}, {"username", "tumlet"}, {"password", platform::crypto::hashPassword("pw", 1000)}}));
+    ASSERT_EQ(rawValue("SELECT count(*) FROM AUTH_TABLE"), "1");
     EXPECT_EQ(logIn("tumlet", "wrong"), "LOGIN_FAILED_EVENT");
     EXPECT_EQ(logIn("someone", "pw"), "LOGIN_FAILED_EVENT");
     EXPECT_EQ(logIn("tumlet", "pw"), "LOGIN_SUCCEEDED_EVENT");
