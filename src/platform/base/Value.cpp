@@ -198,12 +198,21 @@ std::string Value::toString() const {
         case Kind::String: return std::get<std::string>(v_);
         case Kind::Object: return "[object Object]";
         case Kind::Array: {
-            std::string out;
+            // An array that holds itself (directly or deeper) is written
+            // once; the inner occurrence gives the empty text, as the
+            // runtime does.
+            static thread_local std::vector<const Array*> open;
             const auto& a = *std::get<std::shared_ptr<Array>>(v_);
+            for (const Array* o : open)
+                if (o == &a) return "";
+            if (open.size() >= 256) return "";
+            open.push_back(&a);
+            std::string out;
             for (size_t i = 0; i < a.size(); ++i) {
                 if (i) out += ",";
                 if (!a[i].isNullish()) out += a[i].toString();
             }
+            open.pop_back();
             return out;
         }
         case Kind::Ref: return "[object " + unqualifiedName(std::get<std::shared_ptr<Object>>(v_)->qualifiedClassName()) + "]";

@@ -116,3 +116,18 @@ TEST(Trace, CapturingSinkSeesEachTextOnce) {
     EXPECT_EQ(sink.lines()[0], "[x] one");
     EXPECT_EQ(sink.count("o"), 2u);
 }
+
+TEST(Value, ArrayThatHoldsItselfIsWrittenOnce) {
+    Value a = Value::array({1, 2});
+    a.push(a);
+    EXPECT_EQ(a.toString(), "1,2,");
+    a.asArray()->clear();  // let the cycle go
+    Value deep = Value::array();
+    Value cur = deep;
+    for (int i = 0; i < 1000; ++i) {
+        Value next = Value::array();
+        cur.push(next);
+        cur = next;
+    }
+    EXPECT_EQ(deep.toString(), "");  // deep nesting ends instead of overflowing
+}
