@@ -29,7 +29,11 @@ TransportHTTPService::HttpServiceObjectFactory& httpFactory() {
 void ServiceUtilityAccessor::registerSlots() {
     platform::reflect::ClassRegistry::instance().registerAccessor(
         {QUALIFIED_NAME,
-         {platform::reflect::slot<interfaces::ITransportHTTPService>("TRANSPORT_HTTP_SERVICE", &TRANSPORT_HTTP_SERVICE)}});
+         {platform::reflect::slot<deviceDataService::IDeviceDataService>("DEVICE_DATA_SERVICE", &DEVICE_DATA_SERVICE),
+          platform::reflect::slot<localStorageService::interfaces::ILocalStorageService>("LOCAL_STORAGE_SERVICE",
+                                                                                           &LOCAL_STORAGE_SERVICE),
+          platform::reflect::slot<statisticsService::IStatisticsService>("STATISTICS_SERVICE", &STATISTICS_SERVICE),
+          platform::reflect::slot<interfaces::ITransportHTTPService>("TRANSPORT_HTTP_SERVICE", &TRANSPORT_HTTP_SERVICE)}});
 }
 
 void TransportHTTPService::setHttpServiceObjectFactory(HttpServiceObjectFactory factory) {
@@ -96,7 +100,7 @@ void TransportHTTPService::onLoginChecked(bool loggedIn, bool sendingLoadRequest
         dispatchEvent(std::make_shared<LoginReceivedEvent>(coreRef(), serviceName(), this,
                                                            LoginReceivedEvent::LOGIN_SUCCEEDED_EVENT));
         auto& links = controller::ServiceLinks::instance();
-        if (loginSession_ && sendingLoadRequest && links.isNetworkAvailable && links.isNetworkAvailable())
+        if (loginSession_ && sendingLoadRequest && links.hasNetworkSource() && links.networkAvailable())
             loginSession_->sendLoadRequest();
     } else {
         dispatchEvent(std::make_shared<LoginReceivedEvent>(coreRef(), serviceName(), this,

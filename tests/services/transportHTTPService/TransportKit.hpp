@@ -125,7 +125,7 @@ struct Transport : ::testing::Test {
         core->setVersionNumber("1.0.1");
         core->services["EventDispatcherService"] = bus;
         tr::ServiceUtilityAccessor::registerSlots();
-        tr::proxies::AMFServerProxy::setConnectionFactory([this] { return wire; });
+        if (scriptedWire()) tr::proxies::AMFServerProxy::setConnectionFactory([this] { return wire; });
         auto& links = tr::controller::ServiceLinks::instance();
         links.isNetworkAvailable = [this] { return network; };
         links.trackPageClick = [this](const std::string& p) { pages.push_back(p); };
@@ -139,6 +139,7 @@ struct Transport : ::testing::Test {
         for (const char* t : {"LOGIN_SUCCEEDED_EVENT", "LOGIN_FAILED_EVENT", "LOGOUT_EVENT", "RECEIVE_COMPLETED"})
             service->addEventListener(t, listenerFor(t));
     }
+    virtual bool scriptedWire() const { return true; }
     void TearDown() override {
         base::Report::removeEventListener(base::ReportErrorEvent::TYPE_ERROR, reportListener);
         tr::proxies::AMFServerProxy::resetForTests();

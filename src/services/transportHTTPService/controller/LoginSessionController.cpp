@@ -95,12 +95,8 @@ void LoginSessionController::performLogin(const std::optional<std::string>& user
             sendLogin("AccountService.login", {Value(*username), Value(*password), Value(version)}, attempt);
             return;
         }
-        if (!links.checkRememberedLogin) {
-            completeLogin(attempt, false);
-            return;
-        }
         std::weak_ptr<bool> alive = alive_;
-        links.checkRememberedLogin(*username, *password, [this, alive, attempt](bool match) {
+        links.remembered(*username, *password, [this, alive, attempt](bool match) {
             if (alive.lock() && *alive.lock()) completeLogin(attempt, match);
         });
         return;
@@ -177,7 +173,7 @@ void LoginSessionController::performLogout(bool isForcedLogout, LogoutCompletion
 void LoginSessionController::completeLogout() {
     loggedIn_ = false;
     TransportAMFServiceObject::CURRENT_SESSION = nullptr;
-    if (auto& forget = ServiceLinks::instance().forgetCredentials) forget();
+    ServiceLinks::instance().forget();
     auto completion = std::move(logoutCompletion_);
     logoutCompletion_ = nullptr;
     if (completion) completion();

@@ -5,21 +5,27 @@
 namespace services::transportHTTPService::controller {
 
 // What the transport asks of its neighbouring services: device facts and
-// reachability, page views, and the local store's remembered log-in. The
-// transport service fills these from the package's accessor slots when it
-// starts; each empty link falls back to the default noted beside it.
+// reachability, page views, and the local store's remembered log-in. Each
+// question goes to the link set here when there is one (tests, tools), else
+// to the service in the package's accessor slot, else to the default noted
+// beside it.
 struct ServiceLinks {
     std::function<bool()> isDevice;                                 // true
     std::function<bool()> isNetworkAvailable;                       // true
     std::function<void(const std::string& page)> trackPageClick;    // nothing
     std::function<void()> forgetCredentials;                        // nothing
-    // Answers (later or at once) whether the remembered log-in has this
-    // user name and a password hash that matches the password.
+    // Answers (later, never inside the call) whether the remembered log-in
+    // has this user name and a password hash that matches the password.
     std::function<void(const std::string& userName, const std::string& password, std::function<void(bool)> done)>
         checkRememberedLogin;                                       // no match
 
-    bool device() const { return isDevice ? isDevice() : true; }
-    bool networkAvailable() const { return isNetworkAvailable ? isNetworkAvailable() : true; }
+    bool device() const;
+    bool networkAvailable() const;
+    // Whether a device data service (or a link in its place) answers.
+    bool hasNetworkSource() const;
+    void track(const std::string& page) const;
+    void forget() const;
+    void remembered(const std::string& userName, const std::string& password, std::function<void(bool)> done) const;
 
     static ServiceLinks& instance() {
         static ServiceLinks links;

@@ -5,8 +5,7 @@
 namespace services::transportHTTPService::controller {
 
 void StatisticsController::trackPomarlyPageClick(const std::string& description) {
-    auto& links = ServiceLinks::instance();
-    if (links.trackPageClick) links.trackPageClick(prefix_() + description);
+    ServiceLinks::instance().track(prefix_() + description);
 }
 
 }  // namespace services::transportHTTPService::controller

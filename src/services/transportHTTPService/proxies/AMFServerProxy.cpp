@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "base/Report.hpp"
+#include "platform/amf/RemotingConnection.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "services/transportHTTPService/AMFResponse.hpp"
 #include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
@@ -76,6 +77,7 @@ AMFServerProxy::AMFServerProxy(std::optional<std::string> baseUrl, std::string s
     if (!c.connection) {
         if (c.factory) c.connection = c.factory();
         else if (c.defaultFactory) c.connection = c.defaultFactory();
+        else c.connection = std::make_shared<platform::amf::RemotingConnection>();
         if (!c.connection) c.connection = std::make_shared<UnavailableConnection>();
         c.connection->addEventListener(NetStatusEvent::NET_STATUS, c.statusListener);
         invokeNetConnectionURI();

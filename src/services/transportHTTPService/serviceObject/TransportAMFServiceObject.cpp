@@ -1,7 +1,7 @@
 #include "services/transportHTTPService/serviceObject/TransportAMFServiceObject.hpp"
 
 #include "base/Report.hpp"
-#include "platform/reflect/Reflectable.hpp"
+#include "utilities/pObjectLibrary/interfaces/amf/transportHttpService/IPError.hpp"
 #include "services/transportHTTPService/TransportHTTPService.hpp"
 #include "services/transportHTTPService/constants/ParsingTypes.hpp"
 #include "services/transportHTTPService/controller/ServiceLinks.hpp"
@@ -17,6 +17,7 @@ using controller::StatisticsController;
 using events::TransportHTTPEvent;
 using platform::base::Value;
 using request::AMFRequest;
+using utilities::pObjectLibrary::interfaces::amf::transportHttpService::IPError;
 
 namespace {
 
@@ -29,13 +30,11 @@ struct ServerError {
 
 ServerError readServerError(const Value& error) {
     ServerError e;
-    auto record = error.asRefOf<platform::reflect::Reflectable>();
-    if (!record || platform::base::unqualifiedName(record->qualifiedClassName()) != "PError") return e;
+    auto record = error.asRefOf<IPError>();
+    if (!record) return e;
     e.present = true;
-    Value severity = record->getProperty("severity");
-    if (severity.isString()) e.severity = severity.asString();
-    Value message = record->getProperty("message");
-    if (message.isString()) e.message = message.asString();
+    e.severity = record->getSeverity();
+    e.message = record->getMessage().value_or("");
     return e;
 }
 

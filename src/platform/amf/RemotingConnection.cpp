@@ -1,0 +1,116 @@
+#include "platform/amf/RemotingConnection.hpp"
+
+#include "platform/amf/Amf.hpp"
+#include "platform/base/Trace.hpp"
+#include "platform/loop/EventLoop.hpp"
+
+namespace platform::amf {
+
+namespace {
+void traceCall(const std::string& command, const std::string& what) {
+    base::trace("[RemotingConnection] (call) " + command + ": " + what);
+}
+}  // namespace
+
+RemotingConnection::RemotingConnection(std::shared_ptr<net::IHttpClient> client)
+    : client_(client ? std::move(client) : net::HttpClient::shared()) {}
+
+RemotingConnection::~RemotingConnection() {
+    *alive_ = false;
+    for (auto& [id, p] : calls_)
+        if (p.httpId) client_->cancel(p.httpId);
+}
+
+void RemotingConnection::connect(const std::optional<std::string>& uri) {
+    if (uri && !uri->empty()) uri_ = uri;
+    else uri_.reset();
+}
+
+void RemotingConnection::close() {
+    uri_.reset();
+    for (auto& [id, p] : calls_)
+        if (p.httpId) client_->cancel(p.httpId);
+    calls_.clear();
+}
+
+void RemotingConnection::forget(uint64_t callId) {
+    auto it = calls_.find(callId);
+    if (it == calls_.end()) return;
+    if (it->second.httpId) client_->cancel(it->second.httpId);
+    calls_.erase(it);
+}
+
+void RemotingConnection::fail(uint64_t id, const std::string& command, const char* code,
+                              const std::string& description) {
+    traceCall(command, std::string(code) + " " + description);
+    dispatchEvent(NetStatusEvent::make(code, description, id));
+}
+
+uint64_t RemotingConnection::call(const std::string& command, Responder responder,
+                                  const std::vector<base::Value>& args) {
+    uint64_t id = ++next_;
+    std::weak_ptr<bool> alive = alive_;
+    if (!uri_) {
+        // Ends later, like every other call.
+        auto self = sharedAs<RemotingConnection>();
+        std::weak_ptr<RemotingConnection> weak = self;
+        calls_[id] = Pending{0, command, "", std::move(responder)};
+        loop::EventLoop::instance().post([weak, id] {
+            auto s = weak.lock();
+            if (!s) return;
+            auto it = s->calls_.find(id);
+            if (it == s->calls_.end()) return;
+            std::string cmd = it->second.command;
+            s->calls_.erase(it);
+            s->fail(id, cmd, CALL_FAILED, "HTTP: Failed (no gateway address)");
+        });
+        return id;
+    }
+    std::string responseUri = "/" + std::to_string(++responseCounter_);
+    Bytes body = encodeRequest(command, responseUri, args);
+    auto request = net::HttpRequest::post(*uri_, CONTENT_TYPE, std::string(body.begin(), body.end()));
+    request.maxResponseBytes = maxReplyBytes;
+    request.timeoutMs = timeoutMs;
+    calls_[id] = Pending{0, command, responseUri, std::move(responder)};
+    auto weak = std::weak_ptr<RemotingConnection>(sharedAs<RemotingConnection>());
+    uint64_t httpId = client_->send(std::move(request), [weak, id](const net::HttpResponse& r) {
+        if (auto s = weak.lock()) s->onAnswer(id, r);
+    });
+    auto it = calls_.find(id);
+    if (it != calls_.end()) it->second.httpId = httpId;
+    return id;
+}
+
+void RemotingConnection::onAnswer(uint64_t id, const net::HttpResponse& response) {
+    auto it = calls_.find(id);
+    if (it == calls_.end()) return;  // forgotten or closed
+    Pending p = std::move(it->second);
+    calls_.erase(it);
+    if (!response.ok()) {
+        std::string why = net::toString(response.error);
+        fail(id, p.command, CALL_FAILED, "HTTP: Failed (" + why + ")");
+        return;
+    }
+    if (response.status != 200) {
+        fail(id, p.command, CALL_FAILED, "HTTP: Status " + std::to_string(response.status));
+        return;
+    }
+    auto decoded = decodeResponse(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(response.body.data()), response.body.size()));
+    if (!decoded.ok()) {
+        fail(id, p.command, CALL_BAD_VERSION, "Reply could not be decoded: " + decoded.error);
+        return;
+    }
+    const Reply& reply = decoded.value;
+    if (reply.targetUri.rfind(p.responseUri + "/", 0) != 0 || (!reply.isResult() && !reply.isStatus())) {
+        fail(id, p.command, CALL_BAD_VERSION, "Reply is not an answer to this call");
+        return;
+    }
+    if (reply.isResult()) {
+        if (p.responder.result) p.responder.result(reply.body);
+    } else if (p.responder.status) {
+        p.responder.status(reply.body);
+    }
+}
+
+}  // namespace platform::amf

@@ -1,0 +1,282 @@
+#include "support/worldServer/WorldServer.hpp"
+
+#include <httplib.h>
+#ifdef STATUS
+#undef STATUS
+#endif
+
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/amf/Amf.hpp"
+#include "platform/amf/ClassAliasRegistry.hpp"
+#include "utilities/pObjectLibrary/amf/transportHttpService/PError.hpp"
+#include "utilities/pObjectLibrary/amf/transportHttpService/PSession.hpp"
+
+namespace worldserver {
+
+using platform::base::Value;
+using utilities::pObjectLibrary::amf::transportHttpService::PError;
+using utilities::pObjectLibrary::amf::transportHttpService::PSession;
+
+namespace {
+
+Value errorRecord(const std::string& severity, const std::string& message, int32_t code) {
+    auto e = std::make_shared<PError>();
+    e->setProperty("severity", Value(severity));
+    e->setProperty("message", Value(message));
+    e->setProperty("code", Value(code));
+    return Value(std::static_pointer_cast<platform::base::Object>(e));
+}
+
+Value textOr(const Value& v) { return v.isString() ? v : Value(nullptr); }
+
+}  // namespace
+
+void WorldServer::registerAliases() {
+    auto& registry = platform::amf::ClassAliasRegistry::instance();
+    if (!registry.classFor("PSession")) registry.registerClassAlias<PSession>("PSession");
+    if (!registry.classFor("PError")) registry.registerClassAlias<PError>("PError");
+}
+
+WorldServer::WorldServer() { registerAliases(); }
+
+WorldServer::~WorldServer() { stop(); }
+
+std::string WorldServer::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+int WorldServer::start(int port) {
+    if (server_) return port_;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_ = false;
+    }
+    server_ = std::make_unique<httplib::Server>();
+    server_->set_keep_alive_timeout(1);
+    server_->set_tcp_nodelay(true);
+    server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        timespec t0{}, t1{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+        int status = 200;
+        std::string query;
+        for (const auto& [k, v] : req.params) query += (query.empty() ? "" : "&") + k + "=" + v;
+        std::string body = handle(req.body, req.get_header_value("Content-Type"), query, status);
+        res.status = status;
+        res.set_content(body, "application/x-amf");
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+        handlerCpuNs_ += (t1.tv_sec - t0.tv_sec) * 1000000000LL + (t1.tv_nsec - t0.tv_nsec);
+    });
+    port_ = port > 0 ? (server_->bind_to_port("127.0.0.1", port) ? port : -1) : server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) {
+        server_.reset();
+        throw std::runtime_error("world server: cannot bind 127.0.0.1");
+    }
+    httplib::Server* s = server_.get();
+    thread_ = new std::thread([s] { s->listen_after_bind(); });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!s->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    return port_;
+}
+
+void WorldServer::stop() {
+    if (!server_) return;
+    release();
+    server_->stop();
+    if (thread_) {
+        thread_->join();
+        delete thread_;
+        thread_ = nullptr;
+    }
+    server_.reset();
+}
+
+void WorldServer::release() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+    }
+    cv_.notify_all();
+}
+
+void WorldServer::addAccount(Account a) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string name = a.userName;
+    accounts_[name] = std::move(a);
+}
+
+void WorldServer::script(const std::string& method, Behaviour b) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    scripts_[method] = b;
+}
+
+std::vector<WorldServer::Call> WorldServer::calls() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return calls_;
+}
+
+size_t WorldServer::callCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return calls_.size();
+}
+
+std::vector<std::string> WorldServer::methods() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> m;
+    for (const auto& c : calls_) m.push_back(c.method);
+    return m;
+}
+
+size_t WorldServer::liveSessions() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sessions_.size();
+}
+
+Value WorldServer::newSession(const Account& a) {
+    auto s = std::make_shared<PSession>();
+    std::string id = "session-" + std::to_string(++sessionCounter_);
+    s->setProperty("id", Value(id));
+    s->setProperty("userId", Value(a.userId));
+    s->setProperty("worldId", Value(1));
+    s->setProperty("kind", Value("member"));
+    s->setProperty("token", Value("t-" + id));
+    sessions_[id] = a.userName;
+    return Value(std::static_pointer_cast<platform::base::Object>(s));
+}
+
+const WorldServer::Account* WorldServer::accountOfSession(const Value& session) const {
+    auto s = session.asRefOf<PSession>();
+    if (!s) return nullptr;
+    Value id = s->getProperty("id");
+    if (!id.isString()) return nullptr;
+    auto it = sessions_.find(id.asString());
+    if (it == sessions_.end()) return nullptr;
+    auto acc = accounts_.find(it->second);
+    return acc == accounts_.end() ? nullptr : &acc->second;
+}
+
+// The answer of a method, as (reply body, fault). Runs under the lock.
+Value WorldServer::answer(const Call& call, bool& fault) {
+    fault = false;
+    const auto& a = call.args;
+    auto reply = Value::object();
+    auto arg = [&](size_t i) { return i < a.size() ? a[i] : Value(); };
+    auto sessionCall = [&]() -> const Account* {
+        const Account* acc = accountOfSession(arg(0));
+        if (!acc) reply.set("error", errorRecord("SEV_1_ERROR", "Your session has ended.", 401));
+        return acc;
+    };
+
+    const std::string& m = call.method;
+    if (m == "AccountService.login" || m == "AccountService.desktopAMFLogin") {
+        bool byToken = m == "AccountService.desktopAMFLogin";
+        auto it = arg(0).isString() ? accounts_.find(arg(0).asString()) : accounts_.end();
+        bool ok = it != accounts_.end() && arg(1).isString() &&
+                  arg(1).asString() == (byToken ? it->second.token : it->second.password);
+        if (ok) {
+            reply.set("session", newSession(it->second));
+            reply.set("result", Value::object({{"status", true}}));
+            reply.set("user", Value::object({{"id", it->second.userId}, {"name", it->second.userName},
+                                             {"zuzeRodi", it->second.zuzeRodi}}));
+        } else {
+            reply.set("result", Value::object({{"status", false}}));
+        }
+        return reply;
+    }
+    if (m == "RegistryService.getClientRegistry") {
+        reply.set("result", Value::object({{"service", Value::object({{"service.api.url", textOr(Value(url()))}})},
+                                           {"settings", Value::object({{"game.zuzeRodiRatio", 10}})}}));
+        return reply;
+    }
+    if (m == "AccountService.load" || m == "AccountService.logout" || m == "VozizidOruService.load" ||
+        m == "VozizidOruService.sync" || m == "VozizidOruService.unload" || m == "UserService.awardZuzerodi") {
+        const Account* acc = sessionCall();
+        if (!acc) return reply;
+        if (m == "AccountService.logout") {
+            Value id = arg(0).asRefOf<PSession>()->getProperty("id");
+            sessions_.erase(id.asString());
+            reply.set("result", Value::object({{"status", true}}));
+            return reply;
+        }
+        reply.set("session", arg(0));
+        if (m == "AccountService.load") {
+            reply.set("user", Value::object({{"id", acc->userId}, {"name", acc->userName}, {"zuzeRodi", acc->zuzeRodi}}));
+            reply.set("result", Value::array());
+            reply.set("events", Value::array());
+        } else if (m == "UserService.awardZuzerodi") {
+            int32_t amount = arg(1).toInt32();
+            auto& account = accounts_[acc->userName];
+            account.zuzeRodi += amount;
+            reply.set("result", Value::object({{"status", true}, {"zuzeRodi", account.zuzeRodi}}));
+        } else {
+            reply.set("result", arg(1));  // the game state comes back
+        }
+        return reply;
+    }
+    fault = true;
+    return Value::object({{"faultCode", "Server.ResourceNotFound"}, {"faultString", "No such method: " + m}});
+}
+
+std::string WorldServer::handle(const std::string& body, const std::string& contentType, const std::string& query,
+                                int& status) {
+    auto bytes = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(body.data()), body.size());
+    auto packet = platform::amf::decodePacket(bytes);
+    if (!packet.ok() || packet.value.messages.empty()) {
+        status = 400;
+        return {};
+    }
+    const auto& message = packet.value.messages.front();
+    Call call;
+    call.method = message.targetUri;
+    call.contentType = contentType;
+    call.query = query;
+    if (message.body.isArray())
+        for (size_t i = 0; i < message.body.size(); ++i) call.args.push_back(message.body.at(i));
+    if (!call.args.empty())
+        if (auto s = call.args[0].asRefOf<PSession>())
+            if (s->getProperty("id").isString()) call.sessionId = s->getProperty("id").asString();
+
+    std::unique_lock<std::mutex> lock(mutex_);
+    calls_.push_back(call);
+    Behaviour b = Behaviour::Normal;
+    if (auto it = scripts_.find(call.method); it != scripts_.end()) b = it->second;
+    if (b == Behaviour::Late) cv_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
+
+    const std::string& uri = message.responseUri;
+    auto encode = [&](const std::string& suffix, const Value& v) {
+        auto out = platform::amf::encodeReply(uri + suffix, v);
+        return std::string(out.begin(), out.end());
+    };
+    switch (b) {
+        case Behaviour::Http500:
+            status = 500;
+            return {};
+        case Behaviour::Fault:
+            return encode("/onStatus", Value::object({{"faultCode", "Server.Processing"}, {"faultString", "scripted fault"}}));
+        case Behaviour::FaultShaped:
+            return encode("/onResult", Value::object({{"faultCode", "Server.Processing"}, {"faultString", "scripted"}}));
+        case Behaviour::Sev1Error:
+            return encode("/onResult", Value::object({{"error", errorRecord("SEV_1_ERROR", "scripted severity 1", 1)}}));
+        case Behaviour::Garbage:
+            return std::string("<html>not an envelope</html>");
+        case Behaviour::Oversize:
+            return std::string(oversizeBytes, 'x');
+        default:
+            break;
+    }
+    bool fault = false;
+    Value reply = answer(call, fault);
+    if (fault) return encode("/onStatus", reply);
+    if (b == Behaviour::DropSession) reply.asObject()->remove("session");
+    if (b == Behaviour::Sev2Error) reply.set("error", errorRecord("SEV_2_ERROR", "scripted severity 2", 2));
+    if (b == Behaviour::WrongContent) {
+        auto out = platform::amf::encodeReply("/999999/onResult", reply);
+        return std::string(out.begin(), out.end());
+    }
+    std::string encoded = encode("/onResult", reply);
+    if (b == Behaviour::Truncated) encoded.resize(encoded.size() / 2);
+    return encoded;
+}
+
+}  // namespace worldserver

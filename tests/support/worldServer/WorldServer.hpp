@@ -1,0 +1,107 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "platform/base/Value.hpp"
+
+namespace httplib {
+class Server;
+}
+
+namespace worldserver {
+
+// How the server answers one remote method (set per method by a test).
+enum class Behaviour {
+    Normal,       // the method's own answer
+    Late,         // held until release() (or stop()), then the own answer
+    Fault,        // an "/onStatus" fault
+    Http500,      // HTTP status 500 with an empty body
+    DropSession,  // the own answer without its session
+    Sev1Error,    // a reply whose error record has severity "SEV_1_ERROR"
+    Sev2Error,    // the own answer plus an error record of severity "SEV_2_ERROR"
+    FaultShaped,  // an "/onResult" whose body has the shape of a fault
+    Garbage,      // bytes that are no AMF envelope
+    Truncated,    // the own answer cut short
+    WrongContent, // a well-formed envelope answering another call
+    Oversize,     // a reply body of `oversizeBytes` bytes
+};
+
+// A world server on 127.0.0.1 that speaks the AMF gateway's envelope through
+// our codec. It serves the log-in, account, registry and game calls from a
+// small account store and records every call. Each instance listens on an
+// ephemeral port of its own, from start() to stop().
+class WorldServer {
+public:
+    struct Account {
+        int32_t userId;
+        std::string userName;
+        std::string password;
+        std::string token;
+        int32_t zuzeRodi = 0;
+    };
+    struct Call {
+        std::string method;
+        std::vector<platform::base::Value> args;  // decoded, session included
+        std::optional<std::string> sessionId;      // when the first argument is a session record
+        std::string contentType;
+        std::string query;                         // "v=<version>"
+    };
+
+    WorldServer();
+    ~WorldServer();
+    WorldServer(const WorldServer&) = delete;
+    WorldServer& operator=(const WorldServer&) = delete;
+
+    // Returns the port; the gateway address is url().
+    int start(int port = 0);
+    void stop();
+    int port() const { return port_; }
+    std::string url() const;  // "http://127.0.0.1:<port>"
+
+    void addAccount(Account a);
+    void script(const std::string& method, Behaviour b);
+    void release();  // lets held answers go
+
+    std::vector<Call> calls() const;
+    size_t callCount() const;
+    std::vector<std::string> methods() const;
+    // Sessions handed out and still valid.
+    size_t liveSessions() const;
+
+    size_t oversizeBytes = 17 * 1024 * 1024;
+    // CPU time spent in the server's request handlers (benchmarks).
+    double handlerCpuSeconds() const { return handlerCpuNs_.load() / 1e9; }
+
+    // Makes sure the transport records travel typed (the object library
+    // does this in the app).
+    static void registerAliases();
+
+private:
+    std::string handle(const std::string& body, const std::string& contentType, const std::string& query, int& status);
+    platform::base::Value answer(const Call& call, bool& fault);
+    platform::base::Value newSession(const Account& a);
+    const Account* accountOfSession(const platform::base::Value& session) const;
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread* thread_ = nullptr;
+    int port_ = 0;
+
+    mutable std::mutex mutex_;
+    std::condition_variable cv_;
+    bool released_ = false;
+    std::map<std::string, Account> accounts_;       // by user name
+    std::map<std::string, std::string> sessions_;   // session id -> user name
+    std::map<std::string, Behaviour> scripts_;
+    std::vector<Call> calls_;
+    int sessionCounter_ = 0;
+    std::atomic<long long> handlerCpuNs_{0};
+};
+
+}  // namespace worldserver
