@@ -12,6 +12,7 @@
 #include "services/transportHTTPService/TransportKit.hpp"
 #include "support/FakeDeviceDataService.hpp"
 #include "support/LoopbackRegistry.hpp"
+#include "support/worldServer/WorldServer.hpp"
 
 namespace {
 
@@ -249,4 +250,46 @@ TEST_F(RegistryFixture, WithoutARecordThereIsNoEndpoint) {
     EXPECT_EQ(setting().API_URL(), std::nullopt);
     EXPECT_EQ(setting().WEB_ASSETS(), "./../subApplications/");  // off a device
     EXPECT_EQ(service->apiDomain(), std::nullopt);
+}
+
+namespace {
+// The registry service over a real remoting connection to the loopback
+// world server.
+struct RegistryOnWorldServer : RegistryFixture {
+    worldserver::WorldServer server;
+    bool scriptedWire() const override { return false; }
+    void SetUp() override {
+        RegistryFixture::SetUp();
+        server.start();
+        testsupport::LoopbackRegistry::install(server.url() + "/");
+    }
+    void TearDown() override {
+        RegistryFixture::TearDown();
+        server.stop();
+    }
+};
+}  // namespace
+
+TEST_F(RegistryOnWorldServer, ClientRegistryFillsUnsetKeysWithoutASession) {
+    start(true, true, false);
+    ASSERT_TRUE(clock.runUntil([&] { return ready == 1; }, 10000));
+    auto calls = server.calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "RegistryService.getClientRegistry");
+    EXPECT_FALSE(calls[0].sessionId.has_value());
+    EXPECT_EQ(calls[0].query, "v=1.0.1");
+    EXPECT_EQ(setting().ADS_DYK_URL(), server.url() + "/dyk");  // from the server
+    EXPECT_EQ(setting().API_URL(), server.url() + "/");         // the record's value kept
+    EXPECT_TRUE(setting().IS_CE());
+    EXPECT_EQ(service->apiDomain(), server.url() + "/");
+}
+
+TEST_F(RegistryOnWorldServer, OfflineStartAsksAgainWhenTheNetworkReturns) {
+    start(false, true, false);
+    EXPECT_EQ(ready, 1);  // at once when offline
+    EXPECT_EQ(server.callCount(), 0u);
+    networkChanges(true);
+    ASSERT_TRUE(clock.runUntil([&] { return setting().IS_CE(); }, 10000));
+    EXPECT_EQ(server.callCount(), 1u);
+    EXPECT_EQ(ready, 1);  // one ready signal only
 }

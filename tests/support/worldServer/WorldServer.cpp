@@ -31,7 +31,6 @@ Value errorRecord(const std::string& severity, const std::string& message, int32
     return Value(std::static_pointer_cast<platform::base::Object>(e));
 }
 
-Value textOr(const Value& v) { return v.isString() ? v : Value(nullptr); }
 
 }  // namespace
 
@@ -185,8 +184,12 @@ Value WorldServer::answer(const Call& call, bool& fault) {
         return reply;
     }
     if (m == "RegistryService.getClientRegistry") {
-        reply.set("result", Value::object({{"service", Value::object({{"service.api.url", textOr(Value(url()))}})},
-                                           {"settings", Value::object({{"game.zuzeRodiRatio", 10}})}}));
+        // The client registry as the world server sends it: a tree read by
+        // dotted keys ("service.ads.url").
+        reply.set("result",
+                  Value::object({{"service", Value::object({{"api", Value::object({{"url", url() + "/"}})},
+                                                            {"ads", Value::object({{"url", url() + "/dyk"}})}})},
+                                 {"settings", Value::object({{"isCE", "1"}})}}));
         return reply;
     }
     if (m == "AccountService.load" || m == "AccountService.logout" || m == "VozizidOruService.load" ||
