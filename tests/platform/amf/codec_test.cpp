@@ -7,12 +7,14 @@
 #include <limits>
 
 #include "platform/amf/Amf.hpp"
+#include "HexBytes.hpp"
 #include "platform/base/Trace.hpp"
 #include "support/AmfDissector.hpp"
 #include "TestRecords.hpp"
 
 using namespace platform;
 using base::Value;
+using amftest::toHex;
 using amftest::TNode;
 
 namespace {
@@ -30,15 +32,6 @@ amf::Bytes hex(std::string_view s) {
         }
     }
     return out;
-}
-std::string toHex(const amf::Bytes& b) {
-    std::string s;
-    char buf[4];
-    for (uint8_t c : b) {
-        std::snprintf(buf, sizeof buf, "%02x ", c);
-        s += buf;
-    }
-    return s;
 }
 // "test.Node" with its three sealed member names, as first written.
 constexpr const char* kNodeTraits = "0a 33 13 74 65 73 74 2e 4e 6f 64 65 09 6e 61 6d 65 0b 63 6f 75 6e 74 09 6e 65 78 74";

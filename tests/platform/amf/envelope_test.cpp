@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/amf/Amf.hpp"
+#include "HexBytes.hpp"
 #include "support/AmfDissector.hpp"
 #include "TestRecords.hpp"
 
 using namespace platform;
 using base::Value;
-
-namespace {
-std::string toHex(const amf::Bytes& b) {
-    std::string s;
-    char buf[4];
-    for (uint8_t c : b) {
-        std::snprintf(buf, sizeof buf, "%02x ", c);
-        s += buf;
-    }
-    return s;
-}
-}  // namespace
+using amftest::toHex;
 
 TEST(AmfEnvelope, ACallIsOnePacketWithTheArgumentsInAStrictArray) {
     amf::Bytes b = amf::encodeRequest("Svc.m", "/1", {Value("ab"), Value(1), Value("ab")});

@@ -1,5 +1,7 @@
 #include "services/transportHTTPService/controller/LoginSessionController.hpp"
 
+#include "platform/base/Text.hpp"
+
 #include "base/Report.hpp"
 #include "platform/reflect/Reflectable.hpp"
 #include "services/transportHTTPService/TransportHTTPService.hpp"
@@ -38,12 +40,7 @@ LoginSessionController::~LoginSessionController() {
 
 bool LoginSessionController::isSafeCredentialAddress(const std::optional<std::string>& url) {
     if (!url) return false;
-    const std::string& u = *url;
-    auto lower = [](std::string s) {
-        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
-    std::string l = lower(u);
+    std::string l = platform::base::text::toLower(*url);
     if (l.rfind("https://", 0) == 0) return l.size() > 8;
     if (l.rfind("http://", 0) != 0) return false;
     std::string rest = l.substr(7);
