@@ -9,6 +9,8 @@
 #include "platform/amf/Amf.hpp"
 #include "utilities/pObjectLibrary/PObjectLibrary.hpp"
 #include "utilities/pObjectLibrary/LoginReply.hpp"
+#include "utilities/pObjectLibrary/amf/rezodida/PMail.hpp"
+#include "utilities/pObjectLibrary/amf/rezodida/PMailList.hpp"
 
 namespace {
 
@@ -49,19 +51,42 @@ Fixture& fixture() {
     return f;
 }
 
-void BM_DecodeLoginReply(benchmark::State& state) {
-    auto& f = fixture();
-    for (auto _ : state) {
-        auto r = platform::amf::decodeResponse(f.packet);
-        benchmark::DoNotOptimize(r);
-    }
+void counters(benchmark::State& state, const Fixture& f) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.packet.size()));
     state.counters["records/s"] =
         benchmark::Counter(static_cast<double>(f.records), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["bytes"] = static_cast<double>(f.packet.size());
     state.counters["records"] = static_cast<double>(f.records);
 }
+
+// Decoding alone: the replies are let go outside the timed part.
+void BM_DecodeLoginReply(benchmark::State& state) {
+    auto& f = fixture();
+    constexpr size_t kBatch = 16;
+    std::vector<platform::amf::Decoded<platform::amf::Reply>> kept;
+    kept.reserve(kBatch);
+    for (auto _ : state) {
+        kept.push_back(platform::amf::decodeResponse(f.packet));
+        if (kept.size() == kBatch) {
+            state.PauseTiming();
+            kept.clear();
+            state.ResumeTiming();
+        }
+    }
+    counters(state, f);
+}
 BENCHMARK(BM_DecodeLoginReply);
+
+// Decoding and letting the reply go again.
+void BM_DecodeAndReleaseLoginReply(benchmark::State& state) {
+    auto& f = fixture();
+    for (auto _ : state) {
+        auto r = platform::amf::decodeResponse(f.packet);
+        benchmark::DoNotOptimize(r);
+    }
+    counters(state, f);
+}
+BENCHMARK(BM_DecodeAndReleaseLoginReply);
 
 void BM_EncodeLoginReply(benchmark::State& state) {
     auto& f = fixture();
@@ -74,6 +99,54 @@ void BM_EncodeLoginReply(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(f.records), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_EncodeLoginReply);
+
+// A text-heavy reply: the member's mail box, 60 letters of 80 to 400
+// characters from a dozen friends.
+platform::base::Value makeMailBox() {
+    namespace pol = utilities::pObjectLibrary::amf;
+    static const char* words[] = {"the", "flask", "is", "nearly", "full", "come", "and", "see", "my", "new",
+                                  "room", "Quark", "found", "a", "shiny", "atom", "under", "sofa", "again", "thanks"};
+    std::vector<std::shared_ptr<pol::object::model::container::PUser>> friends;
+    for (int i = 0; i < 12; ++i) {
+        auto u = std::make_shared<pol::object::model::container::PUser>();
+        u->setId(2000 + i);
+        u->setName(std::string("friend_") + std::to_string(i));
+        friends.push_back(u);
+    }
+    auto box = std::make_shared<pol::rezodida::PMailList>();
+    uint32_t seed = 7;
+    for (int m = 0; m < 60; ++m) {
+        auto mail = std::make_shared<pol::rezodida::PMail>();
+        mail->setId(50000 + m);
+        mail->setIsRead(m % 3 == 0);
+        mail->setKindId(m % 4);
+        mail->setReceivedDate(std::string("2016-05-") + std::to_string(10 + m % 20) + " 14:0" + std::to_string(m % 10) + ":22");
+        mail->setSender(friends[m % friends.size()]);
+        std::string text;
+        size_t length = 80 + (m * 53) % 320;
+        while (text.size() < length) {
+            seed = seed * 1103515245u + 12345u;
+            if (!text.empty()) text += ' ';
+            text += words[(seed >> 16) % 20];
+        }
+        mail->setMessage(text);
+        box->getContents()->push_back(platform::base::Value(mail));
+    }
+    return platform::base::Value(box);
+}
+
+void BM_DecodeMailBox(benchmark::State& state) {
+    auto& f = fixture();
+    (void)f;  // the library's aliases
+    platform::amf::Bytes packet = platform::amf::encodeReply("/1/onResult", makeMailBox());
+    for (auto _ : state) {
+        auto r = platform::amf::decodeResponse(packet);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * packet.size()));
+    state.counters["bytes"] = static_cast<double>(packet.size());
+}
+BENCHMARK(BM_DecodeMailBox);
 
 void BM_BuildLoginReply(benchmark::State& state) {
     auto& f = fixture();

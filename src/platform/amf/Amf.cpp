@@ -1,5 +1,6 @@
 #include "platform/amf/Amf.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <deque>
@@ -44,7 +45,7 @@ void clearLinks(const Value& v) {
         for (const auto& [k, m] : o) keys.push_back(k);
         for (const auto& k : keys) o.set(k, Value(nullptr));
     } else if (v.isRef()) {
-        auto* rec = dynamic_cast<reflect::Record*>(v.asRef().get());
+        auto* rec = base::objectCast<reflect::Record>(v.asRef().get());
         if (!rec) return;
         for (const reflect::FieldDesc* f : rec->recordDescriptor().fields()) {
             using K = reflect::PropertyKind;
@@ -57,7 +58,10 @@ void clearLinks(const Value& v) {
 
 class Reader {
 public:
-    Reader(const uint8_t* data, size_t size) : begin_(data), p_(data), end_(data + size) {}
+    Reader(const uint8_t* data, size_t size) : begin_(data), p_(data), end_(data + size) {
+        // An object takes at least two bytes; most replies are mostly objects.
+        objects_.reserve(std::min<size_t>(size / 8, 1 << 14));
+    }
 
     size_t remaining() const { return static_cast<size_t>(end_ - p_); }
     size_t offset() const { return static_cast<size_t>(p_ - begin_); }
@@ -106,12 +110,17 @@ public:
         }
         return (v << 8) | u8();
     }
+    int32_t int29() {
+        uint32_t v = u29();
+        return (v & 0x10000000) ? static_cast<int32_t>(v) - 0x20000000 : static_cast<int32_t>(v);
+    }
     std::string_view utf8Short() { return take(u16()); }
 
     // New tables for the next message; what was read stays reachable for
     // scrub() until the reader is done.
     void resetAmf3() {
         strings_.clear();
+        deferred_.clear();
         retire(objects_);
         traits_.clear();
     }
@@ -135,7 +144,7 @@ public:
             } else if (v.isObject()) {
                 for (const auto& [k, m] : *v.asObject()) todo.push_back(m);
             } else if (v.isRef()) {
-                if (auto* rec = dynamic_cast<reflect::Record*>(v.asRef().get()))
+                if (auto* rec = base::objectCast<reflect::Record>(v.asRef().get()))
                     for (const reflect::FieldDesc* f : rec->recordDescriptor().fields())
                         if (f->readable && f->get && f->kind != reflect::PropertyKind::Local) todo.push_back(f->get(*rec));
             }
@@ -162,11 +171,7 @@ public:
             case 0x01: return Value(nullptr);
             case 0x02: return Value(false);
             case 0x03: return Value(true);
-            case 0x04: {
-                uint32_t v = u29();
-                int32_t i = (v & 0x10000000) ? static_cast<int32_t>(v) - 0x20000000 : static_cast<int32_t>(v);
-                return Value(i);
-            }
+            case 0x04: return Value(int29());
             case 0x05: return Value(f64());
             case 0x06: return Value(std::string(string3()));
             case 0x07:
@@ -260,10 +265,120 @@ private:
         return s;
     }
 
+    // Reads the next value straight into a field when it is of the field's
+    // own kind (the common case), without making a dynamic value; false,
+    // having read nothing, when the general path must take it.
+    //
+    // once: this read is the only one that sets the field (the object's
+    // trait names each member once and it has no dynamic members), so an
+    // empty list for a field that reads null as empty need not be made now.
+    bool putDirect(const reflect::FieldDesc& f, reflect::Record& rec, bool once) {
+        using K = reflect::PropertyKind;
+        need(1);
+        uint8_t m = *p_;
+        switch (f.kind) {
+            case K::Int:
+            case K::UInt:
+                if (m != 0x04) return false;
+                ++p_;
+                {
+                    int32_t i = int29();
+                    if (f.kind == K::Int) {
+                        f.put(rec, &i);
+                    } else {
+                        uint32_t u = static_cast<uint32_t>(i);
+                        f.put(rec, &u);
+                    }
+                }
+                return true;
+            case K::Number: {
+                double d;
+                if (m == 0x05) {
+                    ++p_;
+                    d = f64();
+                } else if (m == 0x04) {
+                    ++p_;
+                    d = int29();
+                } else {
+                    return false;
+                }
+                f.put(rec, &d);
+                return true;
+            }
+            case K::Bool: {
+                if (m != 0x02 && m != 0x03) return false;
+                ++p_;
+                bool b = m == 0x03;
+                f.put(rec, &b);
+                return true;
+            }
+            case K::Text: {
+                reflect::Text t;
+                if (m == 0x06) {
+                    ++p_;
+                    t.emplace(string3());
+                } else if (m != 0x01 && m != 0x00) {
+                    return false;
+                } else {
+                    ++p_;
+                }
+                f.put(rec, &t);
+                return true;
+            }
+            case K::List: {
+                if (m != 0x09) return false;
+                if (once && f.nullReadsEmpty && remaining() >= 3 && p_[1] == 0x01 && p_[2] == 0x01) {
+                    // An inline empty dense array: the field makes its own
+                    // on first read; only a later reference to it needs the
+                    // list now (see objectRef).
+                    p_ += 3;
+                    deferred_.push_back({objects_.size(), &rec, &f});
+                    objects_.emplace_back();
+                    reflect::List none;
+                    f.put(rec, &none);
+                    return true;
+                }
+                Value v = amf3();
+                if (!v.isArray()) {
+                    dropped(v);  // an associative array: not a list
+                    return true;
+                }
+                reflect::List l = std::move(v).takeArray();
+                f.put(rec, &l);
+                return true;
+            }
+            case K::Object: {
+                if (m != 0x0A) return false;
+                Value v = amf3();
+                if (!v.isObject()) {
+                    if (!f.set(rec, v)) dropped(v);
+                    return true;
+                }
+                reflect::PlainObjectPtr o = std::move(v).takeObject();
+                f.put(rec, &o);
+                return true;
+            }
+            default: return false;
+        }
+    }
+
     const Value& objectRef(uint32_t h) {
         uint32_t i = h >> 1;
         if (i >= objects_.size()) fail("object reference out of range");
+        if (objects_[i].isUndefined() && !deferred_.empty()) makeDeferred(i);
         return objects_[i];
+    }
+
+    // A reference to an empty list that was left to its field: the list is
+    // made now and given to the field, so both share it as on the wire.
+    void makeDeferred(size_t slot) {
+        auto it = std::lower_bound(deferred_.begin(), deferred_.end(), slot,
+                                   [](const DeferredList& d, size_t s) { return d.slot < s; });
+        if (it == deferred_.end() || it->slot != slot) return;
+        auto arr = std::make_shared<base::Array>();
+        objects_[slot] = Value(arr);
+        reflect::List l = std::move(arr);
+        it->field->put(*it->record, &l);
     }
 
     Value xml3() {
@@ -302,10 +417,12 @@ private:
         if (key.empty()) {
             if (dense > remaining()) fail("array longer than the input");
             auto arr = std::make_shared<base::Array>();
-            arr->reserve(dense);
-            objects_[slot] = Value(arr);
-            for (uint32_t i = 0; i < dense; ++i) arr->push_back(amf3());
-            return objects_[slot];
+            base::Array& a = *arr;
+            a.reserve(dense);
+            Value self(std::move(arr));
+            objects_[slot] = self;
+            for (uint32_t i = 0; i < dense; ++i) a.push_back(amf3());
+            return self;
         }
         // An associative part: read as a plain object, the dense elements
         // under their indices after the named members.
@@ -379,13 +496,16 @@ private:
         }
 
         if (t->cls) {
-            std::shared_ptr<reflect::Record> rec = t->cls->create();
-            if (!rec) fail("class of alias \"" + std::string(t->className) + "\" cannot be made");
-            Value self(rec);
+            std::shared_ptr<reflect::Record> made = t->cls->create();
+            if (!made) fail("class of alias \"" + std::string(t->className) + "\" cannot be made");
+            reflect::Record* rec = made.get();  // owned by self from here on
+            Value self(std::move(made));
             objects_.push_back(self);
+            const bool once = !t->repeatsNames && !t->dynamic;
             for (size_t i = 0; i < t->members.size(); ++i) {
-                Value v = amf3();
                 const reflect::FieldDesc* f = t->fields[i];
+                if (f && f->put && putDirect(*f, *rec, once)) continue;
+                Value v = amf3();
                 if (!f || !f->set(*rec, v)) dropped(v);
             }
             if (t->repeatsNames) droppedContainer_ = true;
@@ -513,6 +633,14 @@ private:
     int depth_ = 0;
     std::vector<std::string_view> strings_;
     std::vector<Value> objects_;
+    // Empty lists left to their fields, by rising slot in objects_. The
+    // records are kept alive by objects_.
+    struct DeferredList {
+        size_t slot;
+        reflect::Record* record;
+        const reflect::FieldDesc* field;
+    };
+    std::vector<DeferredList> deferred_;
     std::deque<Trait> traits_;
     std::vector<Value> refs0_;
     std::vector<Value> retired_;
@@ -566,6 +694,53 @@ void putUtf8Short(Bytes& out, std::string_view s) {
     out.insert(out.end(), s.begin(), s.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
+// Object identity -> index in the writer's object table: open addressing
+// over a power-of-two table, no allocation per entry.
+class PointerIndexMap {
+public:
+    // The index of p, or -1.
+    int64_t find(const void* p) const {
+        if (slots_.empty()) return -1;
+        for (size_t i = slotOf(p);; i = (i + 1) & mask_) {
+            if (!slots_[i].key) return -1;
+            if (slots_[i].key == p) return slots_[i].index;
+        }
+    }
+    void insert(const void* p, uint32_t index) {
+        if ((size_ + 1) * 2 > slots_.size()) grow();
+        size_t i = slotOf(p);
+        while (slots_[i].key) i = (i + 1) & mask_;
+        slots_[i] = {p, index};
+        ++size_;
+    }
+    void clear() {
+        slots_.clear();
+        size_ = 0;
+        mask_ = 0;
+    }
+
+private:
+    struct Slot {
+        const void* key = nullptr;
+        uint32_t index = 0;
+    };
+    size_t slotOf(const void* p) const {
+        auto h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h >> 32) & mask_;
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        mask_ = slots_.size() - 1;
+        size_ = 0;
+        for (const Slot& s : old)
+            if (s.key) insert(s.key, s.index);
+    }
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    size_t size_ = 0;
+};
+
 }  // namespace
 
 struct Amf3Writer::State {
@@ -576,8 +751,10 @@ struct Amf3Writer::State {
     };
     Bytes& out;
     std::unordered_map<std::string, uint32_t, Hash, std::equal_to<>> strings;
-    std::unordered_map<const void*, uint32_t> objects;
-    std::vector<Value> keepAlive;  // written objects stay alive so their addresses stay unique
+    PointerIndexMap objects;
+    // Objects written from a computed value stay alive so that their
+    // addresses stay unique; stored ones are held by their records.
+    std::vector<Value> keepAlive;
     uint32_t objectCount = 0;
     std::unordered_map<const reflect::RecordDescriptor*, uint32_t> classTraits;
     int64_t anonymousTrait = -1;
@@ -628,14 +805,15 @@ struct Amf3Writer::State {
     }
 
     // Writes a reference and returns true when the object went out before.
-    bool reference(const void* p, const Value& keep) {
-        auto it = objects.find(p);
-        if (it != objects.end()) {
-            u29(it->second << 1);
+    // keep: the value to hold while writing, null where its owner holds it.
+    bool reference(const void* p, const Value* keep) {
+        int64_t i = objects.find(p);
+        if (i >= 0) {
+            u29(static_cast<uint32_t>(i) << 1);
             return true;
         }
-        objects.emplace(p, objectCount++);
-        keepAlive.push_back(keep);
+        objects.insert(p, objectCount++);
+        if (keep) keepAlive.push_back(*keep);
         return false;
     }
 
@@ -674,7 +852,7 @@ struct Amf3Writer::State {
             case Value::Kind::Bytes: {
                 const auto& b = *v.asBytes();
                 out.push_back(0x0C);
-                if (reference(&b, v)) return;
+                if (reference(&b, &v)) return;
                 if (b.size() > (kU29Max >> 1)) {
                     failWith("byte array too long for AMF3");
                     u29(1);
@@ -692,17 +870,98 @@ struct Amf3Writer::State {
             return;
         }
         ++depth;
-        if (v.isArray()) array(v);
-        else if (v.isObject()) plainObject(v);
-        else if (v.isRef()) record(v);
+        if (v.isArray()) array(*v.asArray(), &v);
+        else if (v.isObject()) plainObject(*v.asObject(), &v);
+        else if (v.isRef()) record(v.asRef().get(), &v);
         else out.push_back(0x01);
         --depth;
     }
 
-    void array(const Value& v) {
-        const auto& a = *v.asArray();
+    bool enter() {
+        if (depth >= kMaxDepth) {
+            failWith("value nested deeper than " + std::to_string(kMaxDepth));
+            out.push_back(0x01);
+            return false;
+        }
+        ++depth;
+        return true;
+    }
+
+    // A record's property, read from its storage where it is stored.
+    void field(const reflect::FieldDesc& f, const reflect::Record& rec) {
+        using K = reflect::PropertyKind;
+        if (f.kind == K::Local) {
+            out.push_back(0x01);
+            return;
+        }
+        if (!f.view || f.kind == K::Record) {
+            value(f.get(rec));
+            return;
+        }
+        const void* p = f.view(rec);
+        switch (f.kind) {
+            case K::Int: integer(*static_cast<const int32_t*>(p)); return;
+            case K::UInt: integer(*static_cast<const uint32_t*>(p)); return;
+            case K::Number:
+                out.push_back(0x05);
+                putF64(out, *static_cast<const double*>(p));
+                return;
+            case K::Bool: out.push_back(*static_cast<const bool*>(p) ? 0x03 : 0x02); return;
+            case K::Text: {
+                const auto& t = *static_cast<const reflect::Text*>(p);
+                if (!t) {
+                    out.push_back(0x01);
+                    return;
+                }
+                out.push_back(0x06);
+                string(*t);
+                return;
+            }
+            case K::List: {
+                const auto& l = *static_cast<const reflect::List*>(p);
+                if (!l) {
+                    if (f.nullReadsEmpty) {  // a list not made yet: an empty one
+                        out.push_back(0x09);
+                        u29(1);
+                        u29(1);
+                        ++objectCount;
+                    } else {
+                        out.push_back(0x01);
+                    }
+                    return;
+                }
+                if (enter()) {
+                    array(*l, nullptr);
+                    --depth;
+                }
+                return;
+            }
+            case K::Object: {
+                const auto& o = *static_cast<const reflect::PlainObjectPtr*>(p);
+                if (!o) {
+                    out.push_back(0x01);
+                    return;
+                }
+                if (enter()) {
+                    plainObject(*o, nullptr);
+                    --depth;
+                }
+                return;
+            }
+            case K::Date:
+                out.push_back(0x08);
+                u29(1);
+                putF64(out, static_cast<const base::Date*>(p)->ms);
+                ++objectCount;
+                return;
+            case K::Any: value(*static_cast<const base::Value*>(p)); return;
+            default: value(f.get(rec)); return;
+        }
+    }
+
+    void array(const base::Array& a, const Value* keep) {
         out.push_back(0x09);
-        if (reference(&a, v)) return;
+        if (reference(&a, keep)) return;
         if (a.size() > (kU29Max >> 1)) {
             failWith("array too long for AMF3");
             u29(1);
@@ -714,10 +973,9 @@ struct Amf3Writer::State {
         for (const Value& e : a) value(e);
     }
 
-    void plainObject(const Value& v) {
-        const auto& o = *v.asObject();
+    void plainObject(const base::PlainObject& o, const Value* keep) {
         out.push_back(0x0A);
-        if (reference(&o, v)) return;
+        if (reference(&o, keep)) return;
         if (anonymousTrait >= 0) {
             u29(static_cast<uint32_t>(anonymousTrait << 2) | 1);
         } else {
@@ -733,15 +991,14 @@ struct Amf3Writer::State {
         u29(1);
     }
 
-    void record(const Value& v) {
-        const auto& ref = v.asRef();
-        const auto* rec = dynamic_cast<const reflect::Record*>(ref.get());
+    void record(const base::Object* obj, const Value* keep) {
+        const auto* rec = base::objectCast<reflect::Record>(obj);
         if (!rec) {  // display objects and other program objects are not sent
             out.push_back(0x01);
             return;
         }
         out.push_back(0x0A);
-        if (reference(ref.get(), v)) return;
+        if (reference(obj, keep)) return;
         const reflect::RecordDescriptor& d = rec->recordDescriptor();
         const auto& traits = d.traits();
         auto it = classTraits.find(&d);
@@ -754,10 +1011,7 @@ struct Amf3Writer::State {
             string(alias ? std::string_view(*alias) : std::string_view());
             for (const reflect::FieldDesc* f : traits) string(f->name);
         }
-        for (const reflect::FieldDesc* f : traits) {
-            if (f->kind == reflect::PropertyKind::Local) out.push_back(0x01);
-            else value(f->get(*rec));
-        }
+        for (const reflect::FieldDesc* f : traits) field(*f, *rec);
     }
 
     void reset() {

@@ -227,16 +227,12 @@ std::string Value::toString() const {
 }
 
 const std::string& Value::asString() const { return isString() ? std::get<std::string>(v_) : kEmptyString; }
-const std::shared_ptr<PlainObject>& Value::asObject() const {
-    return isObject() ? std::get<std::shared_ptr<PlainObject>>(v_) : kNoObject;
-}
-const std::shared_ptr<Array>& Value::asArray() const {
-    return isArray() ? std::get<std::shared_ptr<Array>>(v_) : kNoArray;
-}
+const std::shared_ptr<PlainObject>& Value::noObject() { return kNoObject; }
+const std::shared_ptr<Array>& Value::noArray() { return kNoArray; }
+const std::shared_ptr<Object>& Value::noRef() { return kNoRef; }
 const std::shared_ptr<ByteArray>& Value::asBytes() const {
     return isBytes() ? std::get<std::shared_ptr<ByteArray>>(v_) : kNoBytes;
 }
-const std::shared_ptr<Object>& Value::asRef() const { return isRef() ? std::get<std::shared_ptr<Object>>(v_) : kNoRef; }
 const std::shared_ptr<Function>& Value::asFunction() const {
     return isFunction() ? std::get<std::shared_ptr<Function>>(v_) : kNoFunction;
 }

@@ -99,14 +99,27 @@ public:
     bool asBool() const { return isBool() ? std::get<bool>(v_) : false; }
     const std::string& asString() const;
     double asDate() const { return isDate() ? std::get<Date>(v_).ms : 0; }
-    const std::shared_ptr<PlainObject>& asObject() const;
-    const std::shared_ptr<Array>& asArray() const;
+    const std::shared_ptr<PlainObject>& asObject() const {
+        auto* p = std::get_if<std::shared_ptr<PlainObject>>(&v_);
+        return p ? *p : noObject();
+    }
+    const std::shared_ptr<Array>& asArray() const {
+        auto* p = std::get_if<std::shared_ptr<Array>>(&v_);
+        return p ? *p : noArray();
+    }
     const std::shared_ptr<ByteArray>& asBytes() const;
-    const std::shared_ptr<Object>& asRef() const;
+    const std::shared_ptr<Object>& asRef() const {
+        auto* p = std::get_if<std::shared_ptr<Object>>(&v_);
+        return p ? *p : noRef();
+    }
     const std::shared_ptr<Function>& asFunction() const;
+    // Moves the reference out (null when the kind differs); the value is
+    // left undefined.
+    std::shared_ptr<Array> takeArray() && { return take<std::shared_ptr<Array>>(); }
+    std::shared_ptr<PlainObject> takeObject() && { return take<std::shared_ptr<PlainObject>>(); }
     template <class T>
     std::shared_ptr<T> asRefOf() const {
-        return std::dynamic_pointer_cast<T>(asRef());
+        return objectPointerCast<T>(asRef());
     }
 
     // Member access on plain objects (undefined when absent or not an object).
@@ -130,6 +143,17 @@ private:
     using Storage = std::variant<Undefined, Null, bool, int32_t, uint32_t, double, std::string,
                                  std::shared_ptr<PlainObject>, std::shared_ptr<Array>, std::shared_ptr<Object>,
                                  std::shared_ptr<ByteArray>, Date, std::shared_ptr<Function>>;
+    static const std::shared_ptr<PlainObject>& noObject();
+    static const std::shared_ptr<Array>& noArray();
+    static const std::shared_ptr<Object>& noRef();
+    template <class T>
+    T take() {
+        T* p = std::get_if<T>(&v_);
+        if (!p) return T{};
+        T out = std::move(*p);
+        v_ = Undefined{};
+        return out;
+    }
     Storage v_;
 };
 

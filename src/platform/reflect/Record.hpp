@@ -25,6 +25,23 @@ using Text = std::optional<std::string>;             // nullable text: null != "
 using List = std::shared_ptr<base::Array>;           // nullable list
 using PlainObjectPtr = std::shared_ptr<base::PlainObject>;  // nullable plain object
 
+// A list field that is never null when read: an empty list is made on the
+// first read after construction or after null was set, so records that are
+// filled at once (decoding) never make lists only to drop them.
+class NonNullList {
+public:
+    const List& get() const {
+        if (!list_) list_ = std::make_shared<base::Array>();
+        return list_;
+    }
+    // The list, or null where none was made yet (reads that need no list).
+    const List& peek() const { return list_; }
+    void set(List v) { list_ = std::move(v); }
+
+private:
+    mutable List list_;
+};
+
 // A field that holds something of the running program (a display object, a
 // function, a point): never sent (written as null), ignored when read.
 template <class T>
@@ -51,6 +68,18 @@ struct FieldDesc {
     const char* recordType;  // qualified type of a Record property, else nullptr
     base::Value (*get)(const Record&);
     bool (*set)(Record&, const base::Value&);  // coerces; false when refused
+    // Moves *x, already of the field's storage type (int32_t for Int,
+    // uint32_t for UInt, double, bool, Text, List, PlainObjectPtr, Date;
+    // never for Record, Any or Local), into the field through its setter.
+    // Decoders use it to skip the dynamic value.
+    void (*put)(Record&, void* x);
+    // The stored value, of the same storage type as put takes, for encoders
+    // to read without making a dynamic value; null where the getter
+    // computes the value (use get). Never to be used for Record or Local
+    // fields. A FIELD_NONNULL list is seen as stored: possibly null.
+    const void* (*view)(const Record&);
+    // A NonNullList field: null set reads as a new empty list.
+    bool nullReadsEmpty = false;
     // Travels on the wire (both getter and setter).
     bool isTrait() const { return readable && writable; }
 };
@@ -107,7 +136,29 @@ public:
     bool setProperty(std::string_view name, const base::Value& value) override;
 
     bool isOfType(const TypeName& type) const { return recordDescriptor().isOfType(type.name); }
+
+    bool castToIsComplete() const noexcept override { return true; }
+
+protected:
+    // The end of every record class's castTo chain.
+    void* castToImpl(const void* key) noexcept {
+        if (key == base::classKey<Record>()) return this;
+        if (key == base::classKey<Reflectable>()) return static_cast<Reflectable*>(this);
+        if (key == base::classKey<base::Object>()) return static_cast<base::Object*>(this);
+        return nullptr;
+    }
 };
+
+// self (of class C) as the interface of key when it is I or one I extends.
+template <class I, class C>
+void* castThroughInterface(C* self, const void* key) noexcept {
+    if constexpr (requires { I::template castFromThis<C>(self, key); }) {
+        return I::template castFromThis<C>(self, key);
+    } else {
+        if (key == base::classKey<I>()) return static_cast<I*>(self);
+        return nullptr;
+    }
+}
 
 // ---- value conversion used by the generated property tables ----
 
@@ -182,9 +233,10 @@ bool fromValue(const base::Value& v, std::shared_ptr<T>& out) {
         return true;
     }
     if (!v.isRef()) return false;
-    auto cast = std::dynamic_pointer_cast<T>(v.asRef());
+    const auto& ref = v.asRef();
+    T* cast = base::objectCast<T>(ref.get());
     if (!cast) return false;
-    out = std::move(cast);
+    out = std::shared_ptr<T>(ref, cast);
     return true;
 }
 
@@ -249,6 +301,17 @@ bool assignField(const base::Value& v, F&& set) {
     }
 }
 
+// The typed setter behind FieldDesc::put; Local fields ignore what arrives.
+template <class T, class F>
+void putField(void* x, F&& set) {
+    if constexpr (IsLocal<T>::value) {
+        (void)x;
+        (void)set;
+    } else {
+        set(std::move(*static_cast<T*>(x)));
+    }
+}
+
 template <class Cls>
 std::shared_ptr<Record> makeRecord() {
     return std::make_shared<Cls>();
@@ -264,6 +327,10 @@ std::vector<const char*> interfacesOf() {
 // No interface of its own.
 struct NoInterface {
     static void collectInterfaces(std::vector<const char*>&) {}
+    template <class C>
+    static void* castFromThis(C*, const void*) noexcept {
+        return nullptr;
+    }
 };
 
 }  // namespace platform::reflect

@@ -22,6 +22,8 @@
 //   PROP        not stored; getter and setter written by hand (a redirect)
 //   GET         not stored; getter written by hand; read-only, never sent
 //   FIELD_SET   stored; setter generated, no getter; write-only, never sent
+//   FIELD_NONNULL  LIST only: stored as a NonNullList (empty by default, and
+//               null set reads as a new empty list); getter and setter generated
 //
 // Accessors are getName() and setName(value). Every property that has both
 // travels on the wire; GET properties do not.
@@ -56,6 +58,7 @@
 #define TUMLET_REC_STORE_FIELD_GET TUMLET_REC_STORE_FIELD
 #define TUMLET_REC_STORE_FIELD_XSET TUMLET_REC_STORE_FIELD
 #define TUMLET_REC_STORE_FIELD_SET TUMLET_REC_STORE_FIELD
+#define TUMLET_REC_STORE_FIELD_NONNULL(KIND, name) ::platform::reflect::NonNullList name##_;
 #define TUMLET_REC_STORE_PROP(KIND, name)
 #define TUMLET_REC_STORE_GET(KIND, name)
 
@@ -68,6 +71,9 @@
 #define TUMLET_REC_ACCESS_FIELD_XSET(KIND, name, Name)         \
     TUMLET_GETTYPE(KIND) get##Name() const { return name##_; } \
     void set##Name(TUMLET_TYPE(KIND) v);
+#define TUMLET_REC_ACCESS_FIELD_NONNULL(KIND, name, Name)                      \
+    const ::platform::reflect::List& get##Name() const { return name##_.get(); } \
+    void set##Name(::platform::reflect::List v) { name##_.set(std::move(v)); }
 #define TUMLET_REC_ACCESS_PROP(KIND, name, Name) \
     TUMLET_GETTYPE(KIND) get##Name() const;      \
     void set##Name(TUMLET_TYPE(KIND) v);
@@ -77,7 +83,12 @@
 
 // ---- property table ----
 #define TUMLET_REC_FDESC(MODE, KIND, name, Name) TUMLET_REC_FDESC_##MODE(KIND, name, Name)
-#define TUMLET_REC_FDESC_RW(KIND, name, Name)                                                                    \
+#define TUMLET_REC_VIEW_STORED(name) \
+    [](const ::platform::reflect::Record& r) -> const void* { return &static_cast<const Self&>(r).name##_; }
+#define TUMLET_REC_VIEW_NONNULL(name) \
+    [](const ::platform::reflect::Record& r) -> const void* { return &static_cast<const Self&>(r).name##_.peek(); }
+#define TUMLET_REC_FDESC_RW(KIND, name, Name) TUMLET_REC_FDESC_RW_(KIND, name, Name, TUMLET_REC_VIEW_STORED(name), false)
+#define TUMLET_REC_FDESC_RW_(KIND, name, Name, VIEW, NULL_READS_EMPTY)                                           \
     ::platform::reflect::FieldDesc{                                                                              \
         #name,                                                                                                   \
         ::platform::reflect::KindOf<TUMLET_TYPE(KIND)>::value,                                                   \
@@ -90,11 +101,19 @@
         [](::platform::reflect::Record& r, const ::platform::base::Value& v) -> bool {                           \
             return ::platform::reflect::assignField<TUMLET_TYPE(KIND)>(                                          \
                 v, [&r](TUMLET_TYPE(KIND) && x) { static_cast<Self&>(r).set##Name(std::move(x)); });            \
-        }},
+        },                                                                                                       \
+        [](::platform::reflect::Record& r, void* x) {                                                          \
+            ::platform::reflect::putField<TUMLET_TYPE(KIND)>(                                                    \
+                x, [&r](TUMLET_TYPE(KIND) && v) { static_cast<Self&>(r).set##Name(std::move(v)); });            \
+        },                                                                                                       \
+        VIEW,                                                                                                    \
+        NULL_READS_EMPTY},
 #define TUMLET_REC_FDESC_FIELD TUMLET_REC_FDESC_RW
 #define TUMLET_REC_FDESC_FIELD_GET TUMLET_REC_FDESC_RW
 #define TUMLET_REC_FDESC_FIELD_XSET TUMLET_REC_FDESC_RW
-#define TUMLET_REC_FDESC_PROP TUMLET_REC_FDESC_RW
+#define TUMLET_REC_FDESC_PROP(KIND, name, Name) TUMLET_REC_FDESC_RW_(KIND, name, Name, nullptr, false)
+#define TUMLET_REC_FDESC_FIELD_NONNULL(KIND, name, Name) \
+    TUMLET_REC_FDESC_RW_(KIND, name, Name, TUMLET_REC_VIEW_NONNULL(name), true)
 #define TUMLET_REC_FDESC_GET(KIND, name, Name)                                                \
     ::platform::reflect::FieldDesc{                                                           \
         #name,                                                                                \
@@ -105,7 +124,10 @@
         [](const ::platform::reflect::Record& r) -> ::platform::base::Value {                 \
             return ::platform::reflect::toValue(static_cast<const Self&>(r).get##Name());     \
         },                                                                                    \
-        nullptr},
+        nullptr,                                                                              \
+        nullptr,                                                                              \
+        nullptr,                                                                              \
+        false},
 #define TUMLET_REC_FDESC_FIELD_SET(KIND, name, Name)                                                          \
     ::platform::reflect::FieldDesc{                                                                           \
         #name,                                                                                                \
@@ -117,9 +139,25 @@
         [](::platform::reflect::Record& r, const ::platform::base::Value& v) -> bool {                        \
             return ::platform::reflect::assignField<TUMLET_TYPE(KIND)>(                                       \
                 v, [&r](TUMLET_TYPE(KIND) && x) { static_cast<Self&>(r).set##Name(std::move(x)); });         \
-        }},
+        },                                                                                                    \
+        [](::platform::reflect::Record& r, void* x) {                                                          \
+            ::platform::reflect::putField<TUMLET_TYPE(KIND)>(                                                    \
+                x, [&r](TUMLET_TYPE(KIND) && v) { static_cast<Self&>(r).set##Name(std::move(v)); });            \
+        },                                                                                                    \
+        nullptr,                                                                                              \
+        false},
 
-#define TUMLET_RECORD_BODY(Cls, BasePtr, Iface, Pkg, LIST)                                                   \
+#define TUMLET_RECORD_BODY(Cls, BasePtr, BaseT, Iface, Pkg, LIST)                                            \
+public:                                                                                                      \
+    void* castTo(const void* key) noexcept override { return castToImpl(key); }                              \
+                                                                                                             \
+protected:                                                                                                   \
+    void* castToImpl(const void* key) noexcept {                                                             \
+        if (key == ::platform::base::classKey<Cls>()) return static_cast<Cls*>(this);                        \
+        if (void* p = ::platform::reflect::castThroughInterface<Iface>(this, key)) return p;                 \
+        return BaseT::castToImpl(key);                                                                       \
+    }                                                                                                        \
+                                                                                                             \
 public:                                                                                                      \
     static constexpr const char* QUALIFIED_NAME = Pkg "::" #Cls;                                             \
     using Self = Cls;                                                                                        \
@@ -137,9 +175,11 @@ protected:                                                                      
 public:
 
 // A record class on a record base.
-#define TUMLET_RECORD(Cls, BaseCls, Iface, Pkg, LIST) TUMLET_RECORD_BODY(Cls, &BaseCls::descriptor(), Iface, Pkg, LIST)
+#define TUMLET_RECORD(Cls, BaseCls, Iface, Pkg, LIST) \
+    TUMLET_RECORD_BODY(Cls, &BaseCls::descriptor(), BaseCls, Iface, Pkg, LIST)
 // The root record class.
-#define TUMLET_ROOT_RECORD(Cls, Iface, Pkg, LIST) TUMLET_RECORD_BODY(Cls, nullptr, Iface, Pkg, LIST)
+#define TUMLET_ROOT_RECORD(Cls, Iface, Pkg, LIST) \
+    TUMLET_RECORD_BODY(Cls, nullptr, ::platform::reflect::Record, Iface, Pkg, LIST)
 
 // ---- interfaces ----
 #define TUMLET_IFACE_DECL(MODE, KIND, name, Name) TUMLET_IFACE_DECL_##MODE(KIND, Name)
@@ -148,24 +188,35 @@ public:
     virtual void set##Name(TUMLET_TYPE(KIND) v) = 0;
 #define TUMLET_IFACE_DECL_FIELD_XSET TUMLET_IFACE_DECL_FIELD
 #define TUMLET_IFACE_DECL_PROP TUMLET_IFACE_DECL_FIELD
+#define TUMLET_IFACE_DECL_FIELD_NONNULL TUMLET_IFACE_DECL_FIELD
 #define TUMLET_IFACE_DECL_FIELD_GET(KIND, Name) virtual TUMLET_GETTYPE(KIND) get##Name() const = 0;
 #define TUMLET_IFACE_DECL_GET(KIND, Name) virtual TUMLET_TYPE(KIND) get##Name() const = 0;
 #define TUMLET_IFACE_DECL_FIELD_SET(KIND, Name) virtual void set##Name(TUMLET_TYPE(KIND) v) = 0;
 
-#define TUMLET_INTERFACE(Iface, BaseIface, Pkg, LIST)                  \
-public:                                                                \
-    static constexpr const char* QUALIFIED_NAME = Pkg "::" #Iface;     \
-    static void collectInterfaces(std::vector<const char*>& out) {     \
-        out.push_back(QUALIFIED_NAME);                                 \
-        BaseIface::collectInterfaces(out);                             \
-    }                                                                  \
+#define TUMLET_INTERFACE(Iface, BaseIface, Pkg, LIST)                                 \
+public:                                                                               \
+    static constexpr const char* QUALIFIED_NAME = Pkg "::" #Iface;                    \
+    static void collectInterfaces(std::vector<const char*>& out) {                    \
+        out.push_back(QUALIFIED_NAME);                                                \
+        BaseIface::collectInterfaces(out);                                            \
+    }                                                                                 \
+    template <class C>                                                                \
+    static void* castFromThis(C* self, const void* key) noexcept {                    \
+        if (key == ::platform::base::classKey<Iface>()) return static_cast<Iface*>(self); \
+        return ::platform::reflect::castThroughInterface<BaseIface>(self, key);       \
+    }                                                                                 \
     LIST(TUMLET_IFACE_DECL)
 
 // The root interface.
-#define TUMLET_ROOT_INTERFACE(Iface, Pkg, LIST)                        \
-public:                                                                \
-    static constexpr const char* QUALIFIED_NAME = Pkg "::" #Iface;     \
-    static void collectInterfaces(std::vector<const char*>& out) {     \
-        out.push_back(QUALIFIED_NAME);                                 \
-    }                                                                  \
+#define TUMLET_ROOT_INTERFACE(Iface, Pkg, LIST)                                       \
+public:                                                                               \
+    static constexpr const char* QUALIFIED_NAME = Pkg "::" #Iface;                    \
+    static void collectInterfaces(std::vector<const char*>& out) {                    \
+        out.push_back(QUALIFIED_NAME);                                                \
+    }                                                                                 \
+    template <class C>                                                                \
+    static void* castFromThis(C* self, const void* key) noexcept {                    \
+        if (key == ::platform::base::classKey<Iface>()) return static_cast<Iface*>(self); \
+        return nullptr;                                                               \
+    }                                                                                 \
     LIST(TUMLET_IFACE_DECL)

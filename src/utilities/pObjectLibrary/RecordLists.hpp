@@ -12,9 +12,9 @@ std::shared_ptr<T> firstOfType(const ::platform::reflect::List& list, const ::pl
     if (!list) return nullptr;
     for (const auto& v : *list) {
         if (!v.isRef()) continue;
-        const auto* rec = dynamic_cast<const ::platform::reflect::Record*>(v.asRef().get());
+        const auto* rec = ::platform::base::objectCast<::platform::reflect::Record>(v.asRef().get());
         if (!rec || !rec->isOfType(type)) continue;
-        if (auto t = std::dynamic_pointer_cast<T>(v.asRef())) return t;
+        if (auto t = ::platform::base::objectPointerCast<T>(v.asRef())) return t;
     }
     return nullptr;
 }

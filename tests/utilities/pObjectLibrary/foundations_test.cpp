@@ -63,6 +63,63 @@ TEST_F(Records, ContainersAlwaysHoldTheirOwnLists) {
     EXPECT_TRUE(c->getContents() && c->getContents()->empty());
 }
 
+TEST_F(Records, AnEmptyListSharedOnTheWireStaysOneList) {
+    // contents and properties are one empty list, also held by the array
+    // around the container: the decoder must hand out that one list.
+    auto shared = std::make_shared<platform::base::Array>();
+    auto c = std::make_shared<PContainer>();
+    c->setContents(shared);
+    c->setProperties(shared);
+    auto d = platform::amf::decodeAmf3(platform::amf::encodeAmf3(Value::array({Value(c), Value(shared)})));
+    ASSERT_TRUE(d.ok()) << d.error;
+    auto c2 = d.value.at(0).asRefOf<PContainer>();
+    ASSERT_TRUE(c2);
+    EXPECT_EQ(c2->getContents(), c2->getProperties());
+    EXPECT_EQ(c2->getContents(), d.value.at(1).asArray());
+    c2->getContents()->push_back(Value(1));
+    EXPECT_EQ(c2->getProperties()->size(), 1u);
+    // two containers with lists of their own (never read, so not made yet
+    // when written) keep them apart, and what follows them keeps its place
+    // in the reference table
+    auto iso = std::make_shared<PIsoPosition>();
+    auto d2 = platform::amf::decodeAmf3(platform::amf::encodeAmf3(Value::array(
+        {Value(std::make_shared<PContainer>()), Value(std::make_shared<PContainer>()), Value(iso), Value(iso)})));
+    ASSERT_TRUE(d2.ok()) << d2.error;
+    auto x = d2.value.at(0).asRefOf<PContainer>(), y = d2.value.at(1).asRefOf<PContainer>();
+    ASSERT_TRUE(x && y);
+    EXPECT_NE(x->getContents(), x->getProperties());
+    EXPECT_NE(x->getContents(), y->getContents());
+    EXPECT_TRUE(x->getContents()->empty());
+    ASSERT_TRUE(d2.value.at(2).asRefOf<PIsoPosition>());
+    EXPECT_EQ(d2.value.at(3).asRef(), d2.value.at(2).asRef());
+}
+
+TEST_F(Records, RecordsConvertToTheirClassesAndInterfaces) {
+    using platform::base::Object;
+    using platform::base::objectCast;
+    auto iso = std::make_shared<PIsoPosition>();
+    Object* o = iso.get();
+    EXPECT_EQ(objectCast<PIsoPosition>(o), iso.get());
+    EXPECT_EQ(objectCast<object::PContainerEntryData>(o), static_cast<object::PContainerEntryData*>(iso.get()));
+    EXPECT_EQ(objectCast<ifaces::object::IPContainerEntryData>(o), static_cast<ifaces::object::IPContainerEntryData*>(iso.get()));
+    EXPECT_EQ(objectCast<ifaces::IPObject>(o), static_cast<ifaces::IPObject*>(iso.get()));
+    EXPECT_EQ(objectCast<platform::reflect::Record>(o), static_cast<platform::reflect::Record*>(iso.get()));
+    EXPECT_EQ(objectCast<platform::reflect::Reflectable>(o), static_cast<platform::reflect::Reflectable*>(iso.get()));
+    EXPECT_EQ(objectCast<PContainer>(o), nullptr);
+    EXPECT_EQ(objectCast<ifaces::object::model::IPContainer>(o), nullptr);
+    // a reference field takes only records of its type
+    PContainerEntry e;
+    EXPECT_FALSE(e.setProperty("entry", Value(iso)));
+    EXPECT_TRUE(e.setProperty("entry", Value(std::make_shared<PContainer>())));
+    EXPECT_TRUE(std::dynamic_pointer_cast<PContainer>(e.getEntry()));
+    // objects that are no records are converted by their run-time type
+    struct Other : Object {};
+    auto other = std::make_shared<Other>();
+    EXPECT_EQ(objectCast<Other>(static_cast<Object*>(other.get())), other.get());
+    EXPECT_EQ(objectCast<ifaces::IPObject>(static_cast<Object*>(other.get())), nullptr);
+    EXPECT_EQ(Value(other).asRefOf<Other>(), other);
+}
+
 TEST_F(Records, TypedLookUpFindsTheFirstRecordOfTheType) {
     auto flat = std::make_shared<P2dPosition>();
     auto iso1 = std::make_shared<PIsoPosition>(), iso2 = std::make_shared<PIsoPosition>();

@@ -14,17 +14,12 @@ namespace utilities::pObjectLibrary::amf::object {
 
 class PContainerEntry : public ::utilities::pObjectLibrary::amf::PObject, public virtual ::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntry {
     TUMLET_RECORD(PContainerEntry, ::utilities::pObjectLibrary::amf::PObject, ::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntry, "com.pomarly.utilities.pObjectLibrary.amf.object", TUMLET_MEMBERS_PContainerEntry)
-    PContainerEntry();
     using ::platform::reflect::Record::getProperty;
     std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::IPObject> getEntryProperty(const ::platform::reflect::TypeName& type) const;
     std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData> getProperty(const ::platform::reflect::TypeName& type) const;
     void addProperty(std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData> data);
 };
 
-inline PContainerEntry::PContainerEntry() { properties_ = std::make_shared<::platform::base::Array>(); }
-inline void PContainerEntry::setProperties(::platform::reflect::List v) {
-    properties_ = v ? std::move(v) : std::make_shared<::platform::base::Array>();
-}
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::IPObject> PContainerEntry::getEntryProperty(
     const ::platform::reflect::TypeName& type) const {
     auto container = std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::amf::object::model::IPContainer>(entry_);
@@ -32,14 +27,14 @@ inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::IPObject> P
 }
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData> PContainerEntry::getProperty(
     const ::platform::reflect::TypeName& type) const {
-    return ::utilities::pObjectLibrary::firstOfType<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData>(properties_, type);
+    return ::utilities::pObjectLibrary::firstOfType<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData>(properties_.peek(), type);
 }
 inline void PContainerEntry::addProperty(std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData> data) {
     if (!data) return;
     const auto& cls = data->qualifiedClassName();
-    for (const auto& v : *properties_)
+    for (const auto& v : *properties_.get())
         if (v.isRef() && v.asRef()->qualifiedClassName() == cls) return;
-    properties_->push_back(::platform::reflect::toValue(data));
+    properties_.get()->push_back(::platform::reflect::toValue(data));
 }
 
 }  // namespace utilities::pObjectLibrary::amf::object

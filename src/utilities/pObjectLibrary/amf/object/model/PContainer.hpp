@@ -11,24 +11,13 @@ namespace utilities::pObjectLibrary::amf::object::model {
 
 class PContainer : public ::utilities::pObjectLibrary::amf::object::PModel, public virtual ::utilities::pObjectLibrary::interfaces::amf::object::model::IPContainer {
     TUMLET_RECORD(PContainer, ::utilities::pObjectLibrary::amf::object::PModel, ::utilities::pObjectLibrary::interfaces::amf::object::model::IPContainer, "com.pomarly.utilities.pObjectLibrary.amf.object.model", TUMLET_MEMBERS_PContainer)
-    PContainer();
     using ::platform::reflect::Record::getProperty;
     std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::IPObject> getProperty(const ::platform::reflect::TypeName& type) const;
 };
 
-inline PContainer::PContainer() {
-    contents_ = std::make_shared<::platform::base::Array>();
-    properties_ = std::make_shared<::platform::base::Array>();
-}
-inline void PContainer::setContents(::platform::reflect::List v) {
-    contents_ = v ? std::move(v) : std::make_shared<::platform::base::Array>();
-}
-inline void PContainer::setProperties(::platform::reflect::List v) {
-    properties_ = v ? std::move(v) : std::make_shared<::platform::base::Array>();
-}
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::IPObject> PContainer::getProperty(
     const ::platform::reflect::TypeName& type) const {
-    return ::utilities::pObjectLibrary::firstOfType<::utilities::pObjectLibrary::interfaces::amf::IPObject>(properties_, type);
+    return ::utilities::pObjectLibrary::firstOfType<::utilities::pObjectLibrary::interfaces::amf::IPObject>(properties_.peek(), type);
 }
 
 }  // namespace utilities::pObjectLibrary::amf::object::model

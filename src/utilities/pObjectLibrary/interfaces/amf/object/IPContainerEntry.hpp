@@ -11,7 +11,7 @@ class IPModel;
 
 #define TUMLET_MEMBERS_IPContainerEntry(X) \
     X(FIELD, REF(::utilities::pObjectLibrary::interfaces::amf::object::IPModel), entry, Entry) \
-    X(FIELD_XSET, LIST, properties, Properties)
+    X(FIELD_NONNULL, LIST, properties, Properties)
 
 namespace utilities::pObjectLibrary::interfaces::amf::object {
 

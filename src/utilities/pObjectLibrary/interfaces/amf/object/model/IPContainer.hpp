@@ -4,8 +4,8 @@
 
 
 #define TUMLET_MEMBERS_IPContainer(X) \
-    X(FIELD_XSET, LIST, contents, Contents) \
-    X(FIELD_XSET, LIST, properties, Properties)
+    X(FIELD_NONNULL, LIST, contents, Contents) \
+    X(FIELD_NONNULL, LIST, properties, Properties)
 
 namespace utilities::pObjectLibrary::interfaces::amf::object::model {
 
