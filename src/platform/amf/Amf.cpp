@@ -58,10 +58,7 @@ void clearLinks(const Value& v) {
 
 class Reader {
 public:
-    Reader(const uint8_t* data, size_t size) : begin_(data), p_(data), end_(data + size) {
-        // An object takes at least two bytes; most replies are mostly objects.
-        objects_.reserve(std::min<size_t>(size / 8, 1 << 14));
-    }
+    Reader(const uint8_t* data, size_t size) : begin_(data), p_(data), end_(data + size) {}
 
     size_t remaining() const { return static_cast<size_t>(end_ - p_); }
     size_t offset() const { return static_cast<size_t>(p_ - begin_); }
