@@ -137,8 +137,6 @@ public:
 
     bool isOfType(const TypeName& type) const { return recordDescriptor().isOfType(type.name); }
 
-    bool castToIsComplete() const noexcept override { return true; }
-
 protected:
     // The end of every record class's castTo chain.
     void* castToImpl(const void* key) noexcept {

@@ -1,4 +1,6 @@
 #pragma once
+#include <typeinfo>
+
 #include "platform/reflect/Record.hpp"
 
 // Record descriptions.
@@ -150,6 +152,8 @@
 #define TUMLET_RECORD_BODY(Cls, BasePtr, BaseT, Iface, Pkg, LIST)                                            \
 public:                                                                                                      \
     void* castTo(const void* key) noexcept override { return castToImpl(key); }                              \
+    /* complete unless a class derives from this one without a description */                               \
+    bool castToIsComplete() const noexcept override { return typeid(*this) == typeid(Cls); }                 \
                                                                                                              \
 protected:                                                                                                   \
     void* castToImpl(const void* key) noexcept {                                                             \

@@ -112,7 +112,12 @@ TEST_F(Records, RecordsConvertToTheirClassesAndInterfaces) {
     EXPECT_FALSE(e.setProperty("entry", Value(iso)));
     EXPECT_TRUE(e.setProperty("entry", Value(std::make_shared<PContainer>())));
     EXPECT_TRUE(std::dynamic_pointer_cast<PContainer>(e.getEntry()));
-    // objects that are no records are converted by their run-time type
+    // a class on a record without a description of its own, and objects
+    // that are no records, are converted by their run-time type
+    struct Extended : PIsoPosition {};
+    auto ext = std::make_shared<Extended>();
+    EXPECT_EQ(objectCast<Extended>(static_cast<Object*>(ext.get())), ext.get());
+    EXPECT_EQ(objectCast<PContainer>(static_cast<Object*>(ext.get())), nullptr);
     struct Other : Object {};
     auto other = std::make_shared<Other>();
     EXPECT_EQ(objectCast<Other>(static_cast<Object*>(other.get())), other.get());
