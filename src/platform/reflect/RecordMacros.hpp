@@ -84,6 +84,16 @@
     void set##Name(TUMLET_TYPE(KIND) v) { name##_ = std::move(v); }
 
 // ---- property table ----
+// FieldDesc::set (coercing a dynamic value) and FieldDesc::put (typed).
+#define TUMLET_REC_SETTERS(KIND, Name)                                                                 \
+    [](::platform::reflect::Record& r, const ::platform::base::Value& v) -> bool {                     \
+        return ::platform::reflect::assignField<TUMLET_TYPE(KIND)>(                                    \
+            v, [&r](TUMLET_TYPE(KIND) && x) { static_cast<Self&>(r).set##Name(std::move(x)); });      \
+    },                                                                                                 \
+    [](::platform::reflect::Record& r, void* x) {                                                      \
+        ::platform::reflect::putField<TUMLET_TYPE(KIND)>(                                              \
+            x, [&r](TUMLET_TYPE(KIND) && v) { static_cast<Self&>(r).set##Name(std::move(v)); });      \
+    },
 #define TUMLET_REC_FDESC(MODE, KIND, name, Name) TUMLET_REC_FDESC_##MODE(KIND, name, Name)
 #define TUMLET_REC_VIEW_STORED(name) \
     [](const ::platform::reflect::Record& r) -> const void* { return &static_cast<const Self&>(r).name##_; }
@@ -100,14 +110,7 @@
         [](const ::platform::reflect::Record& r) -> ::platform::base::Value {                                    \
             return ::platform::reflect::toValue(static_cast<const Self&>(r).get##Name());                        \
         },                                                                                                       \
-        [](::platform::reflect::Record& r, const ::platform::base::Value& v) -> bool {                           \
-            return ::platform::reflect::assignField<TUMLET_TYPE(KIND)>(                                          \
-                v, [&r](TUMLET_TYPE(KIND) && x) { static_cast<Self&>(r).set##Name(std::move(x)); });            \
-        },                                                                                                       \
-        [](::platform::reflect::Record& r, void* x) {                                                          \
-            ::platform::reflect::putField<TUMLET_TYPE(KIND)>(                                                    \
-                x, [&r](TUMLET_TYPE(KIND) && v) { static_cast<Self&>(r).set##Name(std::move(v)); });            \
-        },                                                                                                       \
+        TUMLET_REC_SETTERS(KIND, Name)                                                                           \
         VIEW,                                                                                                    \
         NULL_READS_EMPTY},
 #define TUMLET_REC_FDESC_FIELD TUMLET_REC_FDESC_RW
@@ -138,14 +141,7 @@
         true,                                                                                                 \
         ::platform::reflect::RecordTypeOf<TUMLET_TYPE(KIND)>::value,                                          \
         nullptr,                                                                                              \
-        [](::platform::reflect::Record& r, const ::platform::base::Value& v) -> bool {                        \
-            return ::platform::reflect::assignField<TUMLET_TYPE(KIND)>(                                       \
-                v, [&r](TUMLET_TYPE(KIND) && x) { static_cast<Self&>(r).set##Name(std::move(x)); });         \
-        },                                                                                                    \
-        [](::platform::reflect::Record& r, void* x) {                                                          \
-            ::platform::reflect::putField<TUMLET_TYPE(KIND)>(                                                    \
-                x, [&r](TUMLET_TYPE(KIND) && v) { static_cast<Self&>(r).set##Name(std::move(v)); });            \
-        },                                                                                                    \
+        TUMLET_REC_SETTERS(KIND, Name)                                                                        \
         nullptr,                                                                                              \
         false},
 
