@@ -314,10 +314,10 @@ private:
                 if (m == 0x06) {
                     ++p_;
                     t.emplace(string3());
-                } else if (m != 0x01 && m != 0x00) {
-                    return false;
+                } else if (m == 0x00 || m == 0x01) {
+                    ++p_;  // undefined and null leave the text null
                 } else {
-                    ++p_;
+                    return false;
                 }
                 f.put(rec, &t);
                 return true;
@@ -861,12 +861,7 @@ struct Amf3Writer::State {
             }
             default: break;
         }
-        if (depth >= kMaxDepth) {
-            failWith("value nested deeper than " + std::to_string(kMaxDepth));
-            out.push_back(0x01);
-            return;
-        }
-        ++depth;
+        if (!enter()) return;
         if (v.isArray()) array(*v.asArray(), &v);
         else if (v.isObject()) plainObject(*v.asObject(), &v);
         else if (v.isRef()) record(v.asRef().get(), &v);
@@ -874,6 +869,7 @@ struct Amf3Writer::State {
         --depth;
     }
 
+    // One level deeper; false (null written in place) past the limit.
     bool enter() {
         if (depth >= kMaxDepth) {
             failWith("value nested deeper than " + std::to_string(kMaxDepth));
