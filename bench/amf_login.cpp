@@ -21,7 +21,7 @@ size_t countRecords(const platform::base::Value& v, std::unordered_set<const voi
     if (!id || !seen.insert(id).second) return 0;
     size_t n = 0;
     if (v.isRef()) {
-        auto* rec = dynamic_cast<const platform::reflect::Record*>(v.asRef().get());
+        const auto* rec = platform::base::objectCast<platform::reflect::Record>(v.asRef().get());
         if (!rec) return 0;
         n = 1;
         for (const auto* f : rec->recordDescriptor().traits()) n += countRecords(f->get(*rec), seen);
@@ -94,9 +94,7 @@ void BM_EncodeLoginReply(benchmark::State& state) {
         auto b = platform::amf::encodeReply("/1/onResult", f.reply);
         benchmark::DoNotOptimize(b);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.packet.size()));
-    state.counters["records/s"] =
-        benchmark::Counter(static_cast<double>(f.records), benchmark::Counter::kIsIterationInvariantRate);
+    counters(state, f);
 }
 BENCHMARK(BM_EncodeLoginReply);
 

@@ -45,7 +45,7 @@ void unlink(const platform::base::Value& v) {
             }
             for (const auto& k : keys) cur.asObject()->set(k, platform::base::Value(nullptr));
         } else if (cur.isRef()) {
-            auto* rec = dynamic_cast<platform::reflect::Record*>(cur.asRef().get());
+            auto* rec = platform::base::objectCast<platform::reflect::Record>(cur.asRef().get());
             if (!rec) continue;
             for (const auto* f : rec->recordDescriptor().fields()) {
                 if (!f->readable || !f->set) continue;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <deque>
 #include <unordered_set>
 #include <unordered_map>
@@ -36,6 +35,19 @@ bool isExternalWrapper(std::string_view name) {
 
 // ---------------------------------------------------------------- reading
 
+// The property of that name a value read from the wire may set; nullptr
+// where there is none or it is not taken from the wire.
+const reflect::FieldDesc* settableField(const reflect::RecordDescriptor& cls, std::string_view name) {
+    const reflect::FieldDesc* f = cls.find(name);
+    return f && f->writable && f->set && f->kind != reflect::PropertyKind::Local ? f : nullptr;
+}
+
+// Kinds of property that can hold containers, and so links between them.
+bool holdsLinks(reflect::PropertyKind k) {
+    using K = reflect::PropertyKind;
+    return k == K::Record || k == K::List || k == K::Object || k == K::Any;
+}
+
 void clearLinks(const Value& v) {
     if (v.isArray()) {
         v.asArray()->clear();
@@ -47,12 +59,8 @@ void clearLinks(const Value& v) {
     } else if (v.isRef()) {
         auto* rec = base::objectCast<reflect::Record>(v.asRef().get());
         if (!rec) return;
-        for (const reflect::FieldDesc* f : rec->recordDescriptor().fields()) {
-            using K = reflect::PropertyKind;
-            if (!f->set || (f->kind != K::Record && f->kind != K::List && f->kind != K::Object && f->kind != K::Any))
-                continue;
-            f->set(*rec, Value(nullptr));
-        }
+        for (const reflect::FieldDesc* f : rec->recordDescriptor().fields())
+            if (f->set && holdsLinks(f->kind)) f->set(*rec, Value(nullptr));
     }
 }
 
@@ -142,8 +150,14 @@ public:
                 for (const auto& [k, m] : *v.asObject()) todo.push_back(m);
             } else if (v.isRef()) {
                 if (auto* rec = base::objectCast<reflect::Record>(v.asRef().get()))
-                    for (const reflect::FieldDesc* f : rec->recordDescriptor().fields())
-                        if (f->readable && f->get && f->kind != reflect::PropertyKind::Local) todo.push_back(f->get(*rec));
+                    for (const reflect::FieldDesc* f : rec->recordDescriptor().fields()) {
+                        if (!f->readable || !f->get || !holdsLinks(f->kind)) continue;
+                        if (f->kind == reflect::PropertyKind::List && f->view) {  // a list not made yet links nothing
+                            if (const auto& l = *static_cast<const reflect::List*>(f->view(*rec))) todo.push_back(Value(l));
+                            continue;
+                        }
+                        todo.push_back(f->get(*rec));
+                    }
             }
         }
         for (auto* table : {&objects_, &refs0_, &retired_})
@@ -473,11 +487,7 @@ private:
                                 nt.repeatsNames = true;
                                 break;
                             }
-                    for (std::string_view m : nt.members) {
-                        const reflect::FieldDesc* f = nt.cls->find(m);
-                        bool settable = f && f->writable && f->set && f->kind != reflect::PropertyKind::Local;
-                        nt.fields.push_back(settable ? f : nullptr);
-                    }
+                    for (std::string_view m : nt.members) nt.fields.push_back(settableField(*nt.cls, m));
                 }
             }
             traits_.push_back(std::move(nt));
@@ -510,9 +520,8 @@ private:
                 for (std::string_view key = string3(); !key.empty(); key = string3()) {
                     droppedContainer_ = true;  // a dynamic member may set a field twice
                     Value v = amf3();
-                    const reflect::FieldDesc* f = t->cls->find(key);
-                    bool settable = f && f->writable && f->set && f->kind != reflect::PropertyKind::Local;
-                    if (!settable || !f->set(*rec, v)) dropped(v);
+                    const reflect::FieldDesc* f = settableField(*t->cls, key);
+                    if (!f || !f->set(*rec, v)) dropped(v);
                 }
             }
             return self;
@@ -614,9 +623,8 @@ private:
             }
             Value v = amf0();
             if (rec) {
-                const reflect::FieldDesc* f = rec->recordDescriptor().find(key);
-                bool settable = f && f->writable && f->set && f->kind != reflect::PropertyKind::Local;
-                if (!settable || !f->set(*rec, v)) dropped(v);
+                const reflect::FieldDesc* f = settableField(rec->recordDescriptor(), key);
+                if (!f || !f->set(*rec, v)) dropped(v);
             } else {
                 put(*obj, key, std::move(v));
             }
@@ -742,12 +750,8 @@ private:
 
 struct Amf3Writer::State {
     explicit State(Bytes& o) : out(o) {}
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     Bytes& out;
-    std::unordered_map<std::string, uint32_t, Hash, std::equal_to<>> strings;
+    base::text::TextMap<uint32_t> strings;
     PointerIndexMap objects;
     // Objects written from a computed value stay alive so that their
     // addresses stay unique; stored ones are held by their records.
@@ -840,12 +844,7 @@ struct Amf3Writer::State {
                 out.push_back(0x06);
                 string(v.asString());
                 return;
-            case Value::Kind::Date:
-                out.push_back(0x08);
-                u29(1);
-                putF64(out, v.asDate());
-                ++objectCount;  // a date takes a place in the reader's object table
-                return;
+            case Value::Kind::Date: date(v.asDate()); return;
             case Value::Kind::Bytes: {
                 const auto& b = *v.asBytes();
                 out.push_back(0x0C);
@@ -867,6 +866,13 @@ struct Amf3Writer::State {
         else if (v.isRef()) record(v.asRef().get(), &v);
         else out.push_back(0x01);
         --depth;
+    }
+
+    void date(double ms) {
+        out.push_back(0x08);
+        u29(1);
+        putF64(out, ms);
+        ++objectCount;  // a date takes a place in the reader's object table
     }
 
     // One level deeper; false (null written in place) past the limit.
@@ -941,12 +947,7 @@ struct Amf3Writer::State {
                 }
                 return;
             }
-            case K::Date:
-                out.push_back(0x08);
-                u29(1);
-                putF64(out, static_cast<const base::Date*>(p)->ms);
-                ++objectCount;
-                return;
+            case K::Date: date(static_cast<const base::Date*>(p)->ms); return;
             case K::Any: value(*static_cast<const base::Value*>(p)); return;
             default: value(f.get(rec)); return;
         }
@@ -1018,8 +1019,8 @@ struct Amf3Writer::State {
     }
 };
 
-Amf3Writer::Amf3Writer(Bytes& out) : s_(new State(out)) {}
-Amf3Writer::~Amf3Writer() { delete s_; }
+Amf3Writer::Amf3Writer(Bytes& out) : s_(std::make_unique<State>(out)) {}
+Amf3Writer::~Amf3Writer() = default;
 void Amf3Writer::write(const Value& v) { s_->value(v); }
 void Amf3Writer::reset() { s_->reset(); }
 bool Amf3Writer::ok() const { return s_->error.empty(); }

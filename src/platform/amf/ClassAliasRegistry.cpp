@@ -1,7 +1,5 @@
 #include "platform/amf/ClassAliasRegistry.hpp"
 
-#include <unordered_set>
-
 #include "platform/base/Trace.hpp"
 
 namespace platform::amf {
@@ -44,11 +42,8 @@ const std::string* ClassAliasRegistry::aliasFor(const reflect::RecordDescriptor&
     return it == byClass_.end() ? nullptr : &it->second;
 }
 
-size_t ClassAliasRegistry::classCount() const {
-    std::unordered_set<const reflect::RecordDescriptor*> classes;
-    for (const auto& [a, c] : byAlias_) classes.insert(c);
-    return classes.size();
-}
+// byClass_ holds exactly the classes that have an alias.
+size_t ClassAliasRegistry::classCount() const { return byClass_.size(); }
 
 void ClassAliasRegistry::noteUnknownAlias(std::string_view alias) {
     if (unknown_.find(alias) != unknown_.end()) return;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/base/Text.hpp"
 #include "platform/reflect/Record.hpp"
 
 namespace platform::amf {
@@ -40,11 +41,7 @@ public:
 
 private:
     ClassAliasRegistry() = default;
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, const reflect::RecordDescriptor*, Hash, std::equal_to<>> byAlias_;
+    base::text::TextMap<const reflect::RecordDescriptor*> byAlias_;
     std::unordered_map<const reflect::RecordDescriptor*, std::string> byClass_;
     std::set<std::string, std::less<>> unknown_;
 };

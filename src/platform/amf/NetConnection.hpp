@@ -25,10 +25,9 @@ public:
     }
     std::string qualifiedClassName() const override { return "platform.amf::NetStatusEvent"; }
 
-    std::string code() const { return info.get("code").isString() ? info.get("code").asString() : std::string(); }
-    std::string description() const {
-        return info.get("description").isString() ? info.get("description").asString() : std::string();
-    }
+    // Empty where the member is missing or no text.
+    std::string code() const { return info.get("code").asString(); }
+    std::string description() const { return info.get("description").asString(); }
 
     static std::shared_ptr<NetStatusEvent> make(const std::string& code, const std::string& description,
                                                 uint64_t callId, const std::string& level = "error") {

@@ -1,6 +1,7 @@
 #include "platform/amf/RemotingConnection.hpp"
 
 #include "platform/amf/Amf.hpp"
+#include "platform/base/Text.hpp"
 #include "platform/base/Trace.hpp"
 #include "platform/loop/EventLoop.hpp"
 
@@ -16,7 +17,6 @@ RemotingConnection::RemotingConnection(std::shared_ptr<net::IHttpClient> client)
     : client_(client ? std::move(client) : net::HttpClient::shared()) {}
 
 RemotingConnection::~RemotingConnection() {
-    *alive_ = false;
     for (auto& [id, p] : calls_)
         if (p.httpId) client_->cancel(p.httpId);
 }
@@ -46,24 +46,27 @@ void RemotingConnection::fail(uint64_t id, const std::string& command, const cha
     dispatchEvent(NetStatusEvent::make(code, description, id));
 }
 
+// Ends a call that was never sent, later, like every other call.
+void RemotingConnection::failLater(uint64_t id, const std::string& command, Responder responder,
+                                   const std::string& description) {
+    calls_[id] = Pending{0, command, "", std::move(responder)};
+    std::weak_ptr<RemotingConnection> weak = sharedAs<RemotingConnection>();
+    loop::EventLoop::instance().post([weak, id, description] {
+        auto s = weak.lock();
+        if (!s) return;
+        auto it = s->calls_.find(id);
+        if (it == s->calls_.end()) return;
+        std::string cmd = it->second.command;
+        s->calls_.erase(it);
+        s->fail(id, cmd, CALL_FAILED, description);
+    });
+}
+
 uint64_t RemotingConnection::call(const std::string& command, Responder responder,
                                   const std::vector<base::Value>& args) {
     uint64_t id = ++next_;
-    std::weak_ptr<bool> alive = alive_;
     if (!uri_) {
-        // Ends later, like every other call.
-        auto self = sharedAs<RemotingConnection>();
-        std::weak_ptr<RemotingConnection> weak = self;
-        calls_[id] = Pending{0, command, "", std::move(responder)};
-        loop::EventLoop::instance().post([weak, id] {
-            auto s = weak.lock();
-            if (!s) return;
-            auto it = s->calls_.find(id);
-            if (it == s->calls_.end()) return;
-            std::string cmd = it->second.command;
-            s->calls_.erase(it);
-            s->fail(id, cmd, CALL_FAILED, "HTTP: Failed (no gateway address)");
-        });
+        failLater(id, command, std::move(responder), "HTTP: Failed (no gateway address)");
         return id;
     }
     std::string responseUri = "/" + std::to_string(++responseCounter_);
@@ -102,7 +105,7 @@ void RemotingConnection::onAnswer(uint64_t id, const net::HttpResponse& response
         return;
     }
     const Reply& reply = decoded.value;
-    if (reply.targetUri.rfind(p.responseUri + "/", 0) != 0 || (!reply.isResult() && !reply.isStatus())) {
+    if (!base::text::startsWith(reply.targetUri, p.responseUri + "/") || (!reply.isResult() && !reply.isStatus())) {
         fail(id, p.command, CALL_BAD_VERSION, "Reply is not an answer to this call");
         return;
     }

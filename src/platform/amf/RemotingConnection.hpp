@@ -50,13 +50,13 @@ private:
     };
     void onAnswer(uint64_t id, const net::HttpResponse& response);
     void fail(uint64_t id, const std::string& command, const char* code, const std::string& description);
+    void failLater(uint64_t id, const std::string& command, Responder responder, const std::string& description);
 
     std::shared_ptr<net::IHttpClient> client_;
     std::optional<std::string> uri_;
     std::map<uint64_t, Pending> calls_;
     uint64_t next_ = 0;
     uint64_t responseCounter_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform::amf

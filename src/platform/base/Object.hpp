@@ -58,9 +58,10 @@ template <class T>
 const T* objectCast(const Object* o) noexcept {
     return objectCast<const T>(const_cast<Object*>(o));
 }
-template <class T>
-std::shared_ptr<T> objectPointerCast(const std::shared_ptr<Object>& o) noexcept {
-    T* p = objectCast<T>(o.get());
+// From a pointer to Object or to any class or interface on it.
+template <class T, class U>
+std::shared_ptr<T> objectPointerCast(const std::shared_ptr<U>& o) noexcept {
+    T* p = objectCast<T>(static_cast<Object*>(o.get()));
     return p ? std::shared_ptr<T>(o, p) : nullptr;
 }
 template <class T>

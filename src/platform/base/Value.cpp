@@ -54,12 +54,8 @@ const std::shared_ptr<Object> kNoRef;
 const std::shared_ptr<Function> kNoFunction;
 
 double stringToNumber(const std::string& s) {
-    size_t b = 0, e = s.size();
-    auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (b < e && ws(s[b])) ++b;
-    while (e > b && ws(s[e - 1])) --e;
-    if (b == e) return 0;
-    std::string t = s.substr(b, e - b);
+    std::string t = text::trim(s);
+    if (t.empty()) return 0;
     if (t == "Infinity" || t == "+Infinity") return std::numeric_limits<double>::infinity();
     if (t == "-Infinity") return -std::numeric_limits<double>::infinity();
     if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
@@ -330,7 +326,7 @@ const Value* PlainObject::find(std::string_view key) const {
 }
 Value* PlainObject::find(std::string_view key) {
     if (!index_.empty()) {
-        auto it = index_.find(std::string(key));
+        auto it = index_.find(key);
         return it == index_.end() ? nullptr : &members_[it->second].second;
     }
     for (auto& m : members_)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/Object.hpp"
+#include "platform/base/Text.hpp"
 
 namespace platform::base {
 
@@ -178,7 +179,7 @@ public:
 private:
     void reindex();
     std::vector<Member> members_;
-    std::unordered_map<std::string, size_t> index_;  // built once there are many members
+    text::TextMap<size_t> index_;  // built once there are many members
 };
 
 }  // namespace platform::base

@@ -12,7 +12,7 @@ EventLoop& EventLoop::instance() {
     return loop;
 }
 
-EventLoop::EventLoop() { realOrigin_ = realNowMs(); }
+EventLoop::EventLoop() = default;
 
 double EventLoop::realNowMs() const {
     using namespace std::chrono;
@@ -137,7 +137,6 @@ void EventLoop::runFrame(double seconds) {
 
 void EventLoop::run() {
     running_ = true;
-    manual_ = false;
     double originReal = realNowMs() - now_;
     double lastFrameReal = realNowMs();
     nextFrameAt_ = now_ + FRAME_MS;
@@ -178,7 +177,6 @@ void EventLoop::quit() {
     cv_.notify_all();
 }
 
-void EventLoop::useManualClock(bool manual) { manual_ = manual; }
 
 void EventLoop::advance(double ms) {
     double target = now_ + std::max(0.0, ms);

@@ -50,7 +50,6 @@ public:
     uint64_t setTimeout(double ms, std::function<void()> fn);
     uint64_t setInterval(double ms, std::function<void()> fn);
     void clearTimer(uint64_t id);
-    bool hasTimer(uint64_t id) const { return timerKeys_.count(id) > 0; }
 
     // Frame hooks run once per frame in phase order, then registration order.
     uint64_t addFrameHook(FramePhase phase, std::function<void()> fn);
@@ -62,8 +61,6 @@ public:
     bool running() const { return running_; }
 
     // Manual clock (tests) -------------------------------------------------
-    void useManualClock(bool manual = true);
-    bool isManual() const { return manual_; }
     // Moves time forward by ms, running due timers at their due times,
     // frames at each frame boundary and posted tasks as they come.
     void advance(double ms);
@@ -108,9 +105,7 @@ private:
     double nextFrameAt_ = FRAME_MS;
     double lastFrameSeconds_ = 1.0 / FRAME_RATE;
     uint64_t frameCount_ = 0;
-    bool manual_ = false;
     bool running_ = false;
-    double realOrigin_ = 0;
 };
 
 inline EventLoop& loop() { return EventLoop::instance(); }

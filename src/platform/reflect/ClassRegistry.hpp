@@ -72,7 +72,7 @@ AccessorSlot slot(std::string name, T** target) {
     AccessorSlot s;
     s.name = std::move(name);
     s.typeName = I::QUALIFIED_NAME;
-    s.assign = [target](base::Object* o) { *target = o ? dynamic_cast<T*>(o) : nullptr; };
+    s.assign = [target](base::Object* o) { *target = base::objectCast<T>(o); };
     return s;
 }
 inline AccessorSlot untypedSlot(std::string name) { return AccessorSlot{std::move(name), "*", nullptr}; }

@@ -208,15 +208,4 @@ public:                                                                         
     LIST(TUMLET_IFACE_DECL)
 
 // The root interface.
-#define TUMLET_ROOT_INTERFACE(Iface, Pkg, LIST)                                       \
-public:                                                                               \
-    static constexpr const char* QUALIFIED_NAME = Pkg "::" #Iface;                    \
-    static void collectInterfaces(std::vector<const char*>& out) {                    \
-        out.push_back(QUALIFIED_NAME);                                                \
-    }                                                                                 \
-    template <class C>                                                                \
-    static void* castFromThis(C* self, const void* key) noexcept {                    \
-        if (key == ::platform::base::classKey<Iface>()) return static_cast<Iface*>(self); \
-        return nullptr;                                                               \
-    }                                                                                 \
-    LIST(TUMLET_IFACE_DECL)
+#define TUMLET_ROOT_INTERFACE(Iface, Pkg, LIST) TUMLET_INTERFACE(Iface, ::platform::reflect::NoInterface, Pkg, LIST)

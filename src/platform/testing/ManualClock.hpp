@@ -13,9 +13,7 @@ namespace platform::testing {
 class ManualClock {
 public:
     ManualClock() {
-        auto& l = loop::EventLoop::instance();
-        l.reset();
-        l.useManualClock(true);
+        loop::EventLoop::instance().reset();
     }
     ~ManualClock() { loop::EventLoop::instance().reset(); }
     ManualClock(const ManualClock&) = delete;

@@ -15,7 +15,7 @@ class PConfigEvent : public ::utilities::pObjectLibrary::amf::event::PEvent, pub
 };
 
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::IPConfig> PConfigEvent::targetCasted() const {
-    return std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::amf::IPConfig>(target_);
+    return ::platform::base::objectPointerCast<::utilities::pObjectLibrary::interfaces::amf::IPConfig>(target_);
 }
 
 }  // namespace utilities::pObjectLibrary::amf::event

@@ -15,7 +15,7 @@ class PContainerEvent : public ::utilities::pObjectLibrary::amf::event::PEvent, 
 };
 
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::model::IPContainer> PContainerEvent::targetCasted() const {
-    return std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::amf::object::model::IPContainer>(target_);
+    return ::platform::base::objectPointerCast<::utilities::pObjectLibrary::interfaces::amf::object::model::IPContainer>(target_);
 }
 
 }  // namespace utilities::pObjectLibrary::amf::event

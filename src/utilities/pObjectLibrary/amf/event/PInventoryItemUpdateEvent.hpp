@@ -15,7 +15,7 @@ class PInventoryItemUpdateEvent : public ::utilities::pObjectLibrary::amf::event
 };
 
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::model::IPInventoryItem> PInventoryItemUpdateEvent::targetCasted() const {
-    return std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::amf::object::model::IPInventoryItem>(target_);
+    return ::platform::base::objectPointerCast<::utilities::pObjectLibrary::interfaces::amf::object::model::IPInventoryItem>(target_);
 }
 
 }  // namespace utilities::pObjectLibrary::amf::event

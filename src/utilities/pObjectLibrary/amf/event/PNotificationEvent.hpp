@@ -15,7 +15,7 @@ class PNotificationEvent : public ::utilities::pObjectLibrary::amf::event::PEven
 };
 
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::notification::IPNotification> PNotificationEvent::targetCasted() const {
-    return std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::amf::notification::IPNotification>(target_);
+    return ::platform::base::objectPointerCast<::utilities::pObjectLibrary::interfaces::amf::notification::IPNotification>(target_);
 }
 
 }  // namespace utilities::pObjectLibrary::amf::event

@@ -15,7 +15,7 @@ class PPetEvent : public ::utilities::pObjectLibrary::amf::event::PEvent, public
 };
 
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::model::container::IPPet> PPetEvent::targetCasted() const {
-    return std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::amf::object::model::container::IPPet>(target_);
+    return ::platform::base::objectPointerCast<::utilities::pObjectLibrary::interfaces::amf::object::model::container::IPPet>(target_);
 }
 
 }  // namespace utilities::pObjectLibrary::amf::event

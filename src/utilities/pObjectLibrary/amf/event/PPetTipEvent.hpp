@@ -15,7 +15,7 @@ class PPetTipEvent : public ::utilities::pObjectLibrary::amf::event::PEvent, pub
 };
 
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::IPPetTip> PPetTipEvent::targetCasted() const {
-    return std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::IPPetTip>(target_);
+    return ::platform::base::objectPointerCast<::utilities::pObjectLibrary::interfaces::IPPetTip>(target_);
 }
 
 }  // namespace utilities::pObjectLibrary::amf::event

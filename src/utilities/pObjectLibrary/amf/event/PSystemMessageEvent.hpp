@@ -15,7 +15,7 @@ class PSystemMessageEvent : public ::utilities::pObjectLibrary::amf::event::PEve
 };
 
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::transportHttpService::IPSystemMessage> PSystemMessageEvent::targetCasted() const {
-    return std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::amf::transportHttpService::IPSystemMessage>(target_);
+    return ::platform::base::objectPointerCast<::utilities::pObjectLibrary::interfaces::amf::transportHttpService::IPSystemMessage>(target_);
 }
 
 }  // namespace utilities::pObjectLibrary::amf::event

@@ -15,7 +15,7 @@ class PUserUpdateEvent : public ::utilities::pObjectLibrary::amf::event::PEvent,
 };
 
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::model::container::IPUser> PUserUpdateEvent::targetCasted() const {
-    return std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::amf::object::model::container::IPUser>(target_);
+    return ::platform::base::objectPointerCast<::utilities::pObjectLibrary::interfaces::amf::object::model::container::IPUser>(target_);
 }
 
 }  // namespace utilities::pObjectLibrary::amf::event

@@ -14,7 +14,7 @@ class PNotification : public ::utilities::pObjectLibrary::amf::PObject, public v
 };
 
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::model::container::IPUser> PNotification::getOwnerAsPUser() const {
-    return std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::amf::object::model::container::IPUser>(getOwner());
+    return ::platform::base::objectPointerCast<::utilities::pObjectLibrary::interfaces::amf::object::model::container::IPUser>(getOwner());
 }
 inline const ::platform::reflect::Text& PNotification::getMessage() const { return legacyPayload_; }
 inline void PNotification::setMessage(::platform::reflect::Text v) { legacyPayload_ = std::move(v); }

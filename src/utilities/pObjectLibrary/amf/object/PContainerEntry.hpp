@@ -22,7 +22,7 @@ class PContainerEntry : public ::utilities::pObjectLibrary::amf::PObject, public
 
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::IPObject> PContainerEntry::getEntryProperty(
     const ::platform::reflect::TypeName& type) const {
-    auto container = std::dynamic_pointer_cast<::utilities::pObjectLibrary::interfaces::amf::object::model::IPContainer>(entry_);
+    auto container = ::platform::base::objectPointerCast<::utilities::pObjectLibrary::interfaces::amf::object::model::IPContainer>(entry_);
     return container ? container->getProperty(type) : nullptr;
 }
 inline std::shared_ptr<::utilities::pObjectLibrary::interfaces::amf::object::IPContainerEntryData> PContainerEntry::getProperty(
