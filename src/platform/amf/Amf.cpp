@@ -749,7 +749,7 @@ private:
 }  // namespace
 
 struct Amf3Writer::State {
-    explicit State(Bytes& o) : out(o) {}
+    State(Bytes& o, int d) : out(o), depth(d) {}
     Bytes& out;
     base::text::TextMap<uint32_t> strings;
     PointerIndexMap objects;
@@ -1019,7 +1019,7 @@ struct Amf3Writer::State {
     }
 };
 
-Amf3Writer::Amf3Writer(Bytes& out) : s_(std::make_unique<State>(out)) {}
+Amf3Writer::Amf3Writer(Bytes& out, int depth) : s_(std::make_unique<State>(out, depth)) {}
 Amf3Writer::~Amf3Writer() = default;
 void Amf3Writer::write(const Value& v) { s_->value(v); }
 void Amf3Writer::reset() { s_->reset(); }
@@ -1078,8 +1078,11 @@ Decoded<Value> decodeAmf0(std::span<const uint8_t> bytes) {
 
 // ---------------------------------------------------------------- envelope
 
-Bytes encodePacket(const Packet& packet) {
+Bytes encodePacket(const Packet& packet, std::string* error) {
     Bytes out;
+    auto note = [&](const Amf3Writer& w) {
+        if (error && error->empty() && !w.ok()) *error = w.error();
+    };
     putU16(out, packet.version);
     putU16(out, static_cast<uint16_t>(packet.headers.size()));
     for (const Header& h : packet.headers) {
@@ -1090,6 +1093,7 @@ Bytes encodePacket(const Packet& packet) {
         out.push_back(0x11);
         Amf3Writer w(out);
         w.write(h.value);
+        note(w);
         patchU32(out, at, static_cast<uint32_t>(out.size() - at - 4));
     }
     putU16(out, static_cast<uint16_t>(packet.messages.size()));
@@ -1098,7 +1102,9 @@ Bytes encodePacket(const Packet& packet) {
         putUtf8Short(out, m.responseUri);
         size_t at = out.size();
         putU32(out, 0);
-        Amf3Writer w(out);  // one set of AMF3 reference tables per message body
+        // One set of AMF3 reference tables per message body; arguments sit
+        // one level down, in the strict array.
+        Amf3Writer w(out, m.bodyIsArguments ? 1 : 0);
         if (m.bodyIsArguments) {
             const base::Array empty;
             const base::Array& args = m.body.isArray() ? *m.body.asArray() : empty;
@@ -1112,6 +1118,7 @@ Bytes encodePacket(const Packet& packet) {
             out.push_back(0x11);
             w.write(m.body);
         }
+        note(w);
         patchU32(out, at, static_cast<uint32_t>(out.size() - at - 4));
     }
     return out;
@@ -1149,7 +1156,8 @@ Decoded<Packet> decodePacket(std::span<const uint8_t> bytes) {
     });
 }
 
-Bytes encodeRequest(std::string_view command, std::string_view responseUri, const std::vector<Value>& args) {
+Bytes encodeRequest(std::string_view command, std::string_view responseUri, const std::vector<Value>& args,
+                    std::string* error) {
     Packet p;
     Message m;
     m.targetUri = std::string(command);
@@ -1158,7 +1166,7 @@ Bytes encodeRequest(std::string_view command, std::string_view responseUri, cons
     m.body = Value(arr);
     m.bodyIsArguments = true;
     p.messages.push_back(std::move(m));
-    return encodePacket(p);
+    return encodePacket(p, error);
 }
 
 bool Reply::isResult() const { return base::text::endsWith(targetUri, "/onResult"); }

@@ -41,7 +41,9 @@ Decoded<base::Value> decodeAmf0(std::span<const uint8_t> bytes);
 // reference tables until reset().
 class Amf3Writer {
 public:
-    explicit Amf3Writer(Bytes& out);
+    // depth: the levels of nesting around the values (a call's arguments sit
+    // in the envelope's array), counted against kMaxDepth as readers do.
+    explicit Amf3Writer(Bytes& out, int depth = 0);
     ~Amf3Writer();
     Amf3Writer(const Amf3Writer&) = delete;
     Amf3Writer& operator=(const Amf3Writer&) = delete;
@@ -80,13 +82,16 @@ struct Packet {
     std::vector<Message> messages;
 };
 
-// Every value in the envelope is written AMF3-switched (0x11).
-Bytes encodePacket(const Packet& packet);
+// Every value in the envelope is written AMF3-switched (0x11). A value that
+// cannot be written (too long, too deep) goes as null; error, when given,
+// receives the first such failure and stays empty otherwise.
+Bytes encodePacket(const Packet& packet, std::string* error = nullptr);
 Decoded<Packet> decodePacket(std::span<const uint8_t> bytes);
 
 // One call: version 3, no headers, one message to the command
 // ("Service.method") with the response URI ("/1"), its body the arguments.
-Bytes encodeRequest(std::string_view command, std::string_view responseUri, const std::vector<base::Value>& args);
+Bytes encodeRequest(std::string_view command, std::string_view responseUri, const std::vector<base::Value>& args,
+                    std::string* error = nullptr);
 
 // One reply to the response URI "/n": target "/n/onResult" or "/n/onStatus".
 struct Reply {

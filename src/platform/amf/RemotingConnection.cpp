@@ -70,7 +70,12 @@ uint64_t RemotingConnection::call(const std::string& command, Responder responde
         return id;
     }
     std::string responseUri = "/" + std::to_string(++responseCounter_);
-    Bytes body = encodeRequest(command, responseUri, args);
+    std::string unwritten;
+    Bytes body = encodeRequest(command, responseUri, args, &unwritten);
+    if (!unwritten.empty()) {  // never send a call whose arguments went out as null
+        failLater(id, command, std::move(responder), "Arguments could not be written: " + unwritten);
+        return id;
+    }
     auto request = net::HttpRequest::post(*uri_, CONTENT_TYPE, std::string(body.begin(), body.end()));
     request.maxResponseBytes = maxReplyBytes;
     request.timeoutMs = timeoutMs;

@@ -16,8 +16,9 @@ namespace platform::amf {
 // to its status. Failures on the way end the call with a "netStatus" event:
 // "NetConnection.Call.Failed" ("HTTP: Status <code>" for an answer other
 // than 200, "HTTP: Failed (<reason>)" when no answer came or it was larger
-// than the limit) or "NetConnection.Call.BadVersion" for a body that is not
-// a reply envelope of the call.
+// than the limit, "Arguments could not be written: <why>" when the call was
+// not sent) or "NetConnection.Call.BadVersion" for a body that is not a
+// reply envelope of the call.
 class RemotingConnection : public NetConnection {
 public:
     static constexpr const char* CONTENT_TYPE = "application/x-amf";

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <set>
 
 namespace platform::base {
 
@@ -283,36 +284,49 @@ bool Value::strictEquals(const Value& o) const {
     }
 }
 
-bool Value::deepEquals(const Value& o) const {
-    if (isNumber() && o.isNumber()) {
-        double a = toNumber(), b = o.toNumber();
+namespace {
+// Containers compared further up: meeting a pair again (a cycle) counts as
+// equal there, so values that hold themselves compare without end.
+using OpenPairs = std::set<std::pair<const void*, const void*>>;
+
+bool deepEqualsIn(const Value& x, const Value& y, OpenPairs& open) {
+    if (x.isNumber() && y.isNumber()) {
+        double a = x.toNumber(), b = y.toNumber();
         return a == b || (std::isnan(a) && std::isnan(b));
     }
-    if (kind() != o.kind()) return false;
-    switch (kind()) {
-        case Kind::Object: {
-            const auto& a = *asObject();
-            const auto& b = *o.asObject();
+    if (x.kind() != y.kind()) return false;
+    switch (x.kind()) {
+        case Value::Kind::Object: {
+            const auto& a = *x.asObject();
+            const auto& b = *y.asObject();
             if (&a == &b) return true;
             if (a.size() != b.size()) return false;
+            if (!open.emplace(&a, &b).second) return true;
             for (const auto& [k, v] : a) {
                 const Value* w = b.find(k);
-                if (!w || !v.deepEquals(*w)) return false;
+                if (!w || !deepEqualsIn(v, *w, open)) return false;
             }
             return true;
         }
-        case Kind::Array: {
-            const auto& a = *asArray();
-            const auto& b = *o.asArray();
+        case Value::Kind::Array: {
+            const auto& a = *x.asArray();
+            const auto& b = *y.asArray();
             if (&a == &b) return true;
             if (a.size() != b.size()) return false;
+            if (!open.emplace(&a, &b).second) return true;
             for (size_t i = 0; i < a.size(); ++i)
-                if (!a[i].deepEquals(b[i])) return false;
+                if (!deepEqualsIn(a[i], b[i], open)) return false;
             return true;
         }
-        case Kind::Bytes: return *asBytes() == *o.asBytes();
-        default: return strictEquals(o);
+        case Value::Kind::Bytes: return *x.asBytes() == *y.asBytes();
+        default: return x.strictEquals(y);
     }
+}
+}  // namespace
+
+bool Value::deepEquals(const Value& o) const {
+    OpenPairs open;
+    return deepEqualsIn(*this, o, open);
 }
 
 // PlainObject ---------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "platform/loop/Timer.hpp"
 
+#include <algorithm>
+
 #include "platform/loop/EventLoop.hpp"
 
 namespace platform::loop {
@@ -13,7 +15,11 @@ void Timer::start() {
     schedule();
 }
 
-void Timer::schedule() { timerId_ = EventLoop::instance().setTimeout(delay_, [this] { tick(); }); }
+// At least a millisecond between ticks, like intervals: a shorter delay
+// would tick for ever without time moving on.
+void Timer::schedule() {
+    timerId_ = EventLoop::instance().setTimeout(std::max(1.0, delay_), [this] { tick(); });
+}
 
 void Timer::stop() {
     if (timerId_) EventLoop::instance().clearTimer(timerId_);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/amf/Amf.hpp"
+#include "platform/amf/RemotingConnection.hpp"
+#include "platform/testing/ManualClock.hpp"
 #include "HexBytes.hpp"
 #include "support/AmfDissector.hpp"
+#include "support/LoopbackHttpServer.hpp"
 #include "TestRecords.hpp"
 
 using namespace platform;
@@ -41,6 +44,47 @@ TEST(AmfEnvelope, RepliesDecodeWithTheirTargetAndRecords) {
     ASSERT_TRUE(s.ok());
     EXPECT_TRUE(s.value.isStatus());
     amf::ClassAliasRegistry::instance().resetForTests();
+}
+
+TEST(AmfEnvelope, ACallWhoseArgumentsCannotBeWrittenEndsWithoutBeingSent) {
+    platform::testing::ManualClock clock;
+    testsupport::LoopbackHttpServer server;
+    server.post("/gateway", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    server.start();
+    auto nested = [](int levels) {
+        Value top = Value::array();
+        Value cur = top;
+        for (int i = 1; i < levels; ++i) {
+            Value next = Value::array();
+            cur.push(next);
+            cur = next;
+        }
+        return top;
+    };
+    // The envelope's array counts as a level, for the writer as for readers:
+    // what is written without error reads back.
+    std::string error;
+    amf::Bytes fits = amf::encodeRequest("Svc.m", "/1", {nested(amf::kMaxDepth - 1)}, &error);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_TRUE(amf::decodePacket(fits).ok());
+    amf::encodeRequest("Svc.m", "/1", {nested(amf::kMaxDepth)}, &error);
+    EXPECT_FALSE(error.empty());
+    Value deep = nested(amf::kMaxDepth + 4);
+
+    auto connection = std::make_shared<amf::RemotingConnection>();
+    connection->connect(server.url("/gateway"));
+    std::vector<std::string> ended;
+    connection->addEventListener(amf::NetStatusEvent::NET_STATUS, events::Listener([&](events::Event& e) {
+        auto& status = static_cast<amf::NetStatusEvent&>(e);
+        ended.push_back(status.code() + " " + status.description());
+    }));
+    connection->call("Svc.m", {}, {deep});
+    EXPECT_TRUE(ended.empty());  // later, never inside call()
+    ASSERT_TRUE(clock.runUntil([&] { return !ended.empty(); }));
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].rfind("NetConnection.Call.Failed Arguments could not be written: ", 0), 0u) << ended[0];
+    EXPECT_EQ(server.requestCount(), 0u);
+    server.stop();
 }
 
 TEST(AmfEnvelope, HeadersAndSeveralMessagesAreRead) {

@@ -131,3 +131,22 @@ TEST(Value, ArrayThatHoldsItselfIsWrittenOnce) {
     }
     EXPECT_EQ(deep.toString(), "");  // deep nesting ends instead of overflowing
 }
+
+TEST(Value, ValuesThatHoldThemselvesCompareDeeply) {
+    // Two arrays that each hold themselves, and two that differ past the cycle.
+    Value a = Value::array({1}), b = Value::array({1}), c = Value::array({2});
+    a.push(a);
+    b.push(b);
+    c.push(c);
+    EXPECT_TRUE(a.deepEquals(b));
+    EXPECT_FALSE(a.deepEquals(c));
+    Value o = Value::object({{"n", Value(1)}}), p = Value::object({{"n", Value(1)}});
+    o.set("self", o);
+    p.set("self", p);
+    EXPECT_TRUE(o.deepEquals(p));
+    p.set("n", Value(2));
+    EXPECT_FALSE(o.deepEquals(p));
+    for (Value* v : {&a, &b, &c}) v->asArray()->clear();  // let the cycles go
+    o.set("self", Value());
+    p.set("self", Value());
+}

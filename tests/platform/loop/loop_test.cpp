@@ -81,4 +81,15 @@ TEST(Timer, CountsStopsAndCompletes) {
     EXPECT_EQ(timer->currentCount(), 3);
     timer->reset();
     EXPECT_EQ(timer->currentCount(), 0);
+
+    // A delay of 0 ticks at most once a millisecond instead of without end
+    // at one instant.
+    auto fast = std::make_shared<loop::Timer>(0);
+    int fastTicks = 0;
+    fast->addEventListener(loop::TimerEvent::TIMER, Listener([&](Event&) { ++fastTicks; }));
+    fast->start();
+    clock.advance(10);
+    EXPECT_EQ(fastTicks, 10);
+    EXPECT_EQ(fast->delay(), 0);
+    fast->stop();
 }
