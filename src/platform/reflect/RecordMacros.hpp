@@ -147,9 +147,10 @@
 
 #define TUMLET_RECORD_BODY(Cls, BasePtr, BaseT, Iface, Pkg, LIST)                                            \
 public:                                                                                                      \
-    void* castTo(const void* key) noexcept override { return castToImpl(key); }                              \
+    /* these override Object's, unmarked like the generated accessors (marking only some warns) */         \
+    void* castTo(const void* key) noexcept { return castToImpl(key); }                                       \
     /* complete unless a class derives from this one without a description */                               \
-    bool castToIsComplete() const noexcept override { return typeid(*this) == typeid(Cls); }                 \
+    bool castToIsComplete() const noexcept { return typeid(*this) == typeid(Cls); }                          \
                                                                                                              \
 protected:                                                                                                   \
     void* castToImpl(const void* key) noexcept {                                                             \
