@@ -57,6 +57,18 @@ TEST(PasswordHash, AsyncHashingAnswersOnTheLoop) {
     EXPECT_TRUE(stored.empty());
     ASSERT_TRUE(clock.runUntil([&] { return !stored.empty(); }));
     EXPECT_TRUE(crypto::verifyPassword("pw", stored));
+
+    // Checks share the hashing worker and answer in order, later.
+    std::vector<std::pair<std::string, bool>> answers;
+    auto answer = [&answers](std::string name) {
+        return [&answers, name](bool match) { answers.emplace_back(name, match); };
+    };
+    for (std::string guess : {"pw", "Pw", ""}) crypto::verifyPasswordAsync(guess, stored, answer(guess));
+    crypto::verifyPasswordAsync("pw", "md5$1$AAAA$AAAA", answer("junk"));
+    EXPECT_TRUE(answers.empty());
+    ASSERT_TRUE(clock.runUntil([&] { return answers.size() == 4; }));
+    std::vector<std::pair<std::string, bool>> expected{{"pw", true}, {"Pw", false}, {"", false}, {"junk", false}};
+    EXPECT_EQ(answers, expected);
 }
 
 TEST(Base64, RoundTripsAndRefusesJunk) {
