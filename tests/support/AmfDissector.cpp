@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/fs/FileSystem.hpp"
 #include "support/TempDir.hpp"
 
 namespace testsupport {
@@ -178,11 +178,9 @@ bool dissectAmf(const std::vector<AmfFrame>& frames, std::vector<std::vector<std
         error = "tshark failed";
         return false;
     }
-    std::ifstream in(json);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    auto text = platform::fs::readFile(json);
     OrderedBuilder b;
-    if (!nlohmann::json::sax_parse(ss.str(), &b)) {
+    if (!text || !nlohmann::json::sax_parse(text->begin(), text->end(), &b)) {
         error = "tshark output is not JSON";
         return false;
     }

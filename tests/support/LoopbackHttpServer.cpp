@@ -52,6 +52,7 @@ int LoopbackHttpServer::start(int port) {
     if (certFile_.empty()) server_ = std::make_unique<httplib::Server>();
     else server_ = std::make_unique<httplib::SSLServer>(certFile_.c_str(), keyFile_.c_str());
     server_->set_keep_alive_timeout(1);
+    server_->set_tcp_nodelay(tcpNoDelay_);
     install(*server_);
     if (port < 0) port = port_;
     if (port == 0) {

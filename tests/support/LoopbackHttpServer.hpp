@@ -41,6 +41,11 @@ public:
     // Routes (regular-expression patterns). GET routes also answer HEAD.
     LoopbackHttpServer& get(std::string pattern, Handler h);
     LoopbackHttpServer& post(std::string pattern, Handler h);
+    // Sends replies without waiting to fill segments (from the next start).
+    LoopbackHttpServer& tcpNoDelay(bool on = true) {
+        tcpNoDelay_ = on;
+        return *this;
+    }
 
     // Starts listening; port 0 picks a free one (the first start) or reuses
     // the last one. Returns the port.
@@ -70,6 +75,7 @@ private:
     std::string certFile_;
     std::string keyFile_;
     std::vector<Route> routes_;
+    bool tcpNoDelay_ = false;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

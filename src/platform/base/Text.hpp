@@ -26,6 +26,8 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep);
 std::string replaceAll(std::string s, std::string_view from, std::string_view to);
 bool startsWith(std::string_view s, std::string_view prefix);
 bool endsWith(std::string_view s, std::string_view suffix);
+// The value of a hexadecimal digit (either case), or -1 for any other character.
+int hexDigitValue(char32_t c);
 
 // A hash that lets maps keyed by text be searched with a string_view, with
 // no text made for the look-up (together with std::equal_to<>).

@@ -102,16 +102,37 @@ bool verifyPassword(std::string_view password, std::string_view stored) {
     return same;
 }
 
-void hashPasswordAsync(std::string password, std::function<void(std::string)> done, int iterations) {
+namespace {
+
+// Runs work(password) on the hashing worker, wipes the password copy there
+// and hands the result to done on the loop.
+template <typename Result>
+void onHashQueue(std::string password, std::function<Result(const std::string&)> work,
+                 std::function<void(Result)> done) {
     auto secret = std::make_shared<std::string>(std::move(password));
-    hashQueue().push([secret, done = std::move(done), iterations] {
-        auto stored = std::make_shared<std::string>(hashPassword(*secret, iterations));
+    hashQueue().push([secret, work = std::move(work), done = std::move(done)] {
+        auto result = std::make_shared<Result>(work(*secret));
         OPENSSL_cleanse(secret->data(), secret->size());
         // The shared worker may outlive the library's own clean-up at exit:
         // its per-thread state is released now rather than left behind.
         OPENSSL_thread_stop();
-        loop::EventLoop::instance().post([done, stored] { done(*stored); });
+        loop::EventLoop::instance().post([done, result] { done(*result); });
     });
+}
+
+}  // namespace
+
+void hashPasswordAsync(std::string password, std::function<void(std::string)> done, int iterations) {
+    onHashQueue<std::string>(
+        std::move(password), [iterations](const std::string& secret) { return hashPassword(secret, iterations); },
+        std::move(done));
+}
+
+void verifyPasswordAsync(std::string password, std::string stored, std::function<void(bool)> done) {
+    onHashQueue<bool>(
+        std::move(password),
+        [stored = std::move(stored)](const std::string& secret) { return verifyPassword(secret, stored); },
+        std::move(done));
 }
 
 }  // namespace platform::crypto

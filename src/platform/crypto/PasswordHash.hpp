@@ -38,6 +38,10 @@ bool verifyPassword(std::string_view password, std::string_view stored);
 void hashPasswordAsync(std::string password, std::function<void(std::string stored)> done,
                        int iterations = PASSWORD_HASH_ITERATIONS);
 
+// verifyPassword on the same worker as hashPasswordAsync, in order with the
+// hashes; done runs on the loop thread, later, never inside the call.
+void verifyPasswordAsync(std::string password, std::string stored, std::function<void(bool match)> done);
+
 // Base64 (standard alphabet, padded).
 std::string base64Encode(const std::vector<uint8_t>& bytes);
 std::optional<std::vector<uint8_t>> base64Decode(std::string_view text);

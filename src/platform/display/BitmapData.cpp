@@ -5,18 +5,16 @@
 
 #include <atomic>
 
-#include "platform/base/Trace.hpp"
 #include <cstring>
+
+#include "platform/base/Trace.hpp"
+#include "platform/fs/FileSystem.hpp"
+#include "platform/image/ImageEncoder.hpp"
 
 namespace platform::display {
 
 namespace {
 std::atomic<uint64_t> nextBitmapId{1};
-
-SDL_Surface* surfaceFrom(const uint32_t* px, int w, int h) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(px), w, h, 32, w * 4,
-                                              SDL_PIXELFORMAT_ARGB8888);
-}
 
 BitmapDataPtr fromSurface(SDL_Surface* loaded) {
     if (!loaded) return nullptr;
@@ -114,11 +112,8 @@ void BitmapData::dispose() {
 
 bool BitmapData::savePng(const std::string& path) const {
     if (width_ <= 0 || height_ <= 0) return false;
-    SDL_Surface* s = surfaceFrom(pixels_.data(), width_, height_);
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    auto png = image::encodePNG(image::Picture{width_, height_, pixels_});
+    return png && fs::writeFile(path, *png);
 }
 
 std::shared_ptr<BitmapData> BitmapData::loadImage(const std::string& path) { return fromSurface(IMG_Load(path.c_str())); }

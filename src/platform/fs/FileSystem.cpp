@@ -25,6 +25,7 @@ namespace {
 struct Folders {
     std::mutex mutex;
     Path storage, application, user;
+    Path storageMade;  // the storage folder last made, so that it is made once
 };
 Folders& folders() {
     static Folders f;
@@ -61,9 +62,14 @@ Path applicationStorageDirectory() {
     {
         std::lock_guard<std::mutex> lock(folders().mutex);
         p = folders().storage.empty() ? defaultStorage() : folders().storage;
+        if (p == folders().storageMade) return p;
     }
     std::error_code ec;
     std::filesystem::create_directories(p, ec);
+    if (!ec) {
+        std::lock_guard<std::mutex> lock(folders().mutex);
+        folders().storageMade = p;
+    }
     return p;
 }
 
@@ -82,6 +88,7 @@ Path userDirectory() {
 void setApplicationStorageDirectory(const Path& p) {
     std::lock_guard<std::mutex> lock(folders().mutex);
     folders().storage = p;
+    folders().storageMade.clear();
 }
 void setApplicationDirectory(const Path& p) {
     std::lock_guard<std::mutex> lock(folders().mutex);

@@ -24,6 +24,21 @@ struct JpegError {
 
 void onJpegMessage(j_common_ptr) {}  // warnings are not printed
 
+// The pixels as bytes in memory order R, G, B and, withAlpha, A.
+std::vector<uint8_t> unpack(const Picture& picture, bool withAlpha) {
+    const size_t channels = withAlpha ? 4 : 3;
+    std::vector<uint8_t> out(picture.pixels.size() * channels);
+    uint8_t* o = out.data();
+    for (uint32_t p : picture.pixels) {
+        o[0] = static_cast<uint8_t>(p >> 16);
+        o[1] = static_cast<uint8_t>(p >> 8);
+        o[2] = static_cast<uint8_t>(p);
+        if (withAlpha) o[3] = static_cast<uint8_t>(p >> 24);
+        o += channels;
+    }
+    return out;
+}
+
 // Only plain data lives in this frame, so leaving it by longjmp is safe.
 bool compressJpeg(const uint8_t* rgb, int width, int height, int quality, unsigned char** out,
                   unsigned long* outSize) {
@@ -60,13 +75,7 @@ bool compressJpeg(const uint8_t* rgb, int width, int height, int quality, unsign
 std::optional<std::vector<uint8_t>> encodeJPEG(const Picture& picture, int quality) {
     if (!picture.valid() || picture.width > 65500 || picture.height > 65500) return std::nullopt;
     quality = std::clamp(quality, 1, 100);
-    std::vector<uint8_t> rgb(picture.pixels.size() * 3);
-    for (size_t i = 0; i < picture.pixels.size(); ++i) {
-        uint32_t p = picture.pixels[i];
-        rgb[i * 3] = static_cast<uint8_t>(p >> 16);
-        rgb[i * 3 + 1] = static_cast<uint8_t>(p >> 8);
-        rgb[i * 3 + 2] = static_cast<uint8_t>(p);
-    }
+    std::vector<uint8_t> rgb = unpack(picture, false);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     bool ok = compressJpeg(rgb.data(), picture.width, picture.height, quality, &buffer, &size);
@@ -78,15 +87,7 @@ std::optional<std::vector<uint8_t>> encodeJPEG(const Picture& picture, int quali
 
 std::optional<std::vector<uint8_t>> encodePNG(const Picture& picture) {
     if (!picture.valid()) return std::nullopt;
-    // Bytes in memory order R, G, B, A.
-    std::vector<uint8_t> rgba(picture.pixels.size() * 4);
-    for (size_t i = 0; i < picture.pixels.size(); ++i) {
-        uint32_t p = picture.pixels[i];
-        rgba[i * 4] = static_cast<uint8_t>(p >> 16);
-        rgba[i * 4 + 1] = static_cast<uint8_t>(p >> 8);
-        rgba[i * 4 + 2] = static_cast<uint8_t>(p);
-        rgba[i * 4 + 3] = static_cast<uint8_t>(p >> 24);
-    }
+    std::vector<uint8_t> rgba = unpack(picture, true);
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
     img.width = static_cast<png_uint_32>(picture.width);

@@ -27,7 +27,7 @@ public:
     bool number_integer(number_integer_t v) override { return put(Value(static_cast<int64_t>(v))); }
     bool number_unsigned(number_unsigned_t v) override {
         if (v <= 0x7fffffffu) return put(Value(static_cast<int32_t>(v)));
-        return put(Value(static_cast<uint64_t>(v)));
+        return put(Value(static_cast<double>(v)));
     }
     bool number_float(number_float_t v, const string_t&) override { return put(Value(static_cast<double>(v))); }
     bool string(string_t& v) override { return put(Value(std::move(v))); }

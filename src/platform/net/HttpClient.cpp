@@ -91,24 +91,16 @@ std::string encodeForm(const HeaderList& variables) {
     return out;
 }
 
-namespace {
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
-
 std::string urlDecode(std::string_view s) {
+    auto hexValue = [&s](size_t i) { return base::text::hexDigitValue(static_cast<unsigned char>(s[i])); };
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
         if (c == '+') {
             out.push_back(' ');
-        } else if (c == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
+        } else if (c == '%' && i + 2 < s.size() && hexValue(i + 1) >= 0 && hexValue(i + 2) >= 0) {
+            out.push_back(static_cast<char>(hexValue(i + 1) * 16 + hexValue(i + 2)));
             i += 2;
         } else {
             out.push_back(c);

@@ -7,10 +7,8 @@ namespace platform::net {
 ReachabilityMonitor::ReachabilityMonitor(std::shared_ptr<IHttpClient> client, HttpRequest probe)
     : client_(std::move(client)), probe_(std::move(probe)) {}
 
-ReachabilityMonitor::~ReachabilityMonitor() {
-    *alive_ = false;
-    stop();
-}
+// Cancelling the probe in flight means its callback never runs.
+ReachabilityMonitor::~ReachabilityMonitor() { stop(); }
 
 void ReachabilityMonitor::start() {
     if (running_) return;
@@ -44,10 +42,7 @@ void ReachabilityMonitor::schedule() {
 
 void ReachabilityMonitor::checkStatus() {
     if (!client_ || inFlight_) return;
-    std::weak_ptr<bool> alive = alive_;
-    inFlight_ = client_->send(probe_, [this, alive](const HttpResponse& r) {
-        if (auto a = alive.lock(); a && *a) onAnswer(r);
-    });
+    inFlight_ = client_->send(probe_, [this](const HttpResponse& r) { onAnswer(r); });
 }
 
 void ReachabilityMonitor::onAnswer(const HttpResponse& r) {

@@ -59,7 +59,6 @@ private:
 
     std::shared_ptr<IHttpClient> client_;
     HttpRequest probe_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool running_ = false;
     bool available_ = false;
     bool answered_ = false;

@@ -184,27 +184,28 @@ SQLConnection::SQLConnection() : db_(std::make_shared<detail::Database>()) {}
 
 SQLConnection::~SQLConnection() = default;
 
-void SQLConnection::openAsync(const std::string& path, SQLMode mode, bool autoCompact, int pageSize) {
+void SQLConnection::roundTrip(std::function<void(detail::Database&, detail::RawOutcome&)> work, Delivery deliver) {
     std::weak_ptr<SQLConnection> self = weakAs<SQLConnection>();
     auto db = db_;
-    worker_.push([db, self, path, mode, autoCompact, pageSize] {
+    worker_.push([db, self, work = std::move(work), deliver] {
         auto out = std::make_shared<detail::RawOutcome>();
-        runOpen(*db, path, mode, autoCompact, pageSize, *out);
-        loop::EventLoop::instance().post([self, out] {
-            if (auto c = self.lock()) c->deliverOpen(out);
+        work(*db, *out);
+        loop::EventLoop::instance().post([self, out, deliver] {
+            if (auto c = self.lock()) ((*c).*deliver)(out);
         });
     });
 }
 
+void SQLConnection::openAsync(const std::string& path, SQLMode mode, bool autoCompact, int pageSize) {
+    roundTrip(
+        [path, mode, autoCompact, pageSize](detail::Database& db, detail::RawOutcome& out) {
+            runOpen(db, path, mode, autoCompact, pageSize, out);
+        },
+        &SQLConnection::deliverOpen);
+}
+
 void SQLConnection::close() {
-    std::weak_ptr<SQLConnection> self = weakAs<SQLConnection>();
-    auto db = db_;
-    worker_.push([db, self] {
-        db->closeHandle();
-        loop::EventLoop::instance().post([self] {
-            if (auto c = self.lock()) c->deliverClose();
-        });
-    });
+    roundTrip([](detail::Database& db, detail::RawOutcome&) { db.closeHandle(); }, &SQLConnection::deliverClose);
 }
 
 void SQLConnection::start(const std::shared_ptr<SQLStatement>& statement) {
@@ -231,15 +232,9 @@ void SQLConnection::start(const std::shared_ptr<SQLStatement>& statement) {
         job.parameters.emplace_back(name, std::move(cell));
     }
     inFlight_.push_back(statement);
-    std::weak_ptr<SQLConnection> self = weakAs<SQLConnection>();
-    auto db = db_;
-    worker_.push([db, self, job = std::move(job)] {
-        auto out = std::make_shared<detail::RawOutcome>();
-        detail::runStatement(*db, job, *out);
-        loop::EventLoop::instance().post([self, out] {
-            if (auto c = self.lock()) c->deliverStatement(out);
-        });
-    });
+    roundTrip(
+        [job = std::move(job)](detail::Database& db, detail::RawOutcome& out) { detail::runStatement(db, job, out); },
+        &SQLConnection::deliverStatement);
 }
 
 void SQLConnection::deliverOpen(const std::shared_ptr<detail::RawOutcome>& out) {
@@ -259,7 +254,7 @@ void SQLConnection::deliverStatement(const std::shared_ptr<detail::RawOutcome>& 
     statement->finish(*out);
 }
 
-void SQLConnection::deliverClose() {
+void SQLConnection::deliverClose(const std::shared_ptr<detail::RawOutcome>&) {
     connected_ = false;
     dispatchEvent(std::make_shared<SQLEvent>(SQLEvent::CLOSE));
 }

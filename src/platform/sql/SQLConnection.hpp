@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,9 +47,13 @@ private:
     friend class SQLStatement;
     SQLConnection();
     void start(const std::shared_ptr<SQLStatement>& statement);
+    using Delivery = void (SQLConnection::*)(const std::shared_ptr<detail::RawOutcome>&);
+    // Runs work on the worker, then hands its outcome to deliver on the
+    // loop, if the connection is still there.
+    void roundTrip(std::function<void(detail::Database&, detail::RawOutcome&)> work, Delivery deliver);
     void deliverOpen(const std::shared_ptr<detail::RawOutcome>& outcome);
     void deliverStatement(const std::shared_ptr<detail::RawOutcome>& outcome);
-    void deliverClose();
+    void deliverClose(const std::shared_ptr<detail::RawOutcome>& outcome);
 
     std::shared_ptr<detail::Database> db_;
     std::deque<std::shared_ptr<SQLStatement>> inFlight_;  // loop thread only

@@ -195,11 +195,6 @@ std::unique_ptr<XmlDocument> XmlDocument::parse(std::string_view text, std::stri
     return doc;
 }
 
-std::string XmlDocument::looseText() const {
-    std::string out;
-    for (pugi::xml_node c = doc_.first_child(); c; c = c.next_sibling())
-        if (isTextType(c.type())) out += trimmed(c.value());
-    return out;
-}
+std::string XmlDocument::looseText() const { return XmlNode(doc_).text(); }
 
 }  // namespace platform::xml

@@ -16,17 +16,11 @@ std::string repeat(const std::string& s, int times) {
     return out;
 }
 
-int hexDigit(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    return -1;
-}
-
 // The two hexadecimal digits at s[i], i+1 as a byte, or -1.
 int hexByte(std::string_view s, size_t i) {
     if (i + 1 >= s.size()) return -1;
-    int hi = hexDigit(static_cast<unsigned char>(s[i])), lo = hexDigit(static_cast<unsigned char>(s[i + 1]));
+    int hi = text::hexDigitValue(static_cast<unsigned char>(s[i]));
+    int lo = text::hexDigitValue(static_cast<unsigned char>(s[i + 1]));
     return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
 }
 
@@ -195,6 +189,7 @@ std::string StringFormattingUtility::formatPHPEncodedString(const std::string& s
     std::u16string s = text::toUtf16(stringToFormat);
     std::u16string out;
     out.reserve(s.size());
+    auto digit = [&s](size_t i) { return text::hexDigitValue(s[i]); };
     for (size_t i = 0; i < s.size(); ++i) {
         char16_t c = s[i];
         if (c == u'+') {
@@ -202,15 +197,14 @@ std::string StringFormattingUtility::formatPHPEncodedString(const std::string& s
             continue;
         }
         if (c == u'%') {
-            if (i + 5 < s.size() && s[i + 1] == u'u' && hexDigit(s[i + 2]) >= 0 && hexDigit(s[i + 3]) >= 0 &&
-                hexDigit(s[i + 4]) >= 0 && hexDigit(s[i + 5]) >= 0) {
-                out += static_cast<char16_t>(hexDigit(s[i + 2]) << 12 | hexDigit(s[i + 3]) << 8 |
-                                             hexDigit(s[i + 4]) << 4 | hexDigit(s[i + 5]));
+            if (i + 5 < s.size() && s[i + 1] == u'u' && digit(i + 2) >= 0 && digit(i + 3) >= 0 && digit(i + 4) >= 0 &&
+                digit(i + 5) >= 0) {
+                out += static_cast<char16_t>(digit(i + 2) << 12 | digit(i + 3) << 8 | digit(i + 4) << 4 | digit(i + 5));
                 i += 5;
                 continue;
             }
-            if (i + 2 < s.size() && hexDigit(s[i + 1]) >= 0 && hexDigit(s[i + 2]) >= 0) {
-                out += static_cast<char16_t>(hexDigit(s[i + 1]) << 4 | hexDigit(s[i + 2]));
+            if (i + 2 < s.size() && digit(i + 1) >= 0 && digit(i + 2) >= 0) {
+                out += static_cast<char16_t>(digit(i + 1) << 4 | digit(i + 2));
                 i += 2;
                 continue;
             }

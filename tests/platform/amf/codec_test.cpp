@@ -7,14 +7,14 @@
 #include <limits>
 
 #include "platform/amf/Amf.hpp"
-#include "HexBytes.hpp"
 #include "platform/base/Trace.hpp"
 #include "support/AmfDissector.hpp"
+#include "support/HexBytes.hpp"
 #include "TestRecords.hpp"
 
 using namespace platform;
 using base::Value;
-using amftest::toHex;
+using testsupport::toHex;
 using amftest::TNode;
 
 namespace {

@@ -3,14 +3,14 @@
 #include "platform/amf/Amf.hpp"
 #include "platform/amf/RemotingConnection.hpp"
 #include "platform/testing/ManualClock.hpp"
-#include "HexBytes.hpp"
 #include "support/AmfDissector.hpp"
+#include "support/HexBytes.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "TestRecords.hpp"
 
 using namespace platform;
 using base::Value;
-using amftest::toHex;
+using testsupport::toHex;
 
 TEST(AmfEnvelope, ACallIsOnePacketWithTheArgumentsInAStrictArray) {
     amf::Bytes b = amf::encodeRequest("Svc.m", "/1", {Value("ab"), Value(1), Value("ab")});

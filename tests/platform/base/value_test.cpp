@@ -108,6 +108,13 @@ TEST(Text, SixteenBitPositions) {
     EXPECT_EQ(text::toUtf16("\xFF"), std::u16string(1, u'\xFFFD'));
 }
 
+TEST(Text, HexDigitValues) {
+    for (auto [c, v] : std::vector<std::pair<char32_t, int>>{{U'0', 0}, {U'9', 9}, {U'a', 10}, {U'F', 15}, {U'f', 15},
+                                                            {U'g', -1}, {U'G', -1}, {U'/', -1}, {U':', -1}, {U'@', -1},
+                                                            {U'`', -1}, {0, -1}, {U'\uFF11', -1}, {0xFFFFFFE1u, -1}})
+        EXPECT_EQ(text::hexDigitValue(c), v) << static_cast<uint32_t>(c);
+}
+
 TEST(Trace, CapturingSinkSeesEachTextOnce) {
     CapturingTraceSink sink;
     trace("[x] one");

@@ -2,29 +2,21 @@
 
 #include "platform/crypto/PasswordHash.hpp"
 #include "platform/testing/ManualClock.hpp"
+#include "support/HexBytes.hpp"
 
 using namespace platform;
 
-namespace {
-std::string hex(const std::vector<uint8_t>& b) {
-    static const char* d = "0123456789abcdef";
-    std::string s;
-    for (auto c : b) {
-        s += d[c >> 4];
-        s += d[c & 15];
-    }
-    return s;
-}
-}  // namespace
+using testsupport::toHex;
 
 TEST(PasswordHash, Pbkdf2MatchesPublishedVectors) {
     // RFC 7914, section 11.
     std::vector<uint8_t> salt{'s', 'a', 'l', 't'};
-    EXPECT_EQ(hex(crypto::pbkdf2Sha256("passwd", salt, 1, 64)),
+    EXPECT_EQ(toHex(crypto::pbkdf2Sha256("passwd", salt, 1, 64), ""),
               "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
               "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
     std::vector<uint8_t> salt2{'N', 'a', 'C', 'l'};
-    EXPECT_EQ(hex(crypto::pbkdf2Sha256("Password", salt2, 80000, 16)), "4ddcd8f60b98be21830cee5ef22701f9");
+    EXPECT_EQ(toHex(crypto::pbkdf2Sha256("Password", salt2, 80000, 16), ""),
+              "4ddcd8f60b98be21830cee5ef22701f9");
     EXPECT_TRUE(crypto::pbkdf2Sha256("x", salt, 0, 16).empty());
 }
 
@@ -57,6 +49,18 @@ TEST(PasswordHash, AsyncHashingAnswersOnTheLoop) {
     EXPECT_TRUE(stored.empty());
     ASSERT_TRUE(clock.runUntil([&] { return !stored.empty(); }));
     EXPECT_TRUE(crypto::verifyPassword("pw", stored));
+
+    // Checks share the hashing worker and answer in order, later.
+    std::vector<std::pair<std::string, bool>> answers;
+    auto answer = [&answers](std::string name) {
+        return [&answers, name](bool match) { answers.emplace_back(name, match); };
+    };
+    for (std::string guess : {"pw", "Pw", ""}) crypto::verifyPasswordAsync(guess, stored, answer(guess));
+    crypto::verifyPasswordAsync("pw", "md5$1$AAAA$AAAA", answer("junk"));
+    EXPECT_TRUE(answers.empty());
+    ASSERT_TRUE(clock.runUntil([&] { return answers.size() == 4; }));
+    std::vector<std::pair<std::string, bool>> expected{{"pw", true}, {"Pw", false}, {"", false}, {"junk", false}};
+    EXPECT_EQ(answers, expected);
 }
 
 TEST(Base64, RoundTripsAndRefusesJunk) {

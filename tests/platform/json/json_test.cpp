@@ -29,6 +29,26 @@ TEST(Json, ReadsValuesKeepingMemberOrder) {
     EXPECT_TRUE(v["m"]["x"].isArray());
 }
 
+TEST(Json, WholeNumbersThatFitAreInt32AndAllOthersDoubles) {
+    struct Case {
+        const char* text;
+        Value::Kind kind;
+        double value;
+    };
+    for (const Case& c : {Case{"0", Value::Kind::Int, 0.0},
+                          Case{"2147483647", Value::Kind::Int, 2147483647.0},
+                          Case{"-2147483648", Value::Kind::Int, -2147483648.0},
+                          Case{"2147483648", Value::Kind::Number, 2147483648.0},
+                          Case{"4294967295", Value::Kind::Number, 4294967295.0},
+                          Case{"4294967296", Value::Kind::Number, 4294967296.0},
+                          Case{"-2147483649", Value::Kind::Number, -2147483649.0},
+                          Case{"18446744073709551615", Value::Kind::Number, 18446744073709551615.0}}) {
+        Value v = json::parse(c.text);
+        EXPECT_EQ(v.kind(), c.kind) << c.text;
+        EXPECT_DOUBLE_EQ(v.toNumber(), c.value) << c.text;
+    }
+}
+
 TEST(Json, InvalidTextGivesNullAndATrace) {
     for (const char* bad : {"", "{\"a\":", "[1,2", "{a:1}", "[1,]", "01", "\"\\x\"", "1 2", "nul"}) {
         platform::base::CapturingTraceSink traces;

@@ -1,17 +1,11 @@
 #include "support/worldServer/WorldServer.hpp"
 
-#include <httplib.h>
-#ifdef STATUS
-#undef STATUS
-#endif
-
-#include <chrono>
 #include <ctime>
 #include <stdexcept>
-#include <thread>
 
 #include "platform/amf/Amf.hpp"
 #include "platform/amf/ClassAliasRegistry.hpp"
+#include "support/LoopbackHttpServer.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PError.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PSession.hpp"
 
@@ -40,22 +34,10 @@ void WorldServer::registerAliases() {
     if (!registry.classFor("PError")) registry.registerClassAlias<PError>("PError");
 }
 
-WorldServer::WorldServer() { registerAliases(); }
-
-WorldServer::~WorldServer() { stop(); }
-
-std::string WorldServer::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-int WorldServer::start(int port) {
-    if (server_) return port_;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        released_ = false;
-    }
-    server_ = std::make_unique<httplib::Server>();
-    server_->set_keep_alive_timeout(1);
-    server_->set_tcp_nodelay(true);
-    server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpServer>()) {
+    registerAliases();
+    http_->tcpNoDelay();
+    http_->post(".*", [this](const httplib::Request& req, httplib::Response& res) {
         timespec t0{}, t1{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
         int status = 200;
@@ -67,37 +49,25 @@ int WorldServer::start(int port) {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
         handlerCpuNs_ += (t1.tv_sec - t0.tv_sec) * 1000000000LL + (t1.tv_nsec - t0.tv_nsec);
     });
-    port_ = port > 0 ? (server_->bind_to_port("127.0.0.1", port) ? port : -1) : server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) {
-        server_.reset();
+}
+
+WorldServer::~WorldServer() { stop(); }
+
+std::string WorldServer::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+int WorldServer::start(int port) {
+    if (http_->running()) return port_;
+    try {
+        port_ = http_->start(port > 0 ? port : 0);
+    } catch (const std::runtime_error&) {
         throw std::runtime_error("world server: cannot bind 127.0.0.1");
     }
-    httplib::Server* s = server_.get();
-    thread_ = new std::thread([s] { s->listen_after_bind(); });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!s->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     return port_;
 }
 
-void WorldServer::stop() {
-    if (!server_) return;
-    release();
-    server_->stop();
-    if (thread_) {
-        thread_->join();
-        delete thread_;
-        thread_ = nullptr;
-    }
-    server_.reset();
-}
+void WorldServer::stop() { http_->stop(); }
 
-void WorldServer::release() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        released_ = true;
-    }
-    cv_.notify_all();
-}
+void WorldServer::release() { http_->release(); }
 
 void WorldServer::addAccount(Account a) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -240,11 +210,14 @@ std::string WorldServer::handle(const std::string& body, const std::string& cont
         if (auto s = call.args[0].asRefOf<PSession>())
             if (s->getProperty("id").isString()) call.sessionId = s->getProperty("id").asString();
 
-    std::unique_lock<std::mutex> lock(mutex_);
-    calls_.push_back(call);
     Behaviour b = Behaviour::Normal;
-    if (auto it = scripts_.find(call.method); it != scripts_.end()) b = it->second;
-    if (b == Behaviour::Late) cv_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        calls_.push_back(call);
+        if (auto it = scripts_.find(call.method); it != scripts_.end()) b = it->second;
+    }
+    if (b == Behaviour::Late) http_->waitForRelease(20000);
+    std::lock_guard<std::mutex> lock(mutex_);
 
     const std::string& uri = message.responseUri;
     auto encode = [&](const std::string& suffix, const Value& v) {

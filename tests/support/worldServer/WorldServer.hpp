@@ -1,18 +1,16 @@
 #pragma once
 #include <atomic>
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <string>
 #include <vector>
 
 #include "platform/base/Value.hpp"
 
-namespace httplib {
-class Server;
+namespace testsupport {
+class LoopbackHttpServer;
 }
 
 namespace worldserver {
@@ -89,13 +87,10 @@ private:
     platform::base::Value newSession(const Account& a);
     const Account* accountOfSession(const platform::base::Value& session) const;
 
-    std::unique_ptr<httplib::Server> server_;
-    std::thread* thread_ = nullptr;
+    std::unique_ptr<testsupport::LoopbackHttpServer> http_;
     int port_ = 0;
 
     mutable std::mutex mutex_;
-    std::condition_variable cv_;
-    bool released_ = false;
     std::map<std::string, Account> accounts_;       // by user name
     std::map<std::string, std::string> sessions_;   // session id -> user name
     std::map<std::string, Behaviour> scripts_;

@@ -2,7 +2,6 @@
 
 #include "platform/crypto/PasswordHash.hpp"
 #include "platform/loop/EventLoop.hpp"
-#include "platform/thread/WorkQueue.hpp"
 #include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
 
 namespace services::transportHTTPService::controller {
@@ -54,11 +53,7 @@ void ServiceLinks::remembered(const std::string& userName, const std::string& pa
             done(false);
             return;
         }
-        std::string stored = hash.asString();
-        platform::thread::WorkQueue::shared().push([password, stored, done] {
-            bool match = platform::crypto::verifyPassword(password, stored);
-            platform::loop::EventLoop::instance().post([done, match] { done(match); });
-        });
+        platform::crypto::verifyPasswordAsync(password, hash.asString(), done);
     };
     store->executeSQLStatement(store->authQueries()->selectNotNullCredentials(), nullptr, onRows,
                                [done](const std::shared_ptr<platform::sql::SQLError>&) { done(false); });

@@ -22,13 +22,6 @@ DebugPair& debugPair() {
     return pair;
 }
 
-int hexDigit(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    return -1;
-}
-
 // Hexadecimal pairs of a text after an optional "0x"; a pair with a
 // non-hexadecimal character counts as 0, a lone last digit as its value.
 std::vector<uint8_t> hexBytes(std::u16string_view s) {
@@ -36,12 +29,12 @@ std::vector<uint8_t> hexBytes(std::u16string_view s) {
     std::vector<uint8_t> out;
     out.reserve(s.size() / 2 + 1);
     for (size_t i = 0; i < s.size(); i += 2) {
-        int hi = hexDigit(s[i]);
+        int hi = platform::base::text::hexDigitValue(s[i]);
         if (i + 1 >= s.size()) {
             out.push_back(hi < 0 ? 0 : static_cast<uint8_t>(hi));
             break;
         }
-        int lo = hexDigit(s[i + 1]);
+        int lo = platform::base::text::hexDigitValue(s[i + 1]);
         out.push_back(hi < 0 || lo < 0 ? 0 : static_cast<uint8_t>(hi * 16 + lo));
     }
     return out;
