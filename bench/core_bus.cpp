@@ -17,7 +17,6 @@ static void BusDispatchToOneOfThousand(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i)
         bus->addServiceListener("Service" + std::to_string(i), "EVENT",
                                 platform::events::Listener([&hits](platform::events::Event&) { ++hits; }));
-    auto event = std::make_shared<platform::events::Event>("Service500_EVENT");
     for (auto _ : state) {
         benchmark::DoNotOptimize(bus->dispatchCustomServiceEvent(std::make_shared<platform::events::Event>("Service500_EVENT")));
     }

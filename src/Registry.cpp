@@ -1,10 +1,11 @@
 #include "Registry.hpp"
 
+#include "platform/base/Text.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
 
 namespace {
 std::string withSlash(std::string s) {
-    if (s.empty() || s.back() != '/') s += '/';
+    if (!platform::base::text::endsWith(s, "/")) s += '/';
     return s;
 }
 std::string withoutSlash(std::string s) {

@@ -1,8 +1,15 @@
 #include "base/Base.hpp"
 
 #include "platform/base/Trace.hpp"
+#include "services/eventDispatcherService/IEventDispatcherService.hpp"
 
 namespace base {
+
+using services::eventDispatcherService::IEventDispatcherService;
+
+IEventDispatcherService* findEventBus(core::interfaces::ICore* core) {
+    return core ? core->getInstanceByInterface<IEventDispatcherService>().get() : nullptr;
+}
 
 Base::Base(std::string qualifiedClassName)
     : qualifiedName_(std::move(qualifiedClassName)), onDemandServicesUtility_(std::make_unique<OnDemandServicesUtility>()) {}
@@ -35,6 +42,31 @@ void Base::traceOut(const std::string& message) const { platform::base::trace("[
 std::vector<std::string> Base::getDependencyList() const {
     if (!onDemandServicesUtility_) return {};
     return onDemandServicesUtility_->getContentNames();
+}
+
+void Base::addBusListener(const char* tag, const std::string& type, const platform::events::Listener& listener) {
+    if (!bus_) {
+        traceOut(std::string(tag) + " (addEventListener) Event Dispatcher Service not available");
+        return;
+    }
+    bus_->addServiceListener(apiName_, type, listener);
+}
+
+void Base::removeBusListener(const char* tag, const std::string& type, const platform::events::Listener& listener) {
+    if (!bus_) {
+        traceOut(std::string(tag) + " (removeEventListener) Event Dispatcher Service not available");
+        return;
+    }
+    bus_->performServiceListenerAction(bus_->REMOVE_LISTENER_ACTION(), apiName_, type, listener);
+}
+
+bool Base::dispatchOnBus(const char* tag, const platform::events::EventPtr& event, bool accepted) {
+    if (!bus_) {
+        traceOut(std::string(tag) + " (dispatchEvent) Event Dispatcher Service not available");
+        return false;
+    }
+    if (!accepted) return false;
+    return bus_->dispatchCustomServiceEvent(event);
 }
 
 void Base::readyCallback() {

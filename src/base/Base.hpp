@@ -8,7 +8,14 @@
 #include "core/interfaces/ICore.hpp"
 #include "platform/display/DisplayObject.hpp"
 
+namespace services::eventDispatcherService {
+class IEventDispatcherService;
+}
+
 namespace base {
+
+// The event bus registered with the core, or null when there is none.
+services::eventDispatcherService::IEventDispatcherService* findEventBus(core::interfaces::ICore* core);
 
 // Every content object: a display sprite with base properties, accessor
 // reflection and a ready signal. Each concrete class passes its qualified
@@ -43,7 +50,23 @@ protected:
     void readyCallback();
     bool hasReadyCallback() const { return static_cast<bool>(readyCallbackFunction_); }
 
+    // The event bus, looked up at coreInit(); null before or when missing.
+    // The forwarders below trace "<tag> (<method>) Event Dispatcher Service
+    // not available" when it is missing.
+    services::eventDispatcherService::IEventDispatcherService* eventDispatcherService() const { return bus_; }
+    void lookUpEventBus() { bus_ = findEventBus(coreRef_); }
+    void addBusListener(const char* tag, const std::string& type, const platform::events::Listener& listener);
+    void removeBusListener(const char* tag, const std::string& type, const platform::events::Listener& listener);
+    // Sends events of class E (and its subclasses) through the bus; others
+    // are refused.
+    template <class E>
+    bool dispatchOnBus(const char* tag, const platform::events::EventPtr& event) {
+        return dispatchOnBus(tag, event, dynamic_cast<E*>(event.get()) != nullptr);
+    }
+
 private:
+    bool dispatchOnBus(const char* tag, const platform::events::EventPtr& event, bool accepted);
+
     std::string qualifiedName_;
     std::string apiName_;
     int id_ = 0;
@@ -51,6 +74,7 @@ private:
     core::interfaces::ICore* coreRef_ = nullptr;
     std::unique_ptr<OnDemandServicesUtility> onDemandServicesUtility_;
     core::interfaces::ReadyCallback readyCallbackFunction_;
+    services::eventDispatcherService::IEventDispatcherService* bus_ = nullptr;
 };
 
 }  // namespace base

@@ -1,5 +1,6 @@
 #include "base/FrameworkObjectBase.hpp"
 
+#include "base/Base.hpp"
 #include "base/FrameworkEventBase.hpp"
 #include "base/Report.hpp"
 #include "platform/base/Trace.hpp"
@@ -8,7 +9,6 @@
 namespace base {
 
 using platform::events::Listener;
-using services::eventDispatcherService::IEventDispatcherService;
 
 const char* const FrameworkObjectBase::POINTER_EVENT_TYPES[10] = {
     "click", "doubleClick", "mouseDown", "mouseMove", "mouseOut",
@@ -30,7 +30,7 @@ FrameworkObjectBase::FrameworkObjectBase(std::string qualifiedClassName, core::i
       coreReference_(core),
       contentName_(std::move(contentName)),
       viewID_(viewID) {
-    if (core) bus_ = core->getInstanceByInterface<IEventDispatcherService>().get();
+    bus_ = findEventBus(core);
     ++counter();
     uniqueIdentifier_ = platform::base::unqualifiedName(qualifiedName_) + std::to_string(counter());
     for (const char* t : POINTER_EVENT_TYPES) pointerEvents_[t] = 0;

@@ -32,8 +32,7 @@ std::optional<std::vector<std::string>> OnDemandServicesUtility::getDependencies
         slots_.push_back(&s);
         slotNames_.push_back(s.name);
         slotTypes_.push_back(s.typeName);
-        std::string type = platform::base::unqualifiedName(s.typeName);
-        contentNames_.push_back(type.empty() ? type : type.substr(1));
+        contentNames_.push_back(core::interfaces::contentNameOfInterface(s.typeName));
     }
     return contentNames_;
 }

@@ -20,10 +20,8 @@ void Core::continueLoadingTheFramework() {
 }
 
 std::shared_ptr<interfaces::IBase> Core::getInstanceByInterfaceName(const std::string& qualifiedInterfaceName) {
-    std::string name = platform::base::unqualifiedName(qualifiedInterfaceName);
-    std::string contentName = name.empty() ? name : name.substr(1);
-    if (auto it = services.find(contentName); it != services.end()) return it->second;
-    if (auto it = utilities.find(contentName); it != utilities.end()) return it->second;
+    std::string contentName = interfaces::contentNameOfInterface(qualifiedInterfaceName);
+    if (auto found = getInstanceByContentName(contentName)) return found;
     platform::base::trace(" - - - Core.getInstanceByInterface() FAILED, requested contentName = " + contentName);
     return nullptr;
 }

@@ -3,11 +3,8 @@
 #include <set>
 
 #include "platform/base/Error.hpp"
-#include "services/eventDispatcherService/IEventDispatcherService.hpp"
 
 namespace serviceBase {
-
-using services::eventDispatcherService::IEventDispatcherService;
 
 namespace {
 std::set<std::string>& constructed() {
@@ -27,7 +24,7 @@ ServiceBase::~ServiceBase() = default;
 
 void ServiceBase::coreInit() {
     Base::coreInit();
-    if (coreRef()) bus_ = coreRef()->getInstanceByInterface<IEventDispatcherService>().get();
+    lookUpEventBus();
 }
 
 void ServiceBase::init() {
@@ -37,28 +34,15 @@ void ServiceBase::init() {
 
 void ServiceBase::addEventListener(const std::string& type, const platform::events::Listener& listener, bool, int,
                                    bool) {
-    if (!bus_) {
-        traceOut("[ServiceBase] (addEventListener) Event Dispatcher Service not available");
-        return;
-    }
-    bus_->addServiceListener(apiName(), type, listener);
+    addBusListener("[ServiceBase]", type, listener);
 }
 
 void ServiceBase::removeEventListener(const std::string& type, const platform::events::Listener& listener, bool) {
-    if (!bus_) {
-        traceOut("[ServiceBase] (removeEventListener) Event Dispatcher Service not available");
-        return;
-    }
-    bus_->performServiceListenerAction(bus_->REMOVE_LISTENER_ACTION(), apiName(), type, listener);
+    removeBusListener("[ServiceBase]", type, listener);
 }
 
 bool ServiceBase::dispatchEvent(const platform::events::EventPtr& event) {
-    if (!bus_) {
-        traceOut("[ServiceBase] (dispatchEvent) Event Dispatcher Service not available");
-        return false;
-    }
-    if (!dynamic_cast<ServiceEventBase*>(event.get())) return false;
-    return bus_->dispatchCustomServiceEvent(event);
+    return dispatchOnBus<ServiceEventBase>("[ServiceBase]", event);
 }
 
 }  // namespace serviceBase

@@ -5,10 +5,6 @@
 #include "base/FrameworkEventBase.hpp"
 #include "core/interfaces/IServiceBase.hpp"
 
-namespace services::eventDispatcherService {
-class IEventDispatcherService;
-}
-
 namespace serviceBase {
 
 // Base of every service: its events go through the event bus under its
@@ -37,12 +33,9 @@ public:
     core::interfaces::IServiceObjectBase* serviceObject() const override { return nullptr; }
     void unload() override {}
 
-    services::eventDispatcherService::IEventDispatcherService* eventDispatcherService() const { return bus_; }
+    using Base::eventDispatcherService;
 
     static void resetConstructedForTests();
-
-private:
-    services::eventDispatcherService::IEventDispatcherService* bus_ = nullptr;
 };
 
 // Base of every service event.

@@ -1,14 +1,10 @@
 #include "utilityBase/UtilityBase.hpp"
 
-#include "services/eventDispatcherService/IEventDispatcherService.hpp"
-
 namespace utilityBase {
-
-using services::eventDispatcherService::IEventDispatcherService;
 
 void UtilityBase::coreInit() {
     Base::coreInit();
-    if (coreRef()) bus_ = coreRef()->getInstanceByInterface<IEventDispatcherService>().get();
+    lookUpEventBus();
 }
 
 void UtilityBase::init() {
@@ -18,28 +14,15 @@ void UtilityBase::init() {
 
 void UtilityBase::addEventListener(const std::string& type, const platform::events::Listener& listener, bool, int,
                                    bool) {
-    if (!bus_) {
-        traceOut("[UtilityBase] (addEventListener) Event Dispatcher Service not available");
-        return;
-    }
-    bus_->addServiceListener(apiName(), type, listener);
+    addBusListener("[UtilityBase]", type, listener);
 }
 
 void UtilityBase::removeEventListener(const std::string& type, const platform::events::Listener& listener, bool) {
-    if (!bus_) {
-        traceOut("[UtilityBase] (removeEventListener) Event Dispatcher Service not available");
-        return;
-    }
-    bus_->performServiceListenerAction(bus_->REMOVE_LISTENER_ACTION(), apiName(), type, listener);
+    removeBusListener("[UtilityBase]", type, listener);
 }
 
 bool UtilityBase::dispatchEvent(const platform::events::EventPtr& event) {
-    if (!bus_) {
-        traceOut("[UtilityBase] (dispatchEvent) Event Dispatcher Service not available");
-        return false;
-    }
-    if (!dynamic_cast<UtilityEventBase*>(event.get())) return false;
-    return bus_->dispatchCustomServiceEvent(event);
+    return dispatchOnBus<UtilityEventBase>("[UtilityBase]", event);
 }
 
 }  // namespace utilityBase

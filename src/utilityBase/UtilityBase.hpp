@@ -5,10 +5,6 @@
 #include "base/FrameworkEventBase.hpp"
 #include "core/interfaces/IServiceBase.hpp"
 
-namespace services::eventDispatcherService {
-class IEventDispatcherService;
-}
-
 namespace utilityBase {
 
 // Base of every utility: events through the event bus, ready at once.
@@ -32,10 +28,7 @@ public:
     // Accepts utility events only.
     bool dispatchEvent(const platform::events::EventPtr& event) override;
 
-    services::eventDispatcherService::IEventDispatcherService* eventDispatcherService() const { return bus_; }
-
-private:
-    services::eventDispatcherService::IEventDispatcherService* bus_ = nullptr;
+    using Base::eventDispatcherService;
 };
 
 class UtilityEventBase : public base::FrameworkEventBase {

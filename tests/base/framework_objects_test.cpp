@@ -6,6 +6,7 @@
 #include "platform/base/Trace.hpp"
 #include "serviceBase/ServiceBase.hpp"
 #include "services/eventDispatcherService/EventDispatcherService.hpp"
+#include "support/EventBus.hpp"
 
 using platform::events::Event;
 using platform::events::Listener;
@@ -23,9 +24,7 @@ struct AssetGroup : base::ServiceObjectBase {
 
 struct World : ::testing::Test {
     std::shared_ptr<core::Core> core = std::make_shared<core::Core>();
-    std::shared_ptr<services::eventDispatcherService::EventDispatcherService> bus =
-        std::make_shared<services::eventDispatcherService::EventDispatcherService>();
-    void SetUp() override { core->services["EventDispatcherService"] = bus; }
+    std::shared_ptr<services::eventDispatcherService::EventDispatcherService> bus = testsupport::addEventBus(*core);
 };
 }  // namespace
 

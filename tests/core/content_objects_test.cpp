@@ -7,6 +7,7 @@
 #include "serviceBase/ServiceBase.hpp"
 #include "services/eventDispatcherService/EventDispatcherService.hpp"
 #include "subApplicationBase/SubApplicationBase.hpp"
+#include "support/EventBus.hpp"
 #include "utilityBase/UtilityBase.hpp"
 
 namespace reflect = platform::reflect;
@@ -43,11 +44,8 @@ public:
 
 struct ContentObjects : ::testing::Test {
     std::shared_ptr<core::Core> core = std::make_shared<core::Core>();
-    std::shared_ptr<EventDispatcherService> bus = std::make_shared<EventDispatcherService>();
-    void SetUp() override {
-        alpha::ServiceUtilityAccessor::registerSlots();
-        core->services["EventDispatcherService"] = bus;
-    }
+    std::shared_ptr<EventDispatcherService> bus = testsupport::addEventBus(*core);
+    void SetUp() override { alpha::ServiceUtilityAccessor::registerSlots(); }
 };
 
 TEST_F(ContentObjects, AccessorSlotsAreListedThenFilledByCoreInit) {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Registry.hpp"
+#include "platform/base/Text.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
 #include "support/LoopbackRegistry.hpp"
 
-namespace {
-bool endsWithSlash(const std::string& s) { return !s.empty() && s.back() == '/'; }
-}  // namespace
+using platform::base::text::endsWith;
 
 TEST(Registry, FoundByQualifiedNameWithTheBuildsHosts) {
     EXPECT_EQ(Registry::lookUp(), nullptr);  // nothing registered yet
@@ -24,11 +23,11 @@ TEST(Registry, FoundByQualifiedNameWithTheBuildsHosts) {
     EXPECT_EQ(s.count("service.other"), 0u);
     EXPECT_EQ(s.at("service.api.url"), TUMLET_API_URL);
     EXPECT_TRUE(a->configurationURL().starts_with("https://"));
-    EXPECT_TRUE(endsWithSlash(a->configurationURL()));
-    EXPECT_TRUE(endsWithSlash(s.at("service.api.url")));
+    EXPECT_TRUE(endsWith(a->configurationURL(), "/"));
+    EXPECT_TRUE(endsWith(s.at("service.api.url"), "/"));
     for (const char* key : {"service.site.url", "service.assets.url"}) {
         EXPECT_TRUE(s.at(key).starts_with("https://")) << key;
-        EXPECT_FALSE(endsWithSlash(s.at(key))) << key;
+        EXPECT_FALSE(endsWith(s.at(key), "/")) << key;
     }
 }
 

@@ -10,25 +10,19 @@ namespace testsupport {
 
 class LoopbackRegistry : public Registry {
 public:
-    LoopbackRegistry() : Registry(base(), withoutSlash(base()), withoutSlash(base())) {}
+    // Registry gives each address its form (the trailing "/" or none).
+    LoopbackRegistry() : Registry(base(), base(), base()) {}
 
     // Registers the record with `url` ("http://127.0.0.1:port/") as every host.
     static void install(const std::string& url) {
         base() = url;
-        platform::reflect::ClassInfo info;
-        info.qualifiedName = Registry::QUALIFIED_NAME;
-        info.factory = [] { return std::static_pointer_cast<platform::base::Object>(std::make_shared<LoopbackRegistry>()); };
-        platform::reflect::ClassRegistry::instance().registerClass(std::move(info));
+        platform::reflect::ClassRegistry::instance().registerClass(platform::reflect::classInfo<LoopbackRegistry>());
     }
 
 private:
     static std::string& base() {
         static std::string url;
         return url;
-    }
-    static std::string withoutSlash(std::string s) {
-        while (!s.empty() && s.back() == '/') s.pop_back();
-        return s;
     }
 };
 

@@ -17,13 +17,20 @@ struct LoaderContext {
     bool applicationDomain = true;
 };
 
+// The content name of an interface: its unqualified name less its first
+// letter ("com.pomarly.services.fontService::IFontService" gives "FontService").
+inline std::string contentNameOfInterface(const std::string& qualifiedInterfaceName) {
+    std::string name = platform::base::unqualifiedName(qualifiedInterfaceName);
+    return name.empty() ? name : name.substr(1);
+}
+
 // The framework core: services and utilities by content name, look-up by
 // interface, the application's identity and paths.
 class ICore : public virtual platform::base::Object {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.core.interfaces::ICore";
 
-    // Content name = the interface's unqualified name less its first letter.
+    // Looks up contentNameOfInterface(qualifiedInterfaceName).
     virtual std::shared_ptr<IBase> getInstanceByInterfaceName(const std::string& qualifiedInterfaceName) = 0;
     virtual std::shared_ptr<IBase> getInstanceByContentName(const std::string& contentName) const = 0;
 

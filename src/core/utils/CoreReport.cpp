@@ -12,8 +12,7 @@ std::string CoreReport::methodName(const std::string& className, const std::stri
     }
     // Only the part before the parameter list of the outermost function:
     // "void core::Core::load(int)::<lambda()>" names "load".
-    size_t end = sig.find('(');
-    std::string head = end == std::string::npos ? sig : sig.substr(0, end);
+    std::string head = sig.substr(0, sig.find('('));
     std::string needle = className + "::";
     size_t p = head.rfind(needle);
     if (p == std::string::npos || (p > 0 && head[p - 1] != ':' && head[p - 1] != ' ' && head[p - 1] != '*' &&

@@ -40,9 +40,16 @@ MobileController::~MobileController() {
     }
 }
 
-bool MobileController::isAndroid() { return toLower(device_.manufacturer()).find("android") != std::string::npos; }
-bool MobileController::isWindows() { return toLower(device_.manufacturer()).find("windows") != std::string::npos; }
-bool MobileController::isIOS() { return toLower(device_.manufacturer()).find("ios") != std::string::npos; }
+namespace {
+// Whether the manufacturer text names word (lower case), in any case.
+bool mentions(const std::string& manufacturer, std::string_view word) {
+    return toLower(manufacturer).find(word) != std::string::npos;
+}
+}  // namespace
+
+bool MobileController::isAndroid() { return mentions(device_.manufacturer(), "android"); }
+bool MobileController::isWindows() { return mentions(device_.manufacturer(), "windows"); }
+bool MobileController::isIOS() { return mentions(device_.manufacturer(), "ios"); }
 
 display::DisplayObjectContainer* MobileController::rootView() const {
     auto* core = service_->coreRef();

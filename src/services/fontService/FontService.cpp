@@ -1,11 +1,9 @@
 #include "services/fontService/FontService.hpp"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/base/Trace.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
 #include "platform/display/Font.hpp"
+#include "platform/fs/FileSystem.hpp"
 #include "services/fontService/FontsList.hpp"
 
 namespace services::fontService {
@@ -18,24 +16,17 @@ struct BitmapFonts {
     std::string descriptors[3];
 };
 
-std::string readFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    return ok ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : std::string();
-}
-
 const BitmapFonts& bitmapFonts() {
     static const BitmapFonts fonts = [] {
         BitmapFonts f;
         std::string dir = std::string(TUMLET_DATA_DIR) + "/fonts/";
         for (int i = 0; i < 3; ++i) {
             std::string stem = dir + "zentixFont" + std::to_string(i + 1);
-            bool ok = false;
-            std::string png = readFile(stem + ".png", ok);
-            if (ok) f.pictures[i] = std::make_shared<const std::vector<uint8_t>>(png.begin(), png.end());
+            if (auto png = platform::fs::readFile(stem + ".png"))
+                f.pictures[i] = std::make_shared<const std::vector<uint8_t>>(std::move(*png));
             else platform::base::trace("[FontService] missing bitmap font picture " + stem + ".png");
-            f.descriptors[i] = readFile(stem + ".fnt", ok);
-            if (!ok) platform::base::trace("[FontService] missing bitmap font descriptor " + stem + ".fnt");
+            if (auto fnt = platform::fs::readFile(stem + ".fnt")) f.descriptors[i].assign(fnt->begin(), fnt->end());
+            else platform::base::trace("[FontService] missing bitmap font descriptor " + stem + ".fnt");
         }
         return f;
     }();

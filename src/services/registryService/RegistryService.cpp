@@ -97,13 +97,13 @@ controller::RegistryLinks RegistryService::makeLinks() {
         clientRegistryCall_ = call;
         transport->setApiDomain(configurationURL);
         call->setBaseUrl(configurationURL);
-        std::weak_ptr<RegistryService*> weak = alive_;
+        std::weak_ptr<RegistryService> weak = weakAs<RegistryService>();
         std::weak_ptr<transportHTTPService::interfaces::ITransportAMFServiceObject> weakCall = call;
         auto finish = [weak, weakCall] {
             auto callObject = weakCall.lock();
             if (callObject) callObject->cleanup();  // deferred by the channel until the call has ended
             if (auto self = weak.lock())
-                if (callObject && (*self)->clientRegistryCall_ == callObject) (*self)->clientRegistryCall_.reset();
+                if (callObject && self->clientRegistryCall_ == callObject) self->clientRegistryCall_.reset();
         };
         call->makeAMFRequestWithNoSession(
             settingSource::AMFSettings::CLIENT_REGISTRY_CALL,

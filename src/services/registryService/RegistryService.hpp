@@ -40,7 +40,6 @@ private:
     bool listeningForNetwork_ = false;
     // The client-registry call in flight.
     transportHTTPService::interfaces::ITransportAMFServiceObjectPtr clientRegistryCall_;
-    std::shared_ptr<RegistryService*> alive_ = std::make_shared<RegistryService*>(this);
 };
 
 }  // namespace services::registryService

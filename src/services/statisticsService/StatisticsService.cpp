@@ -23,9 +23,8 @@ void StatisticsService::registerPackage() {
 
 StatisticsService::StatisticsService() : ServiceBase(QUALIFIED_NAME) { setVersion(VERSION); }
 
-StatisticsService::~StatisticsService() {
-    if (heartbeat_) heartbeat_->cleanup();
-}
+// The heartbeat stops its timer as it goes.
+StatisticsService::~StatisticsService() = default;
 
 void StatisticsService::init() {
     if (auto* extension = platform::app::analyticsExtension()) analytics_ = extension->createInstance(PROPERTY_IDENTIFIER);

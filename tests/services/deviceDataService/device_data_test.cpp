@@ -12,6 +12,7 @@
 #include "services/deviceDataService/WebController.hpp"
 #include "platform/app/PageBridge.hpp"
 #include "services/eventDispatcherService/EventDispatcherService.hpp"
+#include "support/EventBus.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/LoopbackRegistry.hpp"
 
@@ -50,8 +51,7 @@ struct DeviceData : ::testing::Test {
         device::setDevice(dev);
         stage->addChild(root);
         core->setParentLoader(root.get());
-        core->services["EventDispatcherService"] =
-            std::make_shared<services::eventDispatcherService::EventDispatcherService>();
+        testsupport::addEventBus(*core);
         core->services["DeviceDataService"] = service;
         service->setHttpClient(std::make_shared<platform::net::HttpClient>());
         service->setBaseProperties(core.get(), "DeviceDataService", 3,

@@ -9,6 +9,7 @@
 #include "services/statisticsService/ServiceUtilityAccessor.hpp"
 #include "services/statisticsService/StatisticsService.hpp"
 #include "services/statisticsService/TrackingEvent.hpp"
+#include "support/EventBus.hpp"
 #include "support/FakeDeviceDataService.hpp"
 
 using services::statisticsService::Heartbeat;
@@ -33,8 +34,7 @@ struct Statistics : ::testing::Test {
 
     void SetUp() override {
         StatisticsService::registerPackage();
-        core->services["EventDispatcherService"] =
-            std::make_shared<services::eventDispatcherService::EventDispatcherService>();
+        testsupport::addEventBus(*core);
         core->services["DeviceDataService"] = device;
         core->services["StatisticsService"] = stats;
         base::Report::addEventListener(base::ReportErrorEvent::TYPE_ERROR, onReport);

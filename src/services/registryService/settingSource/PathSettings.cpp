@@ -25,10 +25,10 @@ void PathSettings::applySettings(SettingsTable& table, const std::string& versio
     if (rootFolder) {
         std::string root = *rootFolder;
         if (root.empty() || root.back() != '/') root += "/";
-        write(Keys::LEGACY_ASSET_FOLDER, root + extUpper + "/");
+        const std::string folder = root + extUpper + "/";
+        write(Keys::LEGACY_ASSET_FOLDER, folder);
         write(Keys::LEGACY_L10N, root + "XML/L10N/");
         write(Keys::LEGACY_HELP, root + "XML/HELP/");
-        const std::string folder = read(Keys::LEGACY_ASSET_FOLDER).value_or("");
         write(Keys::LEGACY_ITEMS, folder + "ITEMS/");
         write(Keys::LEGACY_PETS, folder + "PETS/");
         write(Keys::LEGACY_CHAT_XML, folder + "VIEWS/Chat/xml/");
@@ -36,10 +36,9 @@ void PathSettings::applySettings(SettingsTable& table, const std::string& versio
         write(Keys::DEVICE_ASSETS, root + "mobile-assets/" + shortVersion(versionNumber) + "/subApplications/");
         write(Keys::STANDALONE_GAME_ASSETS, STANDALONE_GAME_ASSETS);
         write(Keys::WEB_ASSETS, root + "subApplications/");
-        const std::string again = read(Keys::LEGACY_ASSET_FOLDER).value_or("");
-        write(Keys::ITEMS, again + "ITEMS/");
-        write(Keys::PETS, again + "PETS/");
-        write(Keys::HOSTS, again + "hosts/");
+        write(Keys::ITEMS, folder + "ITEMS/");
+        write(Keys::PETS, folder + "PETS/");
+        write(Keys::HOSTS, folder + "hosts/");
     } else {
         write(Keys::STANDALONE_GAME_ASSETS, STANDALONE_GAME_ASSETS);
     }
