@@ -160,7 +160,7 @@ void TransportHTTPServiceObject::processQueue() {
     // lets the next one go out from here.
     if (inProcessQueue_) return;
     inProcessQueue_ = true;
-    while (!cleanedUp_ && !busy_ && manager && manager->isMoreRequests()) {
+    while (!cleanedUp_ && !busy_ && !backDoorInFlight_ && manager && manager->isMoreRequests()) {
         busy_ = true;
         currentRequest_ = manager->getNextRequest();
         processRequest(currentRequest_);
@@ -291,7 +291,7 @@ void TransportHTTPServiceObject::endRequest() {
 
 void TransportHTTPServiceObject::backDoorRequest(const std::string& address, const Value& parameters,
                                                  interfaces::ReplyHandler callback) {
-    if (busy_ || !proxy_ || cleanedUp_) {
+    if (busy_ || backDoorInFlight_ || !proxy_ || cleanedUp_) {
         traceOut("(backDoorRequest) refused while a request is in flight");
         if (callback)
             platform::loop::EventLoop::instance().post(
@@ -299,6 +299,7 @@ void TransportHTTPServiceObject::backDoorRequest(const std::string& address, con
         return;
     }
     backDoorCallback_ = std::move(callback);
+    backDoorInFlight_ = true;
     std::weak_ptr<TransportHTTPServiceObject*> weak = alive_;
     proxy_->call(address, {parameters},
                  interfaces::ReplyHandler([weak](bool status, const Value& response, const std::string& data,
@@ -310,9 +311,12 @@ void TransportHTTPServiceObject::backDoorRequest(const std::string& address, con
 void TransportHTTPServiceObject::onBackDoorResponse(bool status, const Value& response,
                                                     const std::string& responseData,
                                                     const platform::events::EventPtr& event) {
+    auto keepAlive = weak_from_this().lock();
     auto callback = std::move(backDoorCallback_);
     backDoorCallback_ = nullptr;
+    backDoorInFlight_ = false;
     if (callback) callback(status, response, responseData, event);
+    processQueue();  // what was queued meanwhile goes out now
 }
 
 void TransportHTTPServiceObject::cleanup() {
