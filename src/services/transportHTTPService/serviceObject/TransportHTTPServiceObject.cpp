@@ -197,12 +197,9 @@ void TransportHTTPServiceObject::processRequest(const interfaces::IRequestPtr& r
         endRequest();
         return;
     }
-    std::weak_ptr<TransportHTTPServiceObject*> weak = alive_;
     proxy_->call(request->requestTarget(), {variables},
-                 interfaces::ReplyHandler([weak](bool status, const Value& response, const std::string& data,
-                                                 const platform::events::EventPtr& event) {
-                     if (auto self = weak.lock()) (*self)->onResponse(status, response, data, event);
-                 }));
+                 interfaces::ReplyHandler::bindWeak(sharedAs<TransportHTTPServiceObject>(),
+                                                    &TransportHTTPServiceObject::onResponse));
 }
 
 Value TransportHTTPServiceObject::parseReply(const std::string& text) const {
@@ -300,12 +297,9 @@ void TransportHTTPServiceObject::backDoorRequest(const std::string& address, con
     }
     backDoorCallback_ = std::move(callback);
     backDoorInFlight_ = true;
-    std::weak_ptr<TransportHTTPServiceObject*> weak = alive_;
     proxy_->call(address, {parameters},
-                 interfaces::ReplyHandler([weak](bool status, const Value& response, const std::string& data,
-                                                 const platform::events::EventPtr& event) {
-                     if (auto self = weak.lock()) (*self)->onBackDoorResponse(status, response, data, event);
-                 }));
+                 interfaces::ReplyHandler::bindWeak(sharedAs<TransportHTTPServiceObject>(),
+                                                    &TransportHTTPServiceObject::onBackDoorResponse));
 }
 
 void TransportHTTPServiceObject::onBackDoorResponse(bool status, const Value& response,

@@ -99,7 +99,6 @@ private:
     bool inProcessQueue_ = false;
     interfaces::ReplyHandler backDoorCallback_;
     bool backDoorInFlight_ = false;
-    std::shared_ptr<TransportHTTPServiceObject*> alive_ = std::make_shared<TransportHTTPServiceObject*>(this);
 };
 
 }  // namespace services::transportHTTPService::serviceObject
