@@ -37,10 +37,10 @@ void HttpServerProxy::call(const std::string& command, const std::vector<platfor
     auto request = platform::net::HttpRequest::postForm(std::move(url), variables);
     request.timeoutMs = LOAD_TIMEOUT_MS;
     request.maxResponseBytes = MAX_REPLY_BYTES;
-    std::weak_ptr<HttpServerProxy*> weak = alive_;
-    loadId_ = client_->send(std::move(request), [weak](const platform::net::HttpResponse& response) {
-        if (auto self = weak.lock()) (*self)->onLoaded(response);
-    });
+    // The destructor's close() cancels the load, and a cancelled load never
+    // calls back: the client cannot call into a proxy that is gone.
+    loadId_ = client_->send(std::move(request),
+                            [this](const platform::net::HttpResponse& response) { onLoaded(response); });
 }
 
 void HttpServerProxy::onLoaded(const platform::net::HttpResponse& response) {

@@ -46,7 +46,6 @@ private:
 
     std::shared_ptr<platform::net::IHttpClient> client_;
     uint64_t loadId_ = 0;
-    std::shared_ptr<HttpServerProxy*> alive_ = std::make_shared<HttpServerProxy*>(this);
 };
 
 }  // namespace services::transportHTTPService::proxies
