@@ -47,7 +47,6 @@ private:
 struct AMFServerProxy::Channel {
     platform::amf::NetConnectionPtr connection;
     ConnectionFactory factory;
-    ConnectionFactory defaultFactory;
     struct Entry {
         std::shared_ptr<AMFServerProxy> proxy;
         std::string target;
@@ -67,16 +66,12 @@ AMFServerProxy::Channel& AMFServerProxy::channel() {
 }
 
 void AMFServerProxy::setConnectionFactory(ConnectionFactory factory) { channel().factory = std::move(factory); }
-void AMFServerProxy::setDefaultConnectionFactory(ConnectionFactory factory) {
-    channel().defaultFactory = std::move(factory);
-}
 
 AMFServerProxy::AMFServerProxy(std::optional<std::string> baseUrl, std::string serviceName, std::string versionNumber)
     : ServerProxy(std::move(baseUrl), std::move(serviceName), std::move(versionNumber)) {
     auto& c = channel();
     if (!c.connection) {
         if (c.factory) c.connection = c.factory();
-        else if (c.defaultFactory) c.connection = c.defaultFactory();
         else c.connection = std::make_shared<platform::amf::RemotingConnection>();
         if (!c.connection) c.connection = std::make_shared<UnavailableConnection>();
         c.connection->addEventListener(NetStatusEvent::NET_STATUS, c.statusListener);

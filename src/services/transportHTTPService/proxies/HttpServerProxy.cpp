@@ -5,21 +5,9 @@
 
 namespace services::transportHTTPService::proxies {
 
-namespace {
-std::shared_ptr<platform::net::IHttpClient>& defaultClient() {
-    static std::shared_ptr<platform::net::IHttpClient> client;
-    return client;
-}
-}  // namespace
-
-void HttpServerProxy::setDefaultClientForTests(std::shared_ptr<platform::net::IHttpClient> client) {
-    defaultClient() = std::move(client);
-}
-
 HttpServerProxy::HttpServerProxy(std::optional<std::string> baseUrl, std::string serviceName, std::string versionNumber,
                                  std::shared_ptr<platform::net::IHttpClient> client)
     : ServerProxy(std::move(baseUrl), std::move(serviceName), std::move(versionNumber)), client_(std::move(client)) {
-    if (!client_) client_ = defaultClient();
     if (!client_) client_ = platform::net::HttpClient::shared();
 }
 

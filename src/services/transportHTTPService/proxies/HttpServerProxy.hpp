@@ -38,9 +38,6 @@ public:
 
     bool loading() const { return loadId_ != 0; }
 
-    // Tests: the client every new proxy uses (null: the shared one).
-    static void setDefaultClientForTests(std::shared_ptr<platform::net::IHttpClient> client);
-
 private:
     void onLoaded(const platform::net::HttpResponse& response);
 
