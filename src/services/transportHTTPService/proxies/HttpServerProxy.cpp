@@ -13,14 +13,20 @@ HttpServerProxy::HttpServerProxy(std::optional<std::string> baseUrl, std::string
 
 HttpServerProxy::~HttpServerProxy() { close(); }
 
+platform::net::HeaderList HttpServerProxy::formVariables(const platform::base::Value& variables) {
+    platform::net::HeaderList pairs;
+    if (variables.isObject())
+        for (const auto& [name, value] : *variables.asObject())
+            pairs.emplace_back(name, value.isNullish() ? std::string() : value.toString());
+    return pairs;
+}
+
 void HttpServerProxy::call(const std::string& command, const std::vector<platform::base::Value>& parameters,
                            interfaces::ReplyHandler callback, bool /*isCallWithSession*/) {
     close();  // one load per proxy: a new post replaces the one in progress
     callback_ = std::move(callback);
-    platform::net::HeaderList variables;
-    if (!parameters.empty() && parameters.front().isObject())
-        for (const auto& [name, value] : *parameters.front().asObject())
-            variables.emplace_back(name, value.isNullish() ? std::string() : value.toString());
+    platform::net::HeaderList variables =
+        parameters.empty() ? platform::net::HeaderList() : formVariables(parameters.front());
     std::string url = baseUrl().value_or("") + command + "?v=" + versionNumber();
     auto request = platform::net::HttpRequest::postForm(std::move(url), variables);
     request.timeoutMs = LOAD_TIMEOUT_MS;

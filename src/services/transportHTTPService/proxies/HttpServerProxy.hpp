@@ -38,6 +38,11 @@ public:
 
     bool loading() const { return loadId_ != 0; }
 
+    // The members of a plain object as form variables, in order, each as
+    // its text (null and undefined as the empty text); none for anything
+    // else.
+    static platform::net::HeaderList formVariables(const platform::base::Value& variables);
+
 private:
     void onLoaded(const platform::net::HttpResponse& response);
 

@@ -139,14 +139,10 @@ void TransportHTTPServiceObject::makePostRequest(const std::string& phpFunction,
         traceOut("(makePostRequest) no transport service to queue " + phpFunction);
         return;
     }
-    platform::net::HeaderList pairs;
-    if (postVariables.isObject())
-        for (const auto& [name, value] : *postVariables.asObject())
-            pairs.emplace_back(name, value.isNullish() ? std::string() : value.toString());
+    std::string query = platform::net::encodeForm(proxies::HttpServerProxy::formVariables(postVariables));
     ++manager->requestSequenceCounter;
     queue(std::make_shared<request::HTTPRequest>(TransportHTTPEvent::REQUEST_TYPE_POST, phpFunction, eventType,
-                                                 platform::net::encodeForm(pairs), false, postVariables, false,
-                                                 false));
+                                                 std::move(query), false, postVariables, false, false));
 }
 
 void TransportHTTPServiceObject::queue(interfaces::IRequestPtr request) {
