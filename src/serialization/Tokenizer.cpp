@@ -1,8 +1,6 @@
 #include "serialization/Tokenizer.hpp"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/base/Text.hpp"
 
@@ -27,18 +25,6 @@ bool isOperatorChar(int c) {
 }
 
 std::string unitText(char16_t c) { return text::toUtf8(std::u16string(1, c)); }
-
-// The runtime's text-to-number rule for the texts a number reading can
-// build (an optional "-", digits, an optional fraction and exponent): NaN
-// unless the whole text is a number.
-double toNumber(const std::string& s) {
-    if (s.empty()) return std::nan("");
-    errno = 0;
-    char* end = nullptr;
-    double d = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size()) return std::nan("");
-    return d;
-}
 
 }  // namespace
 
@@ -167,14 +153,15 @@ Token Tokenizer::readString() {
         quoteIndex = src_.size();
     }
     size_t start = loc_ <= src_.size() ? loc_ : src_.size();
-    Token t(Token::STRING, unescapeString(text::toUtf8(std::u16string_view(src_).substr(start, quoteIndex - start))));
+    Token t(Token::STRING, text::toUtf8(unescape(std::u16string_view(src_).substr(start, quoteIndex - start))));
     loc_ = quoteIndex + 1;
     nextChar();
     return t;
 }
 
-std::string Tokenizer::unescapeString(std::string_view inputUtf8) {
-    std::u16string input = text::toUtf16(inputUtf8);
+std::string Tokenizer::unescapeString(std::string_view input) { return text::toUtf8(unescape(text::toUtf16(input))); }
+
+std::u16string Tokenizer::unescape(std::u16string_view input) {
     std::u16string result;
     const size_t len = input.size();
     size_t next = 0;
@@ -229,7 +216,7 @@ std::string Tokenizer::unescapeString(std::string_view inputUtf8) {
                 if (escaped != END) result.push_back(static_cast<char16_t>(escaped));
         }
     } while (next < len);
-    return text::toUtf8(result);
+    return result;
 }
 
 Token Tokenizer::readWord() {
@@ -283,7 +270,9 @@ std::optional<Token> Tokenizer::readNumber() {
             nextChar();
         }
     }
-    double num = toNumber(input);
+    // Always decimal: the runtime's text-to-number rule, NaN unless the
+    // whole text is a number.
+    double num = Value(input).toNumber();
     if (std::isfinite(num)) return Token(Token::NUMBER, num);
     parseError("Number " + platform::base::numberToString(num) + " is not valid!");
     return std::nullopt;  // ends tokenizing

@@ -32,7 +32,6 @@ public:
     // The token stream, open to its users.
     std::deque<Token> tokenStream;
 
-    bool strict() const { return strict_; }
     // The index of the next character to read.
     size_t position() const { return loc_; }
 
@@ -58,11 +57,11 @@ private:
     void skipWhite();
     void skipComments();
     Token readString();
+    std::u16string unescape(std::u16string_view input);
     Token readWord();
     std::optional<Token> readNumber();
     std::string chText() const;  // the current character as text ("" past the end)
 
-    bool strict_ = true;  // decimal numbers only
     std::u16string src_;
     std::string srcUtf8_;
     size_t loc_ = 0;

@@ -7,26 +7,21 @@ namespace services::transportHTTPService {
 
 using platform::base::Value;
 
+Value memberOf(const Value& v, std::string_view name) {
+    if (v.isObject()) return v.get(name);
+    if (auto r = v.asRefOf<platform::reflect::Reflectable>()) return r->getProperty(name);
+    return {};
+}
+
 std::shared_ptr<AMFResponse> AMFResponse::fromValue(const Value& body) {
+    if (!body.isObject() && !body.asRefOf<platform::reflect::Reflectable>()) return nullptr;
     auto r = std::make_shared<AMFResponse>();
-    if (body.isObject()) {
-        const auto& o = *body.asObject();
-        r->session = o.get("session");
-        r->error = o.get("error");
-        r->result = o.get("result");
-        r->user = o.get("user");
-        r->events = o.get("events");
-        return r;
-    }
-    if (auto record = body.asRefOf<platform::reflect::Reflectable>()) {
-        r->session = record->getProperty("session");
-        r->error = record->getProperty("error");
-        r->result = record->getProperty("result");
-        r->user = record->getProperty("user");
-        r->events = record->getProperty("events");
-        return r;
-    }
-    return nullptr;
+    r->session = memberOf(body, "session");
+    r->error = memberOf(body, "error");
+    r->result = memberOf(body, "result");
+    r->user = memberOf(body, "user");
+    r->events = memberOf(body, "events");
+    return r;
 }
 
 Value toValue(const AMFResponsePtr& response) { return base::refTo(response.get()); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
 #include "platform/base/Object.hpp"
 #include "platform/base/Value.hpp"
@@ -30,6 +31,10 @@ public:
 };
 
 using AMFResponsePtr = std::shared_ptr<AMFResponse>;
+
+// The member called name of a plain object or a record; undefined when
+// there is none, or when v is neither.
+platform::base::Value memberOf(const platform::base::Value& v, std::string_view name);
 
 // The reply as a value (null for none).
 platform::base::Value toValue(const AMFResponsePtr& response);

@@ -19,13 +19,6 @@ using events::LoginReceivedEvent;
 using events::LogoutEvent;
 using events::TransportHTTPEvent;
 
-namespace {
-TransportHTTPService::HttpServiceObjectFactory& httpFactory() {
-    static TransportHTTPService::HttpServiceObjectFactory f;
-    return f;
-}
-}  // namespace
-
 void ServiceUtilityAccessor::registerSlots() {
     platform::reflect::ClassRegistry::instance().registerAccessor(
         {QUALIFIED_NAME,
@@ -34,10 +27,6 @@ void ServiceUtilityAccessor::registerSlots() {
                                                                                            &LOCAL_STORAGE_SERVICE),
           platform::reflect::slot<statisticsService::IStatisticsService>("STATISTICS_SERVICE", &STATISTICS_SERVICE),
           platform::reflect::slot<interfaces::ITransportHTTPService>("TRANSPORT_HTTP_SERVICE", &TRANSPORT_HTTP_SERVICE)}});
-}
-
-void TransportHTTPService::setHttpServiceObjectFactory(HttpServiceObjectFactory factory) {
-    httpFactory() = std::move(factory);
 }
 
 TransportHTTPService::TransportHTTPService() : ServiceBase(QUALIFIED_NAME) {}
@@ -68,7 +57,6 @@ interfaces::ITransportAMFServiceObjectPtr TransportHTTPService::amfServiceObject
 }
 
 interfaces::ITransportServiceObjectPtr TransportHTTPService::httpServiceObject() {
-    if (httpFactory()) return httpFactory()(*this);
     return serviceObject::TransportHTTPServiceObject::make(*this);
 }
 

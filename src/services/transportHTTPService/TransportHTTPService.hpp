@@ -52,10 +52,6 @@ public:
     request::RequestManager& requestManager() { return requestManager_; }
     request::RequestManager& amfRequestManager() { return amfRequestManager_; }
 
-    // Makes the HTTP RPC service objects (the RPC channel installs it).
-    using HttpServiceObjectFactory = std::function<interfaces::ITransportServiceObjectPtr(TransportHTTPService&)>;
-    static void setHttpServiceObjectFactory(HttpServiceObjectFactory factory);
-
     controller::LoginSessionController* loginSessionController() const { return loginSession_.get(); }
 
 private:

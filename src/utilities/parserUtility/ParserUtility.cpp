@@ -1,6 +1,7 @@
 #include "utilities/parserUtility/ParserUtility.hpp"
 
 #include <limits>
+#include <optional>
 
 #include "base/Report.hpp"
 #include "platform/base/Text.hpp"
@@ -85,9 +86,12 @@ void ParserUtility::walk(const Value& node, const XmlNode& element) {
     element.forEachAttribute([&](std::string_view name, std::string_view value) { node.set(name, Value(value)); });
     XmlNode child = element.firstChild();
     if (!child) return;
+    std::optional<Value> elementText;  // the same for every text child: made once
     for (; child; child = child.nextSibling()) {
         if (child.isText()) {
-            node.set(TEXT_MEMBER, element.hasElementChild() ? element.markup() : element.textContent());
+            if (!elementText)
+                elementText = Value(element.hasElementChild() ? element.markup() : element.textContent());
+            node.set(TEXT_MEMBER, *elementText);
             continue;
         }
         std::string_view name = child.name();

@@ -44,24 +44,13 @@ size_t utf8SequenceLength(const std::vector<int>& b, size_t i) {
     return len;
 }
 
-std::u16string replace16(const std::u16string& in, const std::u16string& from, const std::u16string& to) {
+// separator between every two 16-bit units of in.
+std::u16string interleave16(const std::u16string& in, const std::u16string& separator) {
     std::u16string out;
-    if (from.empty()) {
-        for (size_t i = 0; i < in.size(); ++i) {
-            if (i > 0) out += to;
-            out += in[i];
-        }
-        return out;
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (i > 0) out += separator;
+        out += in[i];
     }
-    size_t pos = 0;
-    while (true) {
-        size_t hit = in.find(from, pos);
-        if (hit == std::u16string::npos) break;
-        out.append(in, pos, hit - pos);
-        out += to;
-        pos = hit + from.size();
-    }
-    out.append(in, pos, std::u16string::npos);
     return out;
 }
 
@@ -118,7 +107,7 @@ std::string StringFormattingUtility::replace(const std::string& inputString, con
                                              const std::string& replaceString) const {
     if (!stringToReplace.empty()) return text::replaceAll(inputString, stringToReplace, replaceString);
     // Between every two 16-bit units.
-    return text::toUtf8(replace16(text::toUtf16(inputString), u"", text::toUtf16(replaceString)));
+    return text::toUtf8(interleave16(text::toUtf16(inputString), text::toUtf16(replaceString)));
 }
 
 std::string StringFormattingUtility::remove(const std::string& inputString, const std::string& removeString) const {

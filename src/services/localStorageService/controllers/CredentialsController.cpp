@@ -1,17 +1,14 @@
 #include "services/localStorageService/controllers/CredentialsController.hpp"
 
 #include "platform/crypto/PasswordHash.hpp"
+#include "services/localStorageService/controllers/StatementHelpers.hpp"
 #include "services/localStorageService/queries/AuthQueries.hpp"
 
 namespace services::localStorageService::controllers {
 namespace {
 
-// The service's sets, or (before the database is open, when every statement
-// fails anyway) sets of the same texts.
-const interfaces::IAuthQueries& auth(interfaces::ILocalStorageService* s) {
-    static const queries::AuthQueries fallback;
-    if (s && s->authQueries()) return *s->authQueries();
-    return fallback;
+const interfaces::IAuthQueries& auth(interfaces::ILocalStorageService& s) {
+    return querySetOr<queries::AuthQueries>(s.authQueries());
 }
 
 }  // namespace
@@ -45,24 +42,21 @@ void CredentialsController::store(int32_t userId, std::optional<std::string> use
     credentials_->setValues(userId, std::move(username), std::move(hash));
     if (!service_) return;
     std::weak_ptr<CredentialsController*> self = alive_;
-    auto both = [self] {
+    executeThen(*service_, auth(*service_).deleteAll(), [self] {
         if (auto alive = self.lock()) (*alive)->onDeleted();
-    };
-    service_->executeSQLStatement(
-        auth(service_).deleteAll(), nullptr, [both](const std::shared_ptr<interfaces::ISQLResultProxy>&) { both(); },
-        [both](const std::shared_ptr<platform::sql::SQLError>&) { both(); });
+    });
 }
 
 void CredentialsController::onDeleted() {
     if (!service_ || !credentials_ || !credentials_->password()) return;
-    service_->executeSQLStatement(auth(service_).insert(), credentials_->toObject(), nullptr);
+    service_->executeSQLStatement(auth(*service_).insert(), credentials_->toObject(), nullptr);
     credentials_->reset();
 }
 
 void CredentialsController::forgetCredentials() {
     ++generation_;
     if (!service_) return;
-    service_->executeSQLStatement(auth(service_).deleteAll(), nullptr, nullptr);
+    service_->executeSQLStatement(auth(*service_).deleteAll(), nullptr, nullptr);
 }
 
 void CredentialsController::cleanup() {

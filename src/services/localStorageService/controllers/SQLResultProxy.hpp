@@ -11,10 +11,8 @@ public:
     explicit SQLResultProxy(std::shared_ptr<platform::sql::SQLResult> result) : result_(std::move(result)) {}
 
     std::shared_ptr<platform::sql::SQLResult> sqlResult() const override { return result_; }
-    platform::base::Value data() const override {
-        if (!result_ || !result_->data.isArray() || result_->data.size() == 0) return nullptr;
-        return result_->data;
-    }
+    // The result's rows; null when there are none.
+    platform::base::Value data() const override { return result_ ? result_->data : platform::base::Value(nullptr); }
     double lastInsertRowID() const override { return result_ ? result_->lastInsertRowID : 0; }
     double rowsAffected() const override { return result_ ? result_->rowsAffected : 0; }
     bool complete() const override { return result_ ? result_->complete : false; }

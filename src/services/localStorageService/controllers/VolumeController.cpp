@@ -1,14 +1,13 @@
 #include "services/localStorageService/controllers/VolumeController.hpp"
 
+#include "services/localStorageService/controllers/StatementHelpers.hpp"
 #include "services/localStorageService/queries/SoundQueries.hpp"
 
 namespace services::localStorageService::controllers {
 namespace {
 
-const interfaces::ISoundQueries& sound(interfaces::ILocalStorageService* s) {
-    static const queries::SoundQueries fallback;
-    if (s && s->soundQueries()) return *s->soundQueries();
-    return fallback;
+const interfaces::ISoundQueries& sound(interfaces::ILocalStorageService& s) {
+    return querySetOr<queries::SoundQueries>(s.soundQueries());
 }
 
 }  // namespace
@@ -20,22 +19,19 @@ void VolumeController::storeVolume(int32_t userId, double volume) {
     volume_->setValues(userId, volume);
     if (!service_) return;
     std::weak_ptr<VolumeController*> self = alive_;
-    auto both = [self] {
+    executeThen(*service_, sound(*service_).deleteAll(), [self] {
         if (auto alive = self.lock()) (*alive)->onDeleted();
-    };
-    service_->executeSQLStatement(
-        sound(service_).deleteAll(), nullptr, [both](const std::shared_ptr<interfaces::ISQLResultProxy>&) { both(); },
-        [both](const std::shared_ptr<platform::sql::SQLError>&) { both(); });
+    });
 }
 
 void VolumeController::onDeleted() {
     if (!service_ || !volume_ || volume_->userId() == 0) return;
-    service_->executeSQLStatement(sound(service_).insert(), volume_->toObject(), nullptr);
+    service_->executeSQLStatement(sound(*service_).insert(), volume_->toObject(), nullptr);
 }
 
 void VolumeController::forgetCredentials() {
     if (!service_) return;
-    service_->executeSQLStatement(sound(service_).deleteAll(), nullptr, nullptr);
+    service_->executeSQLStatement(sound(*service_).deleteAll(), nullptr, nullptr);
 }
 
 void VolumeController::cleanup() { service_ = nullptr; }

@@ -3,7 +3,6 @@
 #include "platform/base/Text.hpp"
 
 #include "base/Report.hpp"
-#include "platform/reflect/Reflectable.hpp"
 #include "services/transportHTTPService/TransportHTTPService.hpp"
 #include "services/transportHTTPService/controller/ServiceLinks.hpp"
 #include "services/transportHTTPService/serviceObject/TransportAMFServiceObject.hpp"
@@ -17,12 +16,6 @@ using serviceObject::TransportAMFServiceObject;
 namespace {
 
 const char* const SOURCE = "com.pomarly.services.transportHTTPService.controller::LoginSessionController";
-
-Value memberOf(const Value& v, std::string_view name) {
-    if (v.isObject()) return v.get(name);
-    if (auto r = v.asRefOf<platform::reflect::Reflectable>()) return r->getProperty(name);
-    return {};
-}
 
 bool given(const std::optional<std::string>& s) { return s.has_value(); }
 

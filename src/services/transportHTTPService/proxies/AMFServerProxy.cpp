@@ -47,7 +47,6 @@ private:
 struct AMFServerProxy::Channel {
     platform::amf::NetConnectionPtr connection;
     ConnectionFactory factory;
-    ConnectionFactory defaultFactory;
     struct Entry {
         std::shared_ptr<AMFServerProxy> proxy;
         std::string target;
@@ -55,9 +54,9 @@ struct AMFServerProxy::Channel {
         std::vector<Value> args;
     };
     std::deque<Entry> queue;
-    bool onWire = false;
-    std::shared_ptr<AMFServerProxy> sender;
+    std::shared_ptr<AMFServerProxy> sender;  // the proxy whose call is on the wire, or null
     uint64_t wireCall = 0;
+    bool onWire() const { return sender != nullptr; }
     platform::events::Listener statusListener{[](platform::events::Event& e) { AMFServerProxy::onNetStatus(e); }};
 };
 
@@ -67,16 +66,12 @@ AMFServerProxy::Channel& AMFServerProxy::channel() {
 }
 
 void AMFServerProxy::setConnectionFactory(ConnectionFactory factory) { channel().factory = std::move(factory); }
-void AMFServerProxy::setDefaultConnectionFactory(ConnectionFactory factory) {
-    channel().defaultFactory = std::move(factory);
-}
 
 AMFServerProxy::AMFServerProxy(std::optional<std::string> baseUrl, std::string serviceName, std::string versionNumber)
     : ServerProxy(std::move(baseUrl), std::move(serviceName), std::move(versionNumber)) {
     auto& c = channel();
     if (!c.connection) {
         if (c.factory) c.connection = c.factory();
-        else if (c.defaultFactory) c.connection = c.defaultFactory();
         else c.connection = std::make_shared<platform::amf::RemotingConnection>();
         if (!c.connection) c.connection = std::make_shared<UnavailableConnection>();
         c.connection->addEventListener(NetStatusEvent::NET_STATUS, c.statusListener);
@@ -103,19 +98,18 @@ void AMFServerProxy::closeNetConnection() {
     if (!c.connection) return;
     c.connection->close();
     // The call on the wire can no longer be answered: it ends as a failure.
-    if (c.onWire && c.sender)
+    if (c.onWire())
         c.sender->endCall(false, nullptr, NetStatusEvent::make("NetConnection.Connect.Closed", "Closed", c.wireCall));
 }
 
 size_t AMFServerProxy::queuedCalls() { return channel().queue.size(); }
-bool AMFServerProxy::callOnWire() { return channel().onWire; }
+bool AMFServerProxy::callOnWire() { return channel().onWire(); }
 
 void AMFServerProxy::resetForTests() {
     auto& c = channel();
     if (c.connection) c.connection->removeEventListener(NetStatusEvent::NET_STATUS, c.statusListener);
     c.connection.reset();
     c.queue.clear();
-    c.onWire = false;
     c.sender.reset();
     c.wireCall = 0;
     c.factory = nullptr;
@@ -152,12 +146,11 @@ void AMFServerProxy::call(const std::string& command, const std::vector<Value>& 
 
 void AMFServerProxy::sendNext() {
     auto& c = channel();
-    if (c.onWire || c.queue.empty()) return;
+    if (c.onWire() || c.queue.empty()) return;
     Channel::Entry e = std::move(c.queue.front());
     c.queue.pop_front();
     // A call that waited goes out with the newest session.
     if (e.withSession && !e.args.empty()) e.args[0] = serviceObject::TransportAMFServiceObject::CURRENT_SESSION;
-    c.onWire = true;
     c.sender = e.proxy;
     e.proxy->phase_ = Phase::OnWire;
     auto id = std::make_shared<uint64_t>(0);
@@ -169,7 +162,6 @@ void AMFServerProxy::sendNext() {
 
 void AMFServerProxy::finishWire() {
     auto& c = channel();
-    c.onWire = false;
     c.sender.reset();
     c.wireCall = 0;
     sendNext();
@@ -195,7 +187,7 @@ void AMFServerProxy::endCall(bool status, const Value& response, const platform:
 
 void AMFServerProxy::onWireResult(const std::shared_ptr<uint64_t>& id, const Value& body) {
     auto& c = channel();
-    if (!c.onWire || !c.sender || *id != c.wireCall) return;  // a late answer of a call that was dropped
+    if (!c.onWire() || *id != c.wireCall) return;  // a late answer of a call that was dropped
     auto sender = c.sender;
     if (isFaultShaped(body)) {
         // A server fault dressed as a result: it ends now, as a failure.
@@ -218,7 +210,7 @@ void AMFServerProxy::onWireResult(const std::shared_ptr<uint64_t>& id, const Val
 
 void AMFServerProxy::onWireFault(const std::shared_ptr<uint64_t>& id, const Value& fault) {
     auto& c = channel();
-    if (!c.onWire || !c.sender || *id != c.wireCall) return;
+    if (!c.onWire() || *id != c.wireCall) return;
     auto sender = c.sender;
     Report::TRACE_INFO(sender.get(), "(onFault) fault for", sender->target_);
     sender->endCall(false, nullptr, std::make_shared<NetStatusEvent>("fault", fault, *id));
@@ -230,7 +222,7 @@ void AMFServerProxy::onNetStatus(platform::events::Event& event) {
     std::string code = status->code();
     if (code == NetConnection::CONNECT_NETWORK_CHANGE) return;
     auto& c = channel();
-    if (!c.onWire || !c.sender) return;
+    if (!c.onWire()) return;
     if (status->callId != 0 && status->callId != c.wireCall) return;
     auto sender = c.sender;
     Report::TRACE_INFO(sender.get(), "(onNetStatus)", code, "for", sender->target_);

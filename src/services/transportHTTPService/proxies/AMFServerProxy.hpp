@@ -38,7 +38,6 @@ public:
     // How the shared connection is made (tests replace it).
     using ConnectionFactory = std::function<platform::amf::NetConnectionPtr()>;
     static void setConnectionFactory(ConnectionFactory factory);
-    static void setDefaultConnectionFactory(ConnectionFactory factory);
 
     static size_t queuedCalls();
     static bool callOnWire();

@@ -5,42 +5,36 @@
 
 namespace services::transportHTTPService::proxies {
 
-namespace {
-std::shared_ptr<platform::net::IHttpClient>& defaultClient() {
-    static std::shared_ptr<platform::net::IHttpClient> client;
-    return client;
-}
-}  // namespace
-
-void HttpServerProxy::setDefaultClientForTests(std::shared_ptr<platform::net::IHttpClient> client) {
-    defaultClient() = std::move(client);
-}
-
 HttpServerProxy::HttpServerProxy(std::optional<std::string> baseUrl, std::string serviceName, std::string versionNumber,
                                  std::shared_ptr<platform::net::IHttpClient> client)
     : ServerProxy(std::move(baseUrl), std::move(serviceName), std::move(versionNumber)), client_(std::move(client)) {
-    if (!client_) client_ = defaultClient();
     if (!client_) client_ = platform::net::HttpClient::shared();
 }
 
 HttpServerProxy::~HttpServerProxy() { close(); }
 
+platform::net::HeaderList HttpServerProxy::formVariables(const platform::base::Value& variables) {
+    platform::net::HeaderList pairs;
+    if (variables.isObject())
+        for (const auto& [name, value] : *variables.asObject())
+            pairs.emplace_back(name, value.isNullish() ? std::string() : value.toString());
+    return pairs;
+}
+
 void HttpServerProxy::call(const std::string& command, const std::vector<platform::base::Value>& parameters,
                            interfaces::ReplyHandler callback, bool /*isCallWithSession*/) {
     close();  // one load per proxy: a new post replaces the one in progress
     callback_ = std::move(callback);
-    platform::net::HeaderList variables;
-    if (!parameters.empty() && parameters.front().isObject())
-        for (const auto& [name, value] : *parameters.front().asObject())
-            variables.emplace_back(name, value.isNullish() ? std::string() : value.toString());
+    platform::net::HeaderList variables =
+        parameters.empty() ? platform::net::HeaderList() : formVariables(parameters.front());
     std::string url = baseUrl().value_or("") + command + "?v=" + versionNumber();
     auto request = platform::net::HttpRequest::postForm(std::move(url), variables);
     request.timeoutMs = LOAD_TIMEOUT_MS;
     request.maxResponseBytes = MAX_REPLY_BYTES;
-    std::weak_ptr<HttpServerProxy*> weak = alive_;
-    loadId_ = client_->send(std::move(request), [weak](const platform::net::HttpResponse& response) {
-        if (auto self = weak.lock()) (*self)->onLoaded(response);
-    });
+    // The destructor's close() cancels the load, and a cancelled load never
+    // calls back: the client cannot call into a proxy that is gone.
+    loadId_ = client_->send(std::move(request),
+                            [this](const platform::net::HttpResponse& response) { onLoaded(response); });
 }
 
 void HttpServerProxy::onLoaded(const platform::net::HttpResponse& response) {

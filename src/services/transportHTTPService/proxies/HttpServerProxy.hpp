@@ -38,15 +38,16 @@ public:
 
     bool loading() const { return loadId_ != 0; }
 
-    // Tests: the client every new proxy uses (null: the shared one).
-    static void setDefaultClientForTests(std::shared_ptr<platform::net::IHttpClient> client);
+    // The members of a plain object as form variables, in order, each as
+    // its text (null and undefined as the empty text); none for anything
+    // else.
+    static platform::net::HeaderList formVariables(const platform::base::Value& variables);
 
 private:
     void onLoaded(const platform::net::HttpResponse& response);
 
     std::shared_ptr<platform::net::IHttpClient> client_;
     uint64_t loadId_ = 0;
-    std::shared_ptr<HttpServerProxy*> alive_ = std::make_shared<HttpServerProxy*>(this);
 };
 
 }  // namespace services::transportHTTPService::proxies

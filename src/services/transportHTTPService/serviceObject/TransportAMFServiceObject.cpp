@@ -124,12 +124,8 @@ void TransportAMFServiceObject::processRequest(const interfaces::IRequestPtr& r)
     }
     TransportServiceObject::processRequest(r);
     Report::TRACE_INFO(this, "(processRequest)", amf->requestTarget());
-    auto self = sharedAs<TransportAMFServiceObject>();
-    std::weak_ptr<TransportAMFServiceObject> weak = self;
-    interfaces::ReplyHandler handler([weak](bool status, const Value& response, const std::string& data,
-                                            const platform::events::EventPtr& event) {
-        if (auto s = weak.lock()) s->onResponse(status, response, data, event);
-    });
+    auto handler = interfaces::ReplyHandler::bindWeak(sharedAs<TransportAMFServiceObject>(),
+                                                      &TransportAMFServiceObject::onResponse);
     if (!proxy_) {
         onResponse(false, nullptr, "", nullptr);
         return;

@@ -139,14 +139,10 @@ void TransportHTTPServiceObject::makePostRequest(const std::string& phpFunction,
         traceOut("(makePostRequest) no transport service to queue " + phpFunction);
         return;
     }
-    platform::net::HeaderList pairs;
-    if (postVariables.isObject())
-        for (const auto& [name, value] : *postVariables.asObject())
-            pairs.emplace_back(name, value.isNullish() ? std::string() : value.toString());
+    std::string query = platform::net::encodeForm(proxies::HttpServerProxy::formVariables(postVariables));
     ++manager->requestSequenceCounter;
     queue(std::make_shared<request::HTTPRequest>(TransportHTTPEvent::REQUEST_TYPE_POST, phpFunction, eventType,
-                                                 platform::net::encodeForm(pairs), false, postVariables, false,
-                                                 false));
+                                                 std::move(query), false, postVariables, false, false));
 }
 
 void TransportHTTPServiceObject::queue(interfaces::IRequestPtr request) {
@@ -160,7 +156,7 @@ void TransportHTTPServiceObject::processQueue() {
     // lets the next one go out from here.
     if (inProcessQueue_) return;
     inProcessQueue_ = true;
-    while (!cleanedUp_ && !busy_ && manager && manager->isMoreRequests()) {
+    while (!cleanedUp_ && !busy_ && !backDoorInFlight_ && manager && manager->isMoreRequests()) {
         busy_ = true;
         currentRequest_ = manager->getNextRequest();
         processRequest(currentRequest_);
@@ -197,12 +193,9 @@ void TransportHTTPServiceObject::processRequest(const interfaces::IRequestPtr& r
         endRequest();
         return;
     }
-    std::weak_ptr<TransportHTTPServiceObject*> weak = alive_;
     proxy_->call(request->requestTarget(), {variables},
-                 interfaces::ReplyHandler([weak](bool status, const Value& response, const std::string& data,
-                                                 const platform::events::EventPtr& event) {
-                     if (auto self = weak.lock()) (*self)->onResponse(status, response, data, event);
-                 }));
+                 interfaces::ReplyHandler::bindWeak(sharedAs<TransportHTTPServiceObject>(),
+                                                    &TransportHTTPServiceObject::onResponse));
 }
 
 Value TransportHTTPServiceObject::parseReply(const std::string& text) const {
@@ -291,7 +284,7 @@ void TransportHTTPServiceObject::endRequest() {
 
 void TransportHTTPServiceObject::backDoorRequest(const std::string& address, const Value& parameters,
                                                  interfaces::ReplyHandler callback) {
-    if (busy_ || !proxy_ || cleanedUp_) {
+    if (busy_ || backDoorInFlight_ || !proxy_ || cleanedUp_) {
         traceOut("(backDoorRequest) refused while a request is in flight");
         if (callback)
             platform::loop::EventLoop::instance().post(
@@ -299,20 +292,21 @@ void TransportHTTPServiceObject::backDoorRequest(const std::string& address, con
         return;
     }
     backDoorCallback_ = std::move(callback);
-    std::weak_ptr<TransportHTTPServiceObject*> weak = alive_;
+    backDoorInFlight_ = true;
     proxy_->call(address, {parameters},
-                 interfaces::ReplyHandler([weak](bool status, const Value& response, const std::string& data,
-                                                 const platform::events::EventPtr& event) {
-                     if (auto self = weak.lock()) (*self)->onBackDoorResponse(status, response, data, event);
-                 }));
+                 interfaces::ReplyHandler::bindWeak(sharedAs<TransportHTTPServiceObject>(),
+                                                    &TransportHTTPServiceObject::onBackDoorResponse));
 }
 
 void TransportHTTPServiceObject::onBackDoorResponse(bool status, const Value& response,
                                                     const std::string& responseData,
                                                     const platform::events::EventPtr& event) {
+    auto keepAlive = weak_from_this().lock();
     auto callback = std::move(backDoorCallback_);
     backDoorCallback_ = nullptr;
+    backDoorInFlight_ = false;
     if (callback) callback(status, response, responseData, event);
+    processQueue();  // what was queued meanwhile goes out now
 }
 
 void TransportHTTPServiceObject::cleanup() {

@@ -55,8 +55,11 @@ public:
     bool queueOn() const override { return queueOn_; }
 
     // A post outside the queue, the busy flag and the time-out; callback
-    // gets the proxy's (status, response, responseData, event) once. Refused
-    // (callback with false, later) while a request is in flight.
+    // gets the proxy's (status, response, responseData, event) once. The
+    // proxy has one load at a time, so the post holds it: requests queued
+    // meanwhile wait for its answer, and a back-door post made while a
+    // request or another back-door post is in flight is refused (callback
+    // with false, later).
     void backDoorRequest(const std::string& address, const platform::base::Value& parameters,
                          interfaces::ReplyHandler callback);
 
@@ -95,7 +98,7 @@ private:
     bool queueOn_ = true;
     bool inProcessQueue_ = false;
     interfaces::ReplyHandler backDoorCallback_;
-    std::shared_ptr<TransportHTTPServiceObject*> alive_ = std::make_shared<TransportHTTPServiceObject*>(this);
+    bool backDoorInFlight_ = false;
 };
 
 }  // namespace services::transportHTTPService::serviceObject

@@ -435,6 +435,49 @@ TEST_F(RpcChannel, BackDoorRequestOutsideTheQueue) {
     EXPECT_TRUE(seen.empty());
 }
 
+// The proxy has one load: a back-door post holds it until its answer, so
+// nothing sent meanwhile can cancel it and every callback runs exactly once.
+TEST_F(RpcChannel, ABackDoorPostHoldsTheWireUntilItsAnswer) {
+    auto o = object();
+    std::vector<std::pair<int, bool>> calls;  // (which post, status)
+    auto handler = [&calls](int n) {
+        return tr::interfaces::ReplyHandler(
+            [&calls, n](bool ok, const Value&, const std::string&, const platform::events::EventPtr&) {
+                calls.emplace_back(n, ok);
+            });
+    };
+    o->backDoorRequest("other.php", Value::object({{"q", "1"}}), handler(1));
+    o->backDoorRequest("other.php", Value::object({{"q", "2"}}), handler(2));  // refused
+    o->makeRequest("n", "A()");                                                  // waits
+    o->makePostRequest("v.php", Value::object({{"p", "1"}}));                    // waits
+    EXPECT_FALSE(o->busy());
+    ASSERT_TRUE(waitFor(2));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], std::make_pair(2, false));
+    EXPECT_EQ(calls[1], std::make_pair(1, true));
+    EXPECT_EQ(seen[0].type, "RECEIVE_COMPLETED");
+    EXPECT_EQ(seen[0].query, "0,A()");
+    EXPECT_EQ(seen[1].type, "RECEIVE_COMPLETED");
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].path, "/other.php");
+    EXPECT_EQ(formValue(form(0), "q"), "1");
+    EXPECT_EQ(requests[1].path, "/index.php");
+    EXPECT_EQ(requests[2].path, "/v.php");
+
+    // While a request is in flight a back-door post is refused, and the
+    // request's answer still arrives.
+    o->makeRequest("n", "B()");
+    EXPECT_TRUE(o->busy());
+    o->backDoorRequest("other.php", Value::object({{"q", "3"}}), handler(3));
+    ASSERT_TRUE(waitFor(3));
+    EXPECT_EQ(seen[2].query, "2,B()");
+    clock.runPosted();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2], std::make_pair(3, false));
+    EXPECT_EQ(server.requestCount(), 4u);
+}
+
 TEST_F(RpcChannel, ASecurityErrorFreesTheObjectAtOnce) {
     testsupport::TempDir dir;
     ASSERT_TRUE(testsupport::writeSelfSignedCertificate(dir.str()));
