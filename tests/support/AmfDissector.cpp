@@ -1,5 +1,6 @@
 #include "support/AmfDissector.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -197,6 +198,14 @@ bool dissectAmf(const std::vector<AmfFrame>& frames, std::vector<std::vector<std
         flatten(*l, tokens.back());
     }
     return true;
+}
+
+bool amfTokenEquals(const std::string& got, const std::string& want) {
+    if (got.rfind("double:", 0) == 0 && want.rfind("double:", 0) == 0) {
+        double a = std::strtod(got.c_str() + 7, nullptr), b = std::strtod(want.c_str() + 7, nullptr);
+        return (std::isnan(a) && std::isnan(b)) || a == b;
+    }
+    return got == want;
 }
 
 }  // namespace testsupport

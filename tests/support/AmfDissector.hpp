@@ -26,4 +26,8 @@ bool amfDissectorAvailable();
 bool dissectAmf(const std::vector<AmfFrame>& frames, std::vector<std::vector<std::string>>& tokens,
                 std::string& error);
 
+// One dissector token against an expected one: equal texts, or two
+// "double:" tokens of the same number (NaN equals NaN).
+bool amfTokenEquals(const std::string& got, const std::string& want);
+
 }  // namespace testsupport

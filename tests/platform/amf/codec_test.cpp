@@ -120,17 +120,9 @@ std::vector<Golden> goldens() {
     };
 }
 
-bool tokenEquals(const std::string& got, const std::string& want) {
-    if (got.rfind("double:", 0) == 0 && want.rfind("double:", 0) == 0) {
-        double a = std::strtod(got.c_str() + 7, nullptr), b = std::strtod(want.c_str() + 7, nullptr);
-        return (std::isnan(a) && std::isnan(b)) || a == b;
-    }
-    return got == want;
-}
-
 void expectPrefix(const std::vector<std::string>& got, const std::vector<std::string>& want, const char* what) {
     ASSERT_GE(got.size(), want.size()) << what;
-    for (size_t i = 0; i < want.size(); ++i) EXPECT_TRUE(tokenEquals(got[i], want[i])) << what << " token " << i
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_TRUE(testsupport::amfTokenEquals(got[i], want[i])) << what << " token " << i
                                                                                         << ": " << got[i] << " != "
                                                                                         << want[i];
 }

@@ -439,13 +439,6 @@ void collectRecords(const Value& v, std::vector<Value>& out, std::unordered_map<
 
 platform::amf::Bytes replyPacket(const Value& body) { return platform::amf::encodeReply("/1/onResult", body); }
 
-bool tokenMatches(const std::string& got, const std::string& want) {
-    if (got.rfind("double:", 0) == 0 && want.rfind("double:", 0) == 0) {
-        double a = std::strtod(got.c_str() + 7, nullptr), b = std::strtod(want.c_str() + 7, nullptr);
-        return (std::isnan(a) && std::isnan(b)) || a == b;
-    }
-    return got == want;
-}
 }  // namespace
 
 TEST_F(Library, ALoginReplyIsConfirmedByTheDissectorAndReadBackWhole) {
@@ -504,7 +497,7 @@ TEST_F(Library, ALoginReplyIsConfirmedByTheDissectorAndReadBackWhole) {
         want.insert(want.end(), e.tokens.begin(), e.tokens.end());
         ASSERT_GE(tokens[i].size(), want.size()) << "frame " << i;
         for (size_t t = 0; t < want.size(); ++t)
-            ASSERT_TRUE(tokenMatches(tokens[i][t], want[t])) << "frame " << i << " token " << t << ": "
+            ASSERT_TRUE(testsupport::amfTokenEquals(tokens[i][t], want[t])) << "frame " << i << " token " << t << ": "
                                                              << tokens[i][t] << " != " << want[t] << "\n"
                                                              << platform::base::text::join(tokens[i], " ") << "\n"
                                                              << platform::base::text::join(want, " ");
