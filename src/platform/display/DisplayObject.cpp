@@ -60,9 +60,13 @@ void DisplayObject::setRotation(double degrees) {
     setRotationRadians(r * PI / 180.0);
 }
 void DisplayObject::setRotationRadians(double radians) {
-    while (radians < -PI) radians += 2 * PI;
-    while (radians > PI) radians -= 2 * PI;
-    rotation_ = radians;
+    // Kept in [-π, π]: a turn past π lands in (-π, π], one past -π in
+    // [-π, π). An infinite or undefined angle leaves the rotation as it is.
+    if (!std::isfinite(radians)) return;
+    double r = std::remainder(radians, 2 * PI);
+    if (r == -PI && radians > 0) r = PI;
+    if (r == PI && radians < 0) r = -PI;
+    rotation_ = r;
     updateLinear();
 }
 void DisplayObject::setSkewX(double v) {

@@ -74,6 +74,38 @@ TEST(SceneGraph, SettingAMatrixThenAPivotKeepsLinearPartAndTranslation) {
     expectNear(s.transformationMatrix().transformPoint({1, 1}), -1, 4);
 }
 
+TEST(SceneGraph, RotationWrapsIntoOneTurnAndIgnoresNonFiniteAngles) {
+    struct Case {
+        double in, out;
+    };
+    const Case cases[] = {
+        {0.5, 0.5},          {PI, PI},
+        {-PI, -PI},          {4, 4 - 2 * PI},
+        {-4, 2 * PI - 4},    {20, 20 - 6 * PI},
+        {3 * PI, PI},        {-3 * PI, -PI},  // a half turn keeps the side it came from
+        {-5 * PI, -PI},
+    };
+    for (const auto& c : cases) {
+        Shape s;
+        s.setRotationRadians(c.in);
+        EXPECT_NEAR(s.rotationRadians(), c.out, 1e-12) << c.in;
+    }
+    // Huge angles land inside one turn at once; infinite and undefined ones
+    // are ignored.
+    Shape s;
+    s.setRotationRadians(1e20);
+    EXPECT_LE(std::abs(s.rotationRadians()), PI);
+    s.setRotationRadians(1.0);
+    for (double bad : {INFINITY, -INFINITY, NAN}) {
+        s.setRotationRadians(bad);
+        EXPECT_EQ(s.rotationRadians(), 1.0);
+        s.setRotation(bad);
+        EXPECT_EQ(s.rotationRadians(), 1.0);
+    }
+    s.setRotation(1e300);
+    EXPECT_LE(std::abs(s.rotationRadians()), PI);
+}
+
 TEST(SceneGraph, BoundsWidthSettersAndGlobalLocal) {
     auto root = std::make_shared<Sprite>();
     auto child = std::make_shared<Sprite>();
