@@ -1,5 +1,7 @@
 #include "platform/display/Graphics.hpp"
 
+#include <algorithm>
+
 #include "platform/display/DisplayObject.hpp"
 #include "platform/render/RenderContext.hpp"
 
@@ -172,9 +174,15 @@ void Graphics::render(render::RenderContext& ctx) {
         if (f.bitmap) {
             Rectangle b = polyBounds(f.polygon);
             int w = std::max(1, int(std::ceil(b.width))), h = std::max(1, int(std::ceil(b.height)));
-            if (!f.tiled || f.tiled->width() != w || f.tiled->height() != h) {
-                // Lay the bitmap over the bounds once; drawn as one texture.
-                f.tiled = std::make_shared<BitmapData>(w, h, true, 0);
+            if (!f.tiled || f.tiled->width() != w || f.tiled->height() != h ||
+                f.tiledVersion != f.bitmap->version()) {
+                // Lay the bitmap over the bounds once, drawn as one texture;
+                // again, in place, when the bitmap is redrawn.
+                if (!f.tiled || f.tiled->width() != w || f.tiled->height() != h)
+                    f.tiled = std::make_shared<BitmapData>(w, h, true, 0);
+                else
+                    std::fill_n(f.tiled->data(), size_t(w) * h, 0u);
+                f.tiledVersion = f.bitmap->version();
                 Matrix inv = f.bitmapMatrix.inverted();
                 int bw = f.bitmap->width(), bh = f.bitmap->height();
                 for (int y = 0; y < h && bw > 0 && bh > 0; ++y)

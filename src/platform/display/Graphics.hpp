@@ -52,6 +52,7 @@ private:
         Matrix bitmapMatrix;
         bool repeat = true, smooth = false;
         BitmapDataPtr tiled;  // the bitmap laid over the polygon's bounds
+        uint64_t tiledVersion = 0;  // the bitmap's version when `tiled` was laid
     };
     struct Line {
         Point a, b;

@@ -355,3 +355,18 @@ TEST(Render, RepeatedBitmapFillAndColorTransformsDownTheTree) {
     EXPECT_EQ(px(frame, 11, 8), 0xFF0000FFu);  // x 11 is blue
     EXPECT_EQ(px(frame, 20, 8), 0xFF0080FFu);  // child's red taken out, parent's green halved
 }
+
+TEST(Render, BitmapFillShowsItsBitmapRedrawn) {
+    platform::testing::ManualClock clock;
+    render::Display d(soft(8, 8));
+    auto tile = std::make_shared<BitmapData>(2, 2, true, 0xFF0000FF);
+    auto shape = std::make_shared<display::Shape>();
+    shape->graphics().beginBitmapFill(tile);
+    shape->graphics().drawRect(0, 0, 8, 8);
+    d.stage()->addChild(shape);
+    ASSERT_TRUE(d.captureFrame());
+    EXPECT_EQ(px(d.captureFrame(), 5, 5), 0xFF0000FFu);
+    tile->fillRect(tile->rect(), 0xFF00FF00);  // same size, new pixels
+    d.renderFrame(true);
+    EXPECT_EQ(px(d.captureFrame(), 5, 5), 0xFF00FF00u);
+}
