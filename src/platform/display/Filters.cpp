@@ -1,5 +1,6 @@
 #include "platform/display/Filters.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -30,8 +31,6 @@ void boxPass(std::vector<float>& a, int w, int h, int r, bool horizontal) {
     }
     a.swap(out);
 }
-
-uint8_t clampByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
 }  // namespace
 
 void blurAlpha(std::vector<float>& alpha, int w, int h, double blurX, double blurY, int passes) {
@@ -43,12 +42,21 @@ void blurAlpha(std::vector<float>& alpha, int w, int h, double blurX, double blu
     }
 }
 
+uint8_t clampByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+
 uint32_t applyColorMatrix(const ColorMatrix& m, uint32_t p) {
     double r = redOf(p), g = greenOf(p), b = blueOf(p), a = alphaOf(p);
     double o[4];
     for (int i = 0; i < 4; ++i) o[i] = m[i * 5] * r + m[i * 5 + 1] * g + m[i * 5 + 2] * b + m[i * 5 + 3] * a + m[i * 5 + 4];
     return (uint32_t(clampByte(o[3])) << 24) | (uint32_t(clampByte(o[0])) << 16) | (uint32_t(clampByte(o[1])) << 8) |
            clampByte(o[2]);
+}
+
+uint32_t applyColorTransform(const ColorTransform& ct, uint32_t p) {
+    return (uint32_t(clampByte(alphaOf(p) * ct.alphaMultiplier + ct.alphaOffset)) << 24) |
+           (uint32_t(clampByte(redOf(p) * ct.redMultiplier + ct.redOffset)) << 16) |
+           (uint32_t(clampByte(greenOf(p) * ct.greenMultiplier + ct.greenOffset)) << 8) |
+           clampByte(blueOf(p) * ct.blueMultiplier + ct.blueOffset);
 }
 
 namespace {

@@ -17,7 +17,7 @@ using display::Rectangle;
 
 namespace {
 
-uint8_t clampByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+using display::clampByte;
 
 using VariantKey = std::tuple<uint64_t, uint64_t, std::array<double, 8>, display::ColorMatrix, double, bool>;
 struct VariantEntry {
@@ -100,11 +100,7 @@ BitmapDataPtr textureVariant(const BitmapDataPtr& src, const ColorTransform* ct,
             continue;
         }
         if (cm) p = display::applyColorMatrix(*cm, p);
-        if (ct) {
-            p = (uint32_t(clampByte((p >> 24) * c[3] + c[7])) << 24) |
-                (uint32_t(clampByte(((p >> 16) & 0xFF) * c[0] + c[4])) << 16) |
-                (uint32_t(clampByte(((p >> 8) & 0xFF) * c[1] + c[5])) << 8) | clampByte((p & 0xFF) * c[2] + c[6]);
-        }
+        if (ct) p = display::applyColorTransform(*ct, p);
         out->data()[i] = p;
     }
     out->touch();
