@@ -223,11 +223,10 @@ void SceneRenderer::drawFiltered(display::DisplayObject& o, const Matrix& m, dou
     Rectangle limit{-pad, -pad, renderer_.width() + 2 * pad, renderer_.height() + 2 * pad};
     Rectangle region = roundOut(b.intersection(limit));
     if (region.isEmpty()) return;
-    BitmapData layer(int(region.width), int(region.height), true, 0);
+    BitmapDataPtr out = std::make_shared<BitmapData>(int(region.width), int(region.height), true, 0);
     Matrix lm = m;
     lm.translate(-region.x, -region.y);
-    drawIntoBitmap(layer, o, lm, ct, false, &o, noMask_);
-    BitmapDataPtr out = std::make_shared<BitmapData>(layer);
+    drawIntoBitmap(*out, o, lm, ct, false, &o, noMask_);
     for (auto& f : o.filters())
         if (f) out = f->apply(*out);
     RenderContext ctx(renderer_, *this);
@@ -244,21 +243,22 @@ void SceneRenderer::drawMasked(display::DisplayObject& o, const Matrix& m, doubl
     region = region.intersection(target);
     if (region.isEmpty()) return;
     int w = int(region.width), h = int(region.height);
-    BitmapData content(w, h, true, 0), cover(w, h, true, 0);
+    auto content = std::make_shared<BitmapData>(w, h, true, 0);
+    BitmapData cover(w, h, true, 0);
     Matrix cm = m, km = mm;
     cm.translate(-region.x, -region.y);
     km.translate(-region.x, -region.y);
-    drawIntoBitmap(content, o, cm, ct, false, noFilters_, &o);
+    drawIntoBitmap(*content, o, cm, ct, false, noFilters_, &o);
     drawIntoBitmap(cover, *mask, km, ColorTransform{}, true);
     for (int i = 0; i < w * h; ++i) {
-        uint32_t c = content.data()[i];
+        uint32_t c = content->data()[i];
         uint32_t k = cover.data()[i] >> 24;
-        content.data()[i] = (((c >> 24) * k / 255) << 24) | (c & 0xFFFFFF);
+        content->data()[i] = (((c >> 24) * k / 255) << 24) | (c & 0xFFFFFF);
     }
-    content.touch();
+    content->touch();
     RenderContext ctx(renderer_, *this);
     ctx.alpha = alpha;
-    ctx.drawQuad(std::make_shared<BitmapData>(content), region, {0, 0, 1, 1}, 0xFFFFFFFF, DrawOptions{false});
+    ctx.drawQuad(content, region, {0, 0, 1, 1}, 0xFFFFFFFF, DrawOptions{false});
 }
 
 void drawIntoBitmap(BitmapData& target, display::DisplayObject& object, const Matrix& m, const ColorTransform& ct,
