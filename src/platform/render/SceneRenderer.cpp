@@ -19,10 +19,13 @@ namespace {
 
 using display::clampByte;
 
-using VariantKey = std::tuple<uint64_t, uint64_t, std::array<double, 8>, display::ColorMatrix, double, bool>;
+// A source's id and the variant's settings; a redrawn source rebuilds its
+// variants in place.
+using VariantKey = std::tuple<uint64_t, std::array<double, 8>, display::ColorMatrix, double, bool>;
 struct VariantEntry {
     BitmapDataPtr result;
     std::weak_ptr<BitmapData> source;
+    uint64_t version = 0;  // the source's version the result was made from
     uint64_t lastUsed = 0;
 };
 std::map<VariantKey, VariantEntry>& variants() {
@@ -78,14 +81,15 @@ BitmapDataPtr textureVariant(const BitmapDataPtr& src, const ColorTransform* ct,
     if (ct)
         c = {ct->redMultiplier, ct->greenMultiplier, ct->blueMultiplier, ct->alphaMultiplier,
              ct->redOffset,     ct->greenOffset,     ct->blueOffset,     ct->alphaOffset};
-    VariantKey key{src->id(), src->version(), c, cm ? *cm : display::IDENTITY_COLOR_MATRIX, threshold, coverage};
-    auto& v = variants();
-    auto it = v.find(key);
-    if (it != v.end()) {
-        it->second.lastUsed = variantClock;
-        return it->second.result;
-    }
-    auto out = std::make_shared<BitmapData>(src->width(), src->height(), true, 0);
+    VariantKey key{src->id(), c, cm ? *cm : display::IDENTITY_COLOR_MATRIX, threshold, coverage};
+    VariantEntry& e = variants()[key];
+    e.lastUsed = variantClock;
+    if (e.result && e.version == src->version()) return e.result;
+    if (!e.result || e.result->width() != src->width() || e.result->height() != src->height())
+        e.result = std::make_shared<BitmapData>(src->width(), src->height(), true, 0);
+    e.source = src;
+    e.version = src->version();
+    BitmapData* out = e.result.get();
     // The threshold compares whole alpha steps: 0.2 keeps alpha 51 and up.
     int minAlpha = threshold > 0 ? int(std::ceil(threshold * 255 - 1e-6)) : 0;
     for (int i = 0, n = src->width() * src->height(); i < n; ++i) {
@@ -104,8 +108,7 @@ BitmapDataPtr textureVariant(const BitmapDataPtr& src, const ColorTransform* ct,
         out->data()[i] = p;
     }
     out->touch();
-    v[key] = VariantEntry{out, src, variantClock};
-    return out;
+    return e.result;
 }
 
 void pruneTextureVariants() {

@@ -15,6 +15,7 @@
 #include "platform/gpu/TextureAtlas.hpp"
 #include "platform/render/Display.hpp"
 #include "platform/render/NullRenderer.hpp"
+#include "platform/render/RenderContext.hpp"
 #include "platform/testing/ManualClock.hpp"
 #include "support/Golden.hpp"
 #include "support/TempDir.hpp"
@@ -369,4 +370,20 @@ TEST(Render, BitmapFillShowsItsBitmapRedrawn) {
     tile->fillRect(tile->rect(), 0xFF00FF00);  // same size, new pixels
     d.renderFrame(true);
     EXPECT_EQ(px(d.captureFrame(), 5, 5), 0xFF00FF00u);
+}
+
+TEST(Render, RedrawnSourceRebuildsItsTextureVariantInPlace) {
+    auto src = std::make_shared<BitmapData>(2, 2, true, 0xFF102030);
+    display::ColorTransform ct;
+    ct.redOffset = 16;
+    BitmapDataPtr first = render::textureVariant(src, &ct, nullptr, 0, false);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(px(first, 1, 1), 0xFF202030u);
+    EXPECT_EQ(render::textureVariant(src, &ct, nullptr, 0, false), first);  // cached
+    src->fillRect(src->rect(), 0xFF405060);
+    BitmapDataPtr again = render::textureVariant(src, &ct, nullptr, 0, false);
+    EXPECT_EQ(again, first);  // one variant per source and settings, refilled
+    EXPECT_EQ(px(again, 1, 1), 0xFF505060u);
+    ct.redOffset = 0;
+    EXPECT_NE(render::textureVariant(src, &ct, nullptr, 0, false), first);  // other settings, another variant
 }
