@@ -464,9 +464,6 @@ void TextField::layout() const {
     while (true) {
         int brk = start;
         while (brk < n && s[size_t(brk)] != u'\r') ++brk;
-        if (!multiline_ && !wordWrap_ && isInput()) {
-            // A single-line input field shows breaks as nothing.
-        }
         // Wrap [start, brk).
         int ls = start;
         if (wordWrap_ && inner > 0) {
@@ -551,8 +548,6 @@ std::string TextField::getLineText(int line) const {
                                            size_t(lines_[size_t(line)].end - lines_[size_t(line)].begin)));
 }
 
-double TextField::width() const { return getBounds(parent()).width; }
-double TextField::height() const { return getBounds(parent()).height; }
 void TextField::setWidth(double w) {
     boxW_ = std::max(0.0, scaleX() != 0 ? w / std::abs(scaleX()) : w);
     changed();

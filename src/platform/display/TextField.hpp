@@ -103,8 +103,6 @@ public:
     void handleKey(uint32_t keyCode);
 
     // The box (not a scale).
-    double width() const override;
-    double height() const override;
     void setWidth(double w) override;
     void setHeight(double h) override;
     Rectangle localBounds() const override { return {0, 0, boxW_, boxH_}; }

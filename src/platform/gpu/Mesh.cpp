@@ -95,7 +95,7 @@ Quad::Quad(double w, double h, uint32_t color) {
     indices() = {0, 1, 2, 1, 3, 2};
     setBounds({0, 0, w, h});
     setColor(color);
-    setUVs(nullptr);
+    setUVs();
 }
 
 void Quad::setBounds(const display::Rectangle& r) {
@@ -120,7 +120,7 @@ void Quad::setVertexAlpha(int corner, double a) {
     setRequiresRedraw();
 }
 
-void Quad::setUVs(const TexturePtr&) {
+void Quad::setUVs() {
     auto& v = vertexData().vertices;
     v[0].u = 0, v[0].v = 0;
     v[1].u = 1, v[1].v = 0;

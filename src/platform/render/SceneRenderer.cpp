@@ -185,7 +185,7 @@ void SceneRenderer::drawTree(display::DisplayObject& root, const Matrix& base) {
 
 void SceneRenderer::drawAs(display::DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode) {
     rootToTarget_ = o.getTransformationMatrix(nullptr).inverted().concatenated(m);
-    drawContent(o, m, 1.0, ct, maskMode, true);
+    drawContent(o, m, 1.0, ct, maskMode);
 }
 
 void SceneRenderer::drawObject(display::DisplayObject& o, const Matrix& parent, double alpha,
@@ -197,12 +197,12 @@ void SceneRenderer::drawObject(display::DisplayObject& o, const Matrix& parent, 
     Matrix m = o.transformationMatrix().concatenated(parent);
     ColorTransform ct = parentCt;
     ct.concat(o.colorTransform());
-    drawContent(o, m, a, ct, maskMode, true);
+    drawContent(o, m, a, ct, maskMode);
 }
 
 void SceneRenderer::drawContent(display::DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct,
-                                bool maskMode, bool effects) {
-    if (effects && !maskMode) {
+                                bool maskMode) {
+    if (!maskMode) {
         if (!o.filters().empty() && noFilters_ != &o) return drawFiltered(o, m, alpha, ct);
         if (o.mask() && noMask_ != &o) return drawMasked(o, m, alpha, ct);
     }
@@ -220,8 +220,7 @@ void SceneRenderer::drawContent(display::DisplayObject& o, const Matrix& m, doub
 
 void SceneRenderer::drawFiltered(display::DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct) {
     Rectangle b = m.transformRect(o.getBounds(&o));
-    for (auto& f : o.filters())
-        if (f) b = f->generateRect(b);
+    for (auto& f : o.filters()) b = f->generateRect(b);
     double pad = 64;
     Rectangle limit{-pad, -pad, renderer_.width() + 2 * pad, renderer_.height() + 2 * pad};
     Rectangle region = roundOut(b.intersection(limit));
@@ -230,8 +229,7 @@ void SceneRenderer::drawFiltered(display::DisplayObject& o, const Matrix& m, dou
     Matrix lm = m;
     lm.translate(-region.x, -region.y);
     drawIntoBitmap(*out, o, lm, ct, false, &o, noMask_);
-    for (auto& f : o.filters())
-        if (f) out = f->apply(*out);
+    for (auto& f : o.filters()) out = f->apply(*out);
     RenderContext ctx(renderer_, *this);
     ctx.alpha = alpha;
     ctx.drawQuad(out, region);
@@ -243,7 +241,6 @@ void SceneRenderer::drawMasked(display::DisplayObject& o, const Matrix& m, doubl
                                : mask->transformationMatrix().concatenated(m);
     Rectangle target{0, 0, double(renderer_.width()), double(renderer_.height())};
     Rectangle region = roundOut(mm.transformRect(mask->getBounds(mask.get())).intersection(target));
-    region = region.intersection(target);
     if (region.isEmpty()) return;
     int w = int(region.width), h = int(region.height);
     auto content = std::make_shared<BitmapData>(w, h, true, 0);
