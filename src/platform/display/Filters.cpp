@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace platform::display {
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
+using std::numbers::pi;
 
 void boxPass(std::vector<float>& a, int w, int h, int r, bool horizontal) {
     if (r <= 0) return;
@@ -104,7 +105,7 @@ BitmapDataPtr BlurFilter::apply(const BitmapData& src) const {
 }
 
 Outset DropShadowFilter::outset() const {
-    double dx = distance * std::cos(angle * PI / 180), dy = distance * std::sin(angle * PI / 180);
+    double dx = distance * std::cos(angle * pi / 180), dy = distance * std::sin(angle * pi / 180);
     double bx = reach(blurX, quality), by = reach(blurY, quality);
     if (inner) return {};
     return {std::max(0.0, bx - dx), std::max(0.0, by - dy), std::max(0.0, bx + dx), std::max(0.0, by + dy)};
@@ -112,7 +113,7 @@ Outset DropShadowFilter::outset() const {
 
 BitmapDataPtr DropShadowFilter::apply(const BitmapData& src) const {
     int w = src.width(), h = src.height();
-    double dx = distance * std::cos(angle * PI / 180), dy = distance * std::sin(angle * PI / 180);
+    double dx = distance * std::cos(angle * pi / 180), dy = distance * std::sin(angle * pi / 180);
     int ox = int(std::lround(dx)), oy = int(std::lround(dy));
     std::vector<float> sh(size_t(w) * h, 0.f);
     for (int y = 0; y < h; ++y)

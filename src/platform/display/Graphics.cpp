@@ -1,6 +1,7 @@
 #include "platform/display/Graphics.hpp"
 
 #include <algorithm>
+#include <numbers>
 
 #include "platform/display/DisplayObject.hpp"
 #include "platform/render/RenderContext.hpp"
@@ -8,7 +9,7 @@
 namespace platform::display {
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
+using std::numbers::pi;
 
 void arc(std::vector<Point>& out, double cx, double cy, double rx, double ry, double from, double to, int steps) {
     for (int i = 0; i <= steps; ++i) {
@@ -125,10 +126,10 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
     if (rx <= 0 || ry <= 0) return drawRect(x, y, w, h);
     std::vector<Point> p;
     int steps = 8;
-    arc(p, x + w - rx, y + ry, rx, ry, -PI / 2, 0, steps);
-    arc(p, x + w - rx, y + h - ry, rx, ry, 0, PI / 2, steps);
-    arc(p, x + rx, y + h - ry, rx, ry, PI / 2, PI, steps);
-    arc(p, x + rx, y + ry, rx, ry, PI, 1.5 * PI, steps);
+    arc(p, x + w - rx, y + ry, rx, ry, -pi / 2, 0, steps);
+    arc(p, x + w - rx, y + h - ry, rx, ry, 0, pi / 2, steps);
+    arc(p, x + rx, y + h - ry, rx, ry, pi / 2, pi, steps);
+    arc(p, x + rx, y + ry, rx, ry, pi, 1.5 * pi, steps);
     addShape(std::move(p), true);
 }
 
@@ -137,7 +138,7 @@ void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y -
 void Graphics::drawEllipse(double x, double y, double w, double h) {
     std::vector<Point> p;
     int steps = std::clamp(int(std::max(w, h) / 2), 16, 64);
-    arc(p, x + w / 2, y + h / 2, w / 2, h / 2, 0, 2 * PI * (steps - 1) / steps, steps - 1);
+    arc(p, x + w / 2, y + h / 2, w / 2, h / 2, 0, 2 * pi * (steps - 1) / steps, steps - 1);
     addShape(std::move(p), true);
 }
 

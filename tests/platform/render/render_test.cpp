@@ -25,8 +25,6 @@ using display::BitmapData;
 using display::BitmapDataPtr;
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
-
 render::DisplayOptions soft(int w, int h) {
     render::DisplayOptions o;
     o.width = w;
