@@ -1,6 +1,7 @@
 #include "platform/display/Graphics.hpp"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 #include "platform/display/DisplayObject.hpp"
@@ -25,13 +26,6 @@ bool inPolygon(const std::vector<Point>& poly, Point p) {
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
     }
     return in;
-}
-
-Rectangle polyBounds(const std::vector<Point>& poly) {
-    if (poly.empty()) return {};
-    double l = poly[0].x, t = poly[0].y, r = l, b = t;
-    for (auto& p : poly) l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
-    return {l, t, r - l, b - t};
 }
 }  // namespace
 
@@ -86,15 +80,23 @@ void Graphics::lineTo(double x, double y) {
     if (path_.empty()) path_.push_back({0, 0});
     Point a = path_.back();
     path_.push_back({x, y});
-    if (!std::isnan(lineThickness_)) lines_.push_back({a, {x, y}, std::max(1.0, lineThickness_), lineRgb_, lineAlpha_});
+    if (!std::isnan(lineThickness_)) addLine(a, {x, y});
     changed();
+}
+
+void Graphics::addLine(Point a, Point b) {
+    lines_.push_back({a, b, std::max(1.0, lineThickness_), lineRgb_, lineAlpha_});
+}
+
+void Graphics::addFill(std::vector<Point> polygon) {
+    Fill f = fillStyle_;
+    f.polygon = std::move(polygon);
+    fills_.push_back(std::move(f));
 }
 
 void Graphics::flushPath() {
     if (filling_ && path_.size() >= 3) {
-        Fill f = fillStyle_;
-        f.polygon = path_;
-        fills_.push_back(std::move(f));
+        addFill(path_);
         changed();
     }
     path_.clear();
@@ -102,16 +104,10 @@ void Graphics::flushPath() {
 
 void Graphics::addShape(std::vector<Point> poly, bool closed) {
     flushPath();
-    if (filling_) {
-        Fill f = fillStyle_;
-        f.polygon = poly;
-        fills_.push_back(std::move(f));
-    }
+    if (filling_) addFill(poly);
     if (!std::isnan(lineThickness_)) {
-        for (size_t i = 0; i + 1 < poly.size(); ++i)
-            lines_.push_back({poly[i], poly[i + 1], std::max(1.0, lineThickness_), lineRgb_, lineAlpha_});
-        if (closed && poly.size() > 2)
-            lines_.push_back({poly.back(), poly.front(), std::max(1.0, lineThickness_), lineRgb_, lineAlpha_});
+        for (size_t i = 0; i + 1 < poly.size(); ++i) addLine(poly[i], poly[i + 1]);
+        if (closed && poly.size() > 2) addLine(poly.back(), poly.front());
     }
     changed();
 }
@@ -144,13 +140,13 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 
 Rectangle Graphics::bounds() const {
     Rectangle r;
-    for (auto& f : fills_) r = r.united(polyBounds(f.polygon));
+    for (auto& f : fills_) r = r.united(boundsOf(f.polygon));
     for (auto& l : lines_) {
         double h = l.thickness / 2;
-        Rectangle lb = polyBounds({l.a, l.b});
+        Rectangle lb = boundsOf(std::array<Point, 2>{l.a, l.b});
         r = r.united({lb.x - h, lb.y - h, lb.width + 2 * h, lb.height + 2 * h});
     }
-    if (path_.size() >= 3 && filling_) r = r.united(polyBounds(path_));
+    if (path_.size() >= 3 && filling_) r = r.united(boundsOf(path_));
     return r;
 }
 
@@ -173,7 +169,7 @@ void Graphics::render(render::RenderContext& ctx) {
         for (int i = 1; i + 1 < int(f.polygon.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
         std::vector<render::Vertex> v;
         if (f.bitmap) {
-            Rectangle b = polyBounds(f.polygon);
+            Rectangle b = boundsOf(f.polygon);
             int w = std::max(1, int(std::ceil(b.width))), h = std::max(1, int(std::ceil(b.height)));
             if (!f.tiled || f.tiled->width() != w || f.tiled->height() != h ||
                 f.tiledVersion != f.bitmap->version()) {

@@ -61,6 +61,9 @@ private:
         double alpha;
     };
     void addShape(std::vector<Point> polygon, bool closed);
+    // A fill of the current fill style, a line of the current line style.
+    void addFill(std::vector<Point> polygon);
+    void addLine(Point a, Point b);
     void flushPath();
     void changed();
     DisplayObject* owner_;

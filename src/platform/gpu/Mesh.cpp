@@ -50,13 +50,7 @@ void Mesh::setStyle(std::shared_ptr<MeshStyle> style) {
     setRequiresRedraw();
 }
 
-display::Rectangle Mesh::localBounds() const {
-    auto& vs = vertexData_.vertices;
-    if (vs.empty()) return {};
-    double l = vs[0].x, t = vs[0].y, r = l, b = t;
-    for (auto& v : vs) l = std::min(l, v.x), t = std::min(t, v.y), r = std::max(r, v.x), b = std::max(b, v.y);
-    return {l, t, r - l, b - t};
-}
+display::Rectangle Mesh::localBounds() const { return display::boundsOf(vertexData_.vertices); }
 
 bool Mesh::hitContent(display::Point p) const {
     // Triangles, by barycentric sign.
