@@ -121,6 +121,7 @@ private:
     int formatIndex(const TextFormat& f);
     std::u16string shown() const;
     void replaceRange(int begin, int end, const std::u16string& s, const TextFormat& f);
+    void append(const std::u16string& s, const TextFormat& f);
     BitmapDataPtr rasterize(double scale) const;
 
     std::u16string text_;
