@@ -10,19 +10,16 @@
 #include "platform/gpu/Mesh.hpp"
 #include "platform/render/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
+#include "support/GpuScene.hpp"
 
 using namespace platform;
 
 namespace {
 void frame(benchmark::State& state, render::Backend backend) {
     platform::testing::ManualClock clock;
-    render::DisplayOptions o;
-    o.width = 1280, o.height = 800, o.backend = backend, o.installFrameHooks = false;
-    render::Display d(o);
-    gpu::Layer layer([] { return std::make_shared<gpu::Sprite>(); }, &d);
-    layer.start();
-    clock.runPosted();
-    auto& root = static_cast<display::DisplayObjectContainer&>(*layer.root());
+    render::Display d(testsupport::displayOptions(1280, 800, backend));
+    testsupport::GpuScene scene(d);
+    auto& root = scene.root();
     auto page = std::make_shared<display::BitmapData>(256, 256, true, 0);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) page->setPixel32(x, y, 0xFF000000u | uint32_t(x) << 16 | uint32_t(y) << 8 | 0x80);

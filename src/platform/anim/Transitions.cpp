@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "platform/base/Trace.hpp"
 
 namespace platform::anim {
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
+using std::numbers::pi;
 
 double bounceOut(double r) {
     const double s = 7.5625, p = 2.75;
@@ -28,12 +29,12 @@ double bounceOut(double r) {
 double elasticIn(double r) {
     if (r == 0 || r == 1) return r;
     double p = 0.3, s = p / 4, inv = r - 1;
-    return -std::pow(2.0, 10 * inv) * std::sin((inv - s) * 2 * PI / p);
+    return -std::pow(2.0, 10 * inv) * std::sin((inv - s) * 2 * pi / p);
 }
 double elasticOut(double r) {
     if (r == 0 || r == 1) return r;
     double p = 0.3, s = p / 4;
-    return std::pow(2.0, -10 * r) * std::sin((r - s) * 2 * PI / p) + 1;
+    return std::pow(2.0, -10 * r) * std::sin((r - s) * 2 * pi / p) + 1;
 }
 
 std::map<std::string, Transition>& table() {
@@ -58,8 +59,8 @@ std::map<std::string, Transition>& table() {
         family("Cubic", powIn(3), powOut(3));
         family("Quart", powIn(4), powOut(4));
         family("Quint", powIn(5), powOut(5));
-        family("Sine", [](double r) { return r >= 1 ? 1.0 : 1 - std::cos(r * PI / 2); },
-               [](double r) { return r >= 1 ? 1.0 : std::sin(r * PI / 2); });
+        family("Sine", [](double r) { return r >= 1 ? 1.0 : 1 - std::cos(r * pi / 2); },
+               [](double r) { return r >= 1 ? 1.0 : std::sin(r * pi / 2); });
         family("Expo", [](double r) { return r == 0 ? 0 : std::pow(2.0, 10 * (r - 1)); },
                [](double r) { return r == 1 ? 1 : 1 - std::pow(2.0, -10 * r); });
         family("Circ", [](double r) { return 1 - std::sqrt(std::max(0.0, 1 - r * r)); },

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/base/Trace.hpp"
+#include "platform/display/Filters.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/image/ImageEncoder.hpp"
 
@@ -83,15 +84,11 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& sr, Point dp
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
     int x0 = std::max(0, int(r.x)), y0 = std::max(0, int(r.y));
     int x1 = std::min(width_, int(r.right())), y1 = std::min(height_, int(r.bottom()));
-    auto ch = [](double v) { return uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             uint32_t& p = pixels_[size_t(y) * width_ + x];
-            uint32_t a = ch(alphaOf(p) * ct.alphaMultiplier + ct.alphaOffset);
-            if (!transparent_) a = 255;
-            p = (a << 24) | (ch(redOf(p) * ct.redMultiplier + ct.redOffset) << 16) |
-                (ch(greenOf(p) * ct.greenMultiplier + ct.greenOffset) << 8) |
-                ch(blueOf(p) * ct.blueMultiplier + ct.blueOffset);
+            p = applyColorTransform(ct, p);
+            if (!transparent_) p |= 0xFF000000u;
         }
     ++version_;
 }

@@ -20,6 +20,9 @@ public:
 
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
     ~BitmapData() = default;
+    // A copy would share the id that renderers key their textures on; clone() makes a new one.
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <numbers>
 
 #include "platform/display/Graphics.hpp"
 #include "platform/render/RenderContext.hpp"
@@ -10,7 +11,7 @@
 namespace platform::display {
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
+using std::numbers::pi;
 std::atomic<uint64_t> changes{1};
 
 // Objects with enter-frame listeners, in the order they first added one.
@@ -52,17 +53,21 @@ void DisplayObject::setScaleY(double v) {
     scaleY_ = v;
     updateLinear();
 }
-double DisplayObject::rotation() const { return rotation_ * 180.0 / PI; }
+double DisplayObject::rotation() const { return rotation_ * 180.0 / pi; }
 void DisplayObject::setRotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r < -180) r += 360;
-    setRotationRadians(r * PI / 180.0);
+    setRotationRadians(r * pi / 180.0);
 }
 void DisplayObject::setRotationRadians(double radians) {
-    while (radians < -PI) radians += 2 * PI;
-    while (radians > PI) radians -= 2 * PI;
-    rotation_ = radians;
+    // Kept in [-π, π]: a turn past π lands in (-π, π], one past -π in
+    // [-π, π). An infinite or undefined angle leaves the rotation as it is.
+    if (!std::isfinite(radians)) return;
+    double r = std::remainder(radians, 2 * pi);
+    if (r == -pi && radians > 0) r = pi;
+    if (r == pi && radians < 0) r = -pi;
+    rotation_ = r;
     updateLinear();
 }
 void DisplayObject::setSkewX(double v) {

@@ -1,12 +1,14 @@
 #include "platform/display/Filters.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace platform::display {
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
+using std::numbers::pi;
 
 void boxPass(std::vector<float>& a, int w, int h, int r, bool horizontal) {
     if (r <= 0) return;
@@ -30,8 +32,6 @@ void boxPass(std::vector<float>& a, int w, int h, int r, bool horizontal) {
     }
     a.swap(out);
 }
-
-uint8_t clampByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
 }  // namespace
 
 void blurAlpha(std::vector<float>& alpha, int w, int h, double blurX, double blurY, int passes) {
@@ -43,12 +43,21 @@ void blurAlpha(std::vector<float>& alpha, int w, int h, double blurX, double blu
     }
 }
 
+uint8_t clampByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+
 uint32_t applyColorMatrix(const ColorMatrix& m, uint32_t p) {
     double r = redOf(p), g = greenOf(p), b = blueOf(p), a = alphaOf(p);
     double o[4];
     for (int i = 0; i < 4; ++i) o[i] = m[i * 5] * r + m[i * 5 + 1] * g + m[i * 5 + 2] * b + m[i * 5 + 3] * a + m[i * 5 + 4];
     return (uint32_t(clampByte(o[3])) << 24) | (uint32_t(clampByte(o[0])) << 16) | (uint32_t(clampByte(o[1])) << 8) |
            clampByte(o[2]);
+}
+
+uint32_t applyColorTransform(const ColorTransform& ct, uint32_t p) {
+    return (uint32_t(clampByte(alphaOf(p) * ct.alphaMultiplier + ct.alphaOffset)) << 24) |
+           (uint32_t(clampByte(redOf(p) * ct.redMultiplier + ct.redOffset)) << 16) |
+           (uint32_t(clampByte(greenOf(p) * ct.greenMultiplier + ct.greenOffset)) << 8) |
+           clampByte(blueOf(p) * ct.blueMultiplier + ct.blueOffset);
 }
 
 namespace {
@@ -96,7 +105,7 @@ BitmapDataPtr BlurFilter::apply(const BitmapData& src) const {
 }
 
 Outset DropShadowFilter::outset() const {
-    double dx = distance * std::cos(angle * PI / 180), dy = distance * std::sin(angle * PI / 180);
+    double dx = distance * std::cos(angle * pi / 180), dy = distance * std::sin(angle * pi / 180);
     double bx = reach(blurX, quality), by = reach(blurY, quality);
     if (inner) return {};
     return {std::max(0.0, bx - dx), std::max(0.0, by - dy), std::max(0.0, bx + dx), std::max(0.0, by + dy)};
@@ -104,7 +113,7 @@ Outset DropShadowFilter::outset() const {
 
 BitmapDataPtr DropShadowFilter::apply(const BitmapData& src) const {
     int w = src.width(), h = src.height();
-    double dx = distance * std::cos(angle * PI / 180), dy = distance * std::sin(angle * PI / 180);
+    double dx = distance * std::cos(angle * pi / 180), dy = distance * std::sin(angle * pi / 180);
     int ox = int(std::lround(dx)), oy = int(std::lround(dy));
     std::vector<float> sh(size_t(w) * h, 0.f);
     for (int y = 0; y < h; ++y)

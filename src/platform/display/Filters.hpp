@@ -65,7 +65,11 @@ public:
 };
 
 // Pixel helpers shared by filters and renderers.
+// A channel value rounded to the nearest whole step and held to 0…255.
+uint8_t clampByte(double v);
 uint32_t applyColorMatrix(const ColorMatrix& m, uint32_t argb);
+// Each channel times its multiplier plus its offset.
+uint32_t applyColorTransform(const ColorTransform& ct, uint32_t argb);
 // Box blur of the alpha channel only (radius in pixels), in place.
 void blurAlpha(std::vector<float>& alpha, int w, int h, double blurX, double blurY, int passes);
 

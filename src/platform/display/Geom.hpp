@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace platform::display {
 
@@ -33,6 +34,18 @@ struct Rectangle {
         return {l, t, r - l, b - t};
     }
 };
+
+// Axis-aligned bounds of points (anything with x and y); empty for none.
+template <class Points>
+Rectangle boundsOf(const Points& points) {
+    auto it = std::begin(points), end = std::end(points);
+    if (it == end) return {};
+    double l = it->x, t = it->y, r = l, b = t;
+    for (; it != end; ++it)
+        l = std::min(l, double(it->x)), t = std::min(t, double(it->y)), r = std::max(r, double(it->x)),
+        b = std::max(b, double(it->y));
+    return {l, t, r - l, b - t};
+}
 
 // An affine transform: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
 struct Matrix {
@@ -80,11 +93,7 @@ struct Matrix {
     Rectangle transformRect(const Rectangle& r) const {
         Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
                       transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
-        double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
-        for (auto& q : p) {
-            l = std::min(l, q.x), t = std::min(t, q.y), rr = std::max(rr, q.x), bb = std::max(bb, q.y);
-        }
-        return {l, t, rr - l, bb - t};
+        return boundsOf(p);
     }
 };
 

@@ -1,12 +1,16 @@
 #include "platform/display/Graphics.hpp"
 
+#include <algorithm>
+#include <array>
+#include <numbers>
+
 #include "platform/display/DisplayObject.hpp"
 #include "platform/render/RenderContext.hpp"
 
 namespace platform::display {
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
+using std::numbers::pi;
 
 void arc(std::vector<Point>& out, double cx, double cy, double rx, double ry, double from, double to, int steps) {
     for (int i = 0; i <= steps; ++i) {
@@ -22,13 +26,6 @@ bool inPolygon(const std::vector<Point>& poly, Point p) {
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
     }
     return in;
-}
-
-Rectangle polyBounds(const std::vector<Point>& poly) {
-    if (poly.empty()) return {};
-    double l = poly[0].x, t = poly[0].y, r = l, b = t;
-    for (auto& p : poly) l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
-    return {l, t, r - l, b - t};
 }
 }  // namespace
 
@@ -83,15 +80,23 @@ void Graphics::lineTo(double x, double y) {
     if (path_.empty()) path_.push_back({0, 0});
     Point a = path_.back();
     path_.push_back({x, y});
-    if (!std::isnan(lineThickness_)) lines_.push_back({a, {x, y}, std::max(1.0, lineThickness_), lineRgb_, lineAlpha_});
+    if (!std::isnan(lineThickness_)) addLine(a, {x, y});
     changed();
+}
+
+void Graphics::addLine(Point a, Point b) {
+    lines_.push_back({a, b, std::max(1.0, lineThickness_), lineRgb_, lineAlpha_});
+}
+
+void Graphics::addFill(std::vector<Point> polygon) {
+    Fill f = fillStyle_;
+    f.polygon = std::move(polygon);
+    fills_.push_back(std::move(f));
 }
 
 void Graphics::flushPath() {
     if (filling_ && path_.size() >= 3) {
-        Fill f = fillStyle_;
-        f.polygon = path_;
-        fills_.push_back(std::move(f));
+        addFill(path_);
         changed();
     }
     path_.clear();
@@ -99,16 +104,10 @@ void Graphics::flushPath() {
 
 void Graphics::addShape(std::vector<Point> poly, bool closed) {
     flushPath();
-    if (filling_) {
-        Fill f = fillStyle_;
-        f.polygon = poly;
-        fills_.push_back(std::move(f));
-    }
+    if (filling_) addFill(poly);
     if (!std::isnan(lineThickness_)) {
-        for (size_t i = 0; i + 1 < poly.size(); ++i)
-            lines_.push_back({poly[i], poly[i + 1], std::max(1.0, lineThickness_), lineRgb_, lineAlpha_});
-        if (closed && poly.size() > 2)
-            lines_.push_back({poly.back(), poly.front(), std::max(1.0, lineThickness_), lineRgb_, lineAlpha_});
+        for (size_t i = 0; i + 1 < poly.size(); ++i) addLine(poly[i], poly[i + 1]);
+        if (closed && poly.size() > 2) addLine(poly.back(), poly.front());
     }
     changed();
 }
@@ -123,10 +122,10 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
     if (rx <= 0 || ry <= 0) return drawRect(x, y, w, h);
     std::vector<Point> p;
     int steps = 8;
-    arc(p, x + w - rx, y + ry, rx, ry, -PI / 2, 0, steps);
-    arc(p, x + w - rx, y + h - ry, rx, ry, 0, PI / 2, steps);
-    arc(p, x + rx, y + h - ry, rx, ry, PI / 2, PI, steps);
-    arc(p, x + rx, y + ry, rx, ry, PI, 1.5 * PI, steps);
+    arc(p, x + w - rx, y + ry, rx, ry, -pi / 2, 0, steps);
+    arc(p, x + w - rx, y + h - ry, rx, ry, 0, pi / 2, steps);
+    arc(p, x + rx, y + h - ry, rx, ry, pi / 2, pi, steps);
+    arc(p, x + rx, y + ry, rx, ry, pi, 1.5 * pi, steps);
     addShape(std::move(p), true);
 }
 
@@ -135,19 +134,19 @@ void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y -
 void Graphics::drawEllipse(double x, double y, double w, double h) {
     std::vector<Point> p;
     int steps = std::clamp(int(std::max(w, h) / 2), 16, 64);
-    arc(p, x + w / 2, y + h / 2, w / 2, h / 2, 0, 2 * PI * (steps - 1) / steps, steps - 1);
+    arc(p, x + w / 2, y + h / 2, w / 2, h / 2, 0, 2 * pi * (steps - 1) / steps, steps - 1);
     addShape(std::move(p), true);
 }
 
 Rectangle Graphics::bounds() const {
     Rectangle r;
-    for (auto& f : fills_) r = r.united(polyBounds(f.polygon));
+    for (auto& f : fills_) r = r.united(boundsOf(f.polygon));
     for (auto& l : lines_) {
         double h = l.thickness / 2;
-        Rectangle lb = polyBounds({l.a, l.b});
+        Rectangle lb = boundsOf(std::array<Point, 2>{l.a, l.b});
         r = r.united({lb.x - h, lb.y - h, lb.width + 2 * h, lb.height + 2 * h});
     }
-    if (path_.size() >= 3 && filling_) r = r.united(polyBounds(path_));
+    if (path_.size() >= 3 && filling_) r = r.united(boundsOf(path_));
     return r;
 }
 
@@ -170,11 +169,17 @@ void Graphics::render(render::RenderContext& ctx) {
         for (int i = 1; i + 1 < int(f.polygon.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
         std::vector<render::Vertex> v;
         if (f.bitmap) {
-            Rectangle b = polyBounds(f.polygon);
+            Rectangle b = boundsOf(f.polygon);
             int w = std::max(1, int(std::ceil(b.width))), h = std::max(1, int(std::ceil(b.height)));
-            if (!f.tiled || f.tiled->width() != w || f.tiled->height() != h) {
-                // Lay the bitmap over the bounds once; drawn as one texture.
-                f.tiled = std::make_shared<BitmapData>(w, h, true, 0);
+            if (!f.tiled || f.tiled->width() != w || f.tiled->height() != h ||
+                f.tiledVersion != f.bitmap->version()) {
+                // Lay the bitmap over the bounds once, drawn as one texture;
+                // again, in place, when the bitmap is redrawn.
+                if (!f.tiled || f.tiled->width() != w || f.tiled->height() != h)
+                    f.tiled = std::make_shared<BitmapData>(w, h, true, 0);
+                else
+                    std::fill_n(f.tiled->data(), size_t(w) * h, 0u);
+                f.tiledVersion = f.bitmap->version();
                 Matrix inv = f.bitmapMatrix.inverted();
                 int bw = f.bitmap->width(), bh = f.bitmap->height();
                 for (int y = 0; y < h && bw > 0 && bh > 0; ++y)

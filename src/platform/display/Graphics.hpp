@@ -52,6 +52,7 @@ private:
         Matrix bitmapMatrix;
         bool repeat = true, smooth = false;
         BitmapDataPtr tiled;  // the bitmap laid over the polygon's bounds
+        uint64_t tiledVersion = 0;  // the bitmap's version when `tiled` was laid
     };
     struct Line {
         Point a, b;
@@ -60,6 +61,9 @@ private:
         double alpha;
     };
     void addShape(std::vector<Point> polygon, bool closed);
+    // A fill of the current fill style, a line of the current line style.
+    void addFill(std::vector<Point> polygon);
+    void addLine(Point a, Point b);
     void flushPath();
     void changed();
     DisplayObject* owner_;

@@ -15,6 +15,14 @@ namespace platform::display {
 namespace {
 constexpr double GUTTER = 2;
 
+// Carriage returns and line feeds are both line breaks; kept as "\r".
+std::u16string withBreaksAsCr(const std::string& utf8) {
+    std::u16string t = base::text::toUtf16(utf8);
+    for (auto& c : t)
+        if (c == u'\n') c = u'\r';
+    return t;
+}
+
 struct Resolved {
     std::string font;
     int size;
@@ -171,11 +179,7 @@ TextFormat TextField::formatAt(int i) const {
 std::string TextField::text() const { return base::text::toUtf8(text_); }
 
 void TextField::setText(const std::string& utf8) {
-    std::u16string t = base::text::toUtf16(utf8);
-    // Carriage returns and line feeds are both line breaks; kept as "\r".
-    for (auto& c : t)
-        if (c == u'\n') c = u'\r';
-    text_ = t;
+    text_ = withBreaksAsCr(utf8);
     formats_.clear();
     int f = formatIndex(defaultFormat_);
     charFormat_.assign(text_.size(), f);
@@ -185,11 +189,8 @@ void TextField::setText(const std::string& utf8) {
 }
 
 void TextField::appendText(const std::string& utf8) {
-    std::u16string t = base::text::toUtf16(utf8);
-    for (auto& c : t)
-        if (c == u'\n') c = u'\r';
     TextFormat f = text_.empty() ? defaultFormat_ : formatAt(int(text_.size()) - 1);
-    replaceRange(int(text_.size()), int(text_.size()), t, f);
+    append(withBreaksAsCr(utf8), f);
     changed();
 }
 
@@ -200,6 +201,10 @@ void TextField::replaceRange(int begin, int end, const std::u16string& s, const 
     int fi = formatIndex(f);
     charFormat_.erase(charFormat_.begin() + begin, charFormat_.begin() + end);
     charFormat_.insert(charFormat_.begin() + begin, s.size(), fi);
+}
+
+void TextField::append(const std::u16string& s, const TextFormat& f) {
+    replaceRange(int(text_.size()), int(text_.size()), s, f);
 }
 
 void TextField::setHtmlText(const std::string& html) {
@@ -214,7 +219,7 @@ void TextField::setHtmlText(const std::string& html) {
         std::u16string clean;
         for (auto c : t)
             if (c != u'\n' && c != u'\r') clean += c;
-        replaceRange(int(text_.size()), int(text_.size()), clean, stack.back());
+        append(clean, stack.back());
     };
     while (i < html.size()) {
         size_t lt = html.find('<', i);
@@ -237,14 +242,14 @@ void TextField::setHtmlText(const std::string& html) {
             if ((name == "font" || name == "b" || name == "i" || name == "u" || name == "p") && stack.size() > 1)
                 stack.pop_back();
             if (name == "p") {
-                replaceRange(int(text_.size()), int(text_.size()), u"\r", stack.back());
+                append(u"\r", stack.back());
                 paragraphOpen = false;
             }
             continue;
         }
         TextFormat f = stack.back();
         if (name == "br") {
-            replaceRange(int(text_.size()), int(text_.size()), u"\r", f);
+            append(u"\r", f);
             continue;
         } else if (name == "b") {
             f.bold = true;
@@ -253,7 +258,7 @@ void TextField::setHtmlText(const std::string& html) {
         } else if (name == "u") {
             f.underline = true;
         } else if (name == "p") {
-            if (paragraphOpen) replaceRange(int(text_.size()), int(text_.size()), u"\r", f);
+            if (paragraphOpen) append(u"\r", f);
             paragraphOpen = true;
             std::string a = base::text::toLower(attr(body, "align"));
             if (!a.empty()) f.align = a;
@@ -464,9 +469,6 @@ void TextField::layout() const {
     while (true) {
         int brk = start;
         while (brk < n && s[size_t(brk)] != u'\r') ++brk;
-        if (!multiline_ && !wordWrap_ && isInput()) {
-            // A single-line input field shows breaks as nothing.
-        }
         // Wrap [start, brk).
         int ls = start;
         if (wordWrap_ && inner > 0) {
@@ -551,8 +553,6 @@ std::string TextField::getLineText(int line) const {
                                            size_t(lines_[size_t(line)].end - lines_[size_t(line)].begin)));
 }
 
-double TextField::width() const { return getBounds(parent()).width; }
-double TextField::height() const { return getBounds(parent()).height; }
 void TextField::setWidth(double w) {
     boxW_ = std::max(0.0, scaleX() != 0 ? w / std::abs(scaleX()) : w);
     changed();

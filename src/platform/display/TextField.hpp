@@ -103,8 +103,6 @@ public:
     void handleKey(uint32_t keyCode);
 
     // The box (not a scale).
-    double width() const override;
-    double height() const override;
     void setWidth(double w) override;
     void setHeight(double h) override;
     Rectangle localBounds() const override { return {0, 0, boxW_, boxH_}; }
@@ -123,6 +121,7 @@ private:
     int formatIndex(const TextFormat& f);
     std::u16string shown() const;
     void replaceRange(int begin, int end, const std::u16string& s, const TextFormat& f);
+    void append(const std::u16string& s, const TextFormat& f);
     BitmapDataPtr rasterize(double scale) const;
 
     std::u16string text_;

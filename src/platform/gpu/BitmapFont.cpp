@@ -1,8 +1,20 @@
 #include "platform/gpu/BitmapFont.hpp"
 
-#include <pugixml.hpp>
+#include <algorithm>
+#include <limits>
+
+#include "platform/gpu/XmlNumber.hpp"
+#include "platform/xml/XmlDocument.hpp"
 
 namespace platform::gpu {
+
+namespace {
+// A character code: whole, from 0 up to the largest code a map key holds.
+uint32_t codeAttribute(const xml::XmlNode& n, std::string_view name) {
+    double v = std::clamp(numberAttribute(n, name), 0.0, double(std::numeric_limits<uint32_t>::max()));
+    return uint32_t(v);
+}
+}  // namespace
 
 std::shared_ptr<BitmapFont> BitmapFont::fromXml(const TexturePtr& texture, const std::string& xml,
                                                 std::string* error) {
@@ -11,34 +23,35 @@ std::shared_ptr<BitmapFont> BitmapFont::fromXml(const TexturePtr& texture, const
         return nullptr;
     };
     if (!texture) return fail("no texture");
-    pugi::xml_document doc;
-    auto r = doc.load_buffer(xml.data(), xml.size());
-    if (!r) return fail(std::string("font XML not readable: ") + r.description());
-    pugi::xml_node font = doc.child("font");
-    if (!font) return fail("font XML has no <font> element");
+    std::string why;
+    auto doc = xml::XmlDocument::parse(xml, &why);
+    if (!doc) return fail("font XML not readable: " + why);
+    xml::XmlNode font = doc->root();
+    if (!font || font.name() != "font") return fail("font XML has no <font> element");
     auto f = std::make_shared<BitmapFont>();
     f->texture_ = texture;
-    f->name_ = font.child("info").attribute("face").as_string();
-    f->size_ = font.child("info").attribute("size").as_double(0);
-    f->lineHeight_ = font.child("common").attribute("lineHeight").as_double(0);
-    f->baseline_ = font.child("common").attribute("base").as_double(0);
+    xml::XmlNode info = font.firstElement("info"), common = font.firstElement("common");
+    f->name_ = std::string(info.attribute("face").value_or(""));
+    f->size_ = numberAttribute(info, "size");
+    f->lineHeight_ = numberAttribute(common, "lineHeight");
+    f->baseline_ = numberAttribute(common, "base");
     if (f->size_ <= 0) f->size_ = f->lineHeight_ > 0 ? f->lineHeight_ : 1;
     if (f->lineHeight_ <= 0) f->lineHeight_ = f->size_;
-    for (pugi::xml_node c : font.child("chars").children("char")) {
-        uint32_t id = c.attribute("id").as_uint(0);
-        display::Rectangle region{c.attribute("x").as_double(), c.attribute("y").as_double(),
-                                  c.attribute("width").as_double(), c.attribute("height").as_double()};
+    for (const xml::XmlNode& c : font.firstElement("chars").elements("char")) {
+        auto num = [&](std::string_view name) { return numberAttribute(c, name); };
+        display::Rectangle region{num("x"), num("y"), num("width"), num("height")};
         if (region.width < 0 || region.height < 0) continue;
         Char ch;
         ch.texture = Texture::fromTexture(texture, region);
-        ch.xOffset = c.attribute("xoffset").as_double();
-        ch.yOffset = c.attribute("yoffset").as_double();
-        ch.xAdvance = c.attribute("xadvance").as_double();
-        f->chars_[id] = ch;
+        ch.xOffset = num("xoffset");
+        ch.yOffset = num("yoffset");
+        ch.xAdvance = num("xadvance");
+        f->chars_[codeAttribute(c, "id")] = ch;
     }
-    for (pugi::xml_node k : font.child("kernings").children("kerning")) {
-        auto it = f->chars_.find(k.attribute("second").as_uint());
-        if (it != f->chars_.end()) it->second.kerning[k.attribute("first").as_uint()] = k.attribute("amount").as_double();
+    for (const xml::XmlNode& k : font.firstElement("kernings").elements("kerning")) {
+        auto it = f->chars_.find(codeAttribute(k, "second"));
+        if (it != f->chars_.end())
+            it->second.kerning[codeAttribute(k, "first")] = numberAttribute(k, "amount");
     }
     return f;
 }

@@ -17,10 +17,7 @@ Layer::Layer(RootFactory factory, render::Display* display)
     });
 }
 
-Layer::~Layer() {
-    *alive_ = false;
-    dispose();
-}
+Layer::~Layer() { dispose(); }
 
 std::string Layer::driverInfo() const {
     if (!display_ || !display_->renderer()) return "none";

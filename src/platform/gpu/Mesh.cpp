@@ -50,13 +50,7 @@ void Mesh::setStyle(std::shared_ptr<MeshStyle> style) {
     setRequiresRedraw();
 }
 
-display::Rectangle Mesh::localBounds() const {
-    auto& vs = vertexData_.vertices;
-    if (vs.empty()) return {};
-    double l = vs[0].x, t = vs[0].y, r = l, b = t;
-    for (auto& v : vs) l = std::min(l, v.x), t = std::min(t, v.y), r = std::max(r, v.x), b = std::max(b, v.y);
-    return {l, t, r - l, b - t};
-}
+display::Rectangle Mesh::localBounds() const { return display::boundsOf(vertexData_.vertices); }
 
 bool Mesh::hitContent(display::Point p) const {
     // Triangles, by barycentric sign.
@@ -95,7 +89,7 @@ Quad::Quad(double w, double h, uint32_t color) {
     indices() = {0, 1, 2, 1, 3, 2};
     setBounds({0, 0, w, h});
     setColor(color);
-    setUVs(nullptr);
+    setUVs();
 }
 
 void Quad::setBounds(const display::Rectangle& r) {
@@ -120,7 +114,7 @@ void Quad::setVertexAlpha(int corner, double a) {
     setRequiresRedraw();
 }
 
-void Quad::setUVs(const TexturePtr&) {
+void Quad::setUVs() {
     auto& v = vertexData().vertices;
     v[0].u = 0, v[0].v = 0;
     v[1].u = 1, v[1].v = 0;

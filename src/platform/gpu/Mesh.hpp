@@ -106,7 +106,7 @@ public:
     display::Rectangle localBounds() const override { return frame_ ? *frame_ : Mesh::localBounds(); }
 
 protected:
-    void setUVs(const TexturePtr& t);
+    void setUVs();
     std::optional<display::Rectangle> frame_;
 };
 

@@ -64,8 +64,6 @@ void TextField::setWordWrap(bool w) {
     wordWrap_ = w;
     changed();
 }
-double TextField::width() const { return getBounds(parent()).width; }
-double TextField::height() const { return getBounds(parent()).height; }
 void TextField::setWidth(double w) {
     boxW_ = std::max(0.0, w);
     changed();

@@ -34,8 +34,6 @@ public:
     // The area the text covers inside the box.
     display::Rectangle textBounds() const;
 
-    double width() const override;
-    double height() const override;
     void setWidth(double w) override;
     void setHeight(double h) override;
     display::Rectangle localBounds() const override { return {0, 0, boxW_, boxH_}; }

@@ -1,23 +1,10 @@
 #include "platform/gpu/TextureAtlas.hpp"
 
-#include <pugixml.hpp>
-
-#include <cstdlib>
-
 #include "platform/base/Trace.hpp"
+#include "platform/gpu/XmlNumber.hpp"
+#include "platform/xml/XmlDocument.hpp"
 
 namespace platform::gpu {
-
-namespace {
-double num(const pugi::xml_node& n, const char* name, double fallback = 0) {
-    pugi::xml_attribute a = n.attribute(name);
-    if (!a) return fallback;
-    const char* s = a.value();
-    char* end = nullptr;
-    double v = std::strtod(s, &end);
-    return end == s || !std::isfinite(v) ? fallback : v;
-}
-}  // namespace
 
 TextureAtlas::TextureAtlas(TexturePtr texture, const std::string& xml) : texture_(std::move(texture)) {
     if (!xml.empty()) {
@@ -27,24 +14,24 @@ TextureAtlas::TextureAtlas(TexturePtr texture, const std::string& xml) : texture
 }
 
 bool TextureAtlas::parse(const std::string& xml, std::string* error) {
-    pugi::xml_document doc;
-    pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size());
-    if (!r) {
-        if (error) *error = std::string("atlas XML not readable: ") + r.description();
+    std::string why;
+    auto doc = xml::XmlDocument::parse(xml, &why);
+    if (doc && !doc->root()) why = "no element";
+    if (!doc || !doc->root()) {
+        if (error) *error = "atlas XML not readable: " + why;
         return false;
     }
-    pugi::xml_node root = doc.document_element();
-    for (pugi::xml_node st : root.children("SubTexture")) {
-        std::string name = st.attribute("name").value();
-        display::Rectangle region{num(st, "x"), num(st, "y"), num(st, "width"), num(st, "height")};
+    for (const xml::XmlNode& st : doc->root().elements("SubTexture")) {
+        auto num = [&](std::string_view name) { return numberAttribute(st, name); };
+        std::string name(st.attribute("name").value_or(""));
+        display::Rectangle region{num("x"), num("y"), num("width"), num("height")};
         if (region.width < 0 || region.height < 0) continue;
         std::optional<display::Rectangle> frame;
-        double fw = num(st, "frameWidth"), fh = num(st, "frameHeight");
-        if (fw > 0 && fh > 0) frame = display::Rectangle{num(st, "frameX"), num(st, "frameY"), fw, fh};
+        double fw = num("frameWidth"), fh = num("frameHeight");
+        if (fw > 0 && fh > 0) frame = display::Rectangle{num("frameX"), num("frameY"), fw, fh};
         std::optional<display::Point> pivot;
-        if (st.attribute("pivotX") || st.attribute("pivotY"))
-            pivot = display::Point{num(st, "pivotX"), num(st, "pivotY")};
-        addRegion(name, region, frame, parseBool(st.attribute("rotated").value()), pivot);
+        if (st.attribute("pivotX") || st.attribute("pivotY")) pivot = display::Point{num("pivotX"), num("pivotY")};
+        addRegion(name, region, frame, parseBool(std::string(st.attribute("rotated").value_or(""))), pivot);
     }
     return true;
 }

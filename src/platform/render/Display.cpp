@@ -91,7 +91,7 @@ void Display::removeLayer(const display::Stage* s) {
 bool Display::renderFrame(bool force) {
     if (!renderer_) return false;
     uint64_t change = display::DisplayObject::changeCount();
-    if (!force && drawnOnce_ && change == lastChange_) return false;
+    if (!force && framesDrawn_ > 0 && change == lastChange_) return false;
     uint32_t bg = layers_.empty() ? stage_->color : layers_.front()->color;
     renderer_->beginFrame(0xFF000000u | bg);
     SceneRenderer scene(*renderer_);
@@ -106,7 +106,6 @@ bool Display::renderFrame(bool force) {
     renderer_->endFrame();
     pruneTextureVariants();
     lastChange_ = display::DisplayObject::changeCount();
-    drawnOnce_ = true;
     ++framesDrawn_;
     return true;
 }
@@ -118,7 +117,7 @@ void Display::present() {
 display::BitmapDataPtr Display::captureFrame() {
     if (!renderer_) return nullptr;
     // A window's back buffer is only defined between drawing and presenting.
-    renderFrame(backend_ == Backend::Window || !drawnOnce_);
+    renderFrame(backend_ == Backend::Window || framesDrawn_ == 0);
     return renderer_->readPixels();
 }
 

@@ -84,7 +84,6 @@ private:
     std::unique_ptr<anim::AnimationDriver> animationDriver_;
     std::vector<uint64_t> hooks_;
     uint64_t lastChange_ = 0;
-    bool drawnOnce_ = false;
     bool drewThisFrame_ = false;
     uint64_t framesDrawn_ = 0;
 };

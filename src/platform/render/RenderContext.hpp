@@ -75,7 +75,7 @@ private:
     void drawObject(display::DisplayObject& o, const display::Matrix& parent, double alpha,
                     const display::ColorTransform& ct, bool maskMode);
     void drawContent(display::DisplayObject& o, const display::Matrix& m, double alpha,
-                     const display::ColorTransform& ct, bool maskMode, bool effects);
+                     const display::ColorTransform& ct, bool maskMode);
     void drawFiltered(display::DisplayObject& o, const display::Matrix& m, double alpha,
                       const display::ColorTransform& ct);
     void drawMasked(display::DisplayObject& o, const display::Matrix& m, double alpha,

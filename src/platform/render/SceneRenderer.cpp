@@ -17,12 +17,15 @@ using display::Rectangle;
 
 namespace {
 
-uint8_t clampByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+using display::clampByte;
 
-using VariantKey = std::tuple<uint64_t, uint64_t, std::array<double, 8>, display::ColorMatrix, double, bool>;
+// A source's id and the variant's settings; a redrawn source rebuilds its
+// variants in place.
+using VariantKey = std::tuple<uint64_t, std::array<double, 8>, display::ColorMatrix, double, bool>;
 struct VariantEntry {
     BitmapDataPtr result;
     std::weak_ptr<BitmapData> source;
+    uint64_t version = 0;  // the source's version the result was made from
     uint64_t lastUsed = 0;
 };
 std::map<VariantKey, VariantEntry>& variants() {
@@ -78,14 +81,15 @@ BitmapDataPtr textureVariant(const BitmapDataPtr& src, const ColorTransform* ct,
     if (ct)
         c = {ct->redMultiplier, ct->greenMultiplier, ct->blueMultiplier, ct->alphaMultiplier,
              ct->redOffset,     ct->greenOffset,     ct->blueOffset,     ct->alphaOffset};
-    VariantKey key{src->id(), src->version(), c, cm ? *cm : display::IDENTITY_COLOR_MATRIX, threshold, coverage};
-    auto& v = variants();
-    auto it = v.find(key);
-    if (it != v.end()) {
-        it->second.lastUsed = variantClock;
-        return it->second.result;
-    }
-    auto out = std::make_shared<BitmapData>(src->width(), src->height(), true, 0);
+    VariantKey key{src->id(), c, cm ? *cm : display::IDENTITY_COLOR_MATRIX, threshold, coverage};
+    VariantEntry& e = variants()[key];
+    e.lastUsed = variantClock;
+    if (e.result && e.version == src->version()) return e.result;
+    if (!e.result || e.result->width() != src->width() || e.result->height() != src->height())
+        e.result = std::make_shared<BitmapData>(src->width(), src->height(), true, 0);
+    e.source = src;
+    e.version = src->version();
+    BitmapData* out = e.result.get();
     // The threshold compares whole alpha steps: 0.2 keeps alpha 51 and up.
     int minAlpha = threshold > 0 ? int(std::ceil(threshold * 255 - 1e-6)) : 0;
     for (int i = 0, n = src->width() * src->height(); i < n; ++i) {
@@ -100,16 +104,11 @@ BitmapDataPtr textureVariant(const BitmapDataPtr& src, const ColorTransform* ct,
             continue;
         }
         if (cm) p = display::applyColorMatrix(*cm, p);
-        if (ct) {
-            p = (uint32_t(clampByte((p >> 24) * c[3] + c[7])) << 24) |
-                (uint32_t(clampByte(((p >> 16) & 0xFF) * c[0] + c[4])) << 16) |
-                (uint32_t(clampByte(((p >> 8) & 0xFF) * c[1] + c[5])) << 8) | clampByte((p & 0xFF) * c[2] + c[6]);
-        }
+        if (ct) p = display::applyColorTransform(*ct, p);
         out->data()[i] = p;
     }
     out->touch();
-    v[key] = VariantEntry{out, src, variantClock};
-    return out;
+    return e.result;
 }
 
 void pruneTextureVariants() {
@@ -186,7 +185,7 @@ void SceneRenderer::drawTree(display::DisplayObject& root, const Matrix& base) {
 
 void SceneRenderer::drawAs(display::DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode) {
     rootToTarget_ = o.getTransformationMatrix(nullptr).inverted().concatenated(m);
-    drawContent(o, m, 1.0, ct, maskMode, true);
+    drawContent(o, m, 1.0, ct, maskMode);
 }
 
 void SceneRenderer::drawObject(display::DisplayObject& o, const Matrix& parent, double alpha,
@@ -198,12 +197,12 @@ void SceneRenderer::drawObject(display::DisplayObject& o, const Matrix& parent, 
     Matrix m = o.transformationMatrix().concatenated(parent);
     ColorTransform ct = parentCt;
     ct.concat(o.colorTransform());
-    drawContent(o, m, a, ct, maskMode, true);
+    drawContent(o, m, a, ct, maskMode);
 }
 
 void SceneRenderer::drawContent(display::DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct,
-                                bool maskMode, bool effects) {
-    if (effects && !maskMode) {
+                                bool maskMode) {
+    if (!maskMode) {
         if (!o.filters().empty() && noFilters_ != &o) return drawFiltered(o, m, alpha, ct);
         if (o.mask() && noMask_ != &o) return drawMasked(o, m, alpha, ct);
     }
@@ -221,19 +220,16 @@ void SceneRenderer::drawContent(display::DisplayObject& o, const Matrix& m, doub
 
 void SceneRenderer::drawFiltered(display::DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct) {
     Rectangle b = m.transformRect(o.getBounds(&o));
-    for (auto& f : o.filters())
-        if (f) b = f->generateRect(b);
+    for (auto& f : o.filters()) b = f->generateRect(b);
     double pad = 64;
     Rectangle limit{-pad, -pad, renderer_.width() + 2 * pad, renderer_.height() + 2 * pad};
     Rectangle region = roundOut(b.intersection(limit));
     if (region.isEmpty()) return;
-    BitmapData layer(int(region.width), int(region.height), true, 0);
+    BitmapDataPtr out = std::make_shared<BitmapData>(int(region.width), int(region.height), true, 0);
     Matrix lm = m;
     lm.translate(-region.x, -region.y);
-    drawIntoBitmap(layer, o, lm, ct, false, &o, noMask_);
-    BitmapDataPtr out = std::make_shared<BitmapData>(layer);
-    for (auto& f : o.filters())
-        if (f) out = f->apply(*out);
+    drawIntoBitmap(*out, o, lm, ct, false, &o, noMask_);
+    for (auto& f : o.filters()) out = f->apply(*out);
     RenderContext ctx(renderer_, *this);
     ctx.alpha = alpha;
     ctx.drawQuad(out, region);
@@ -245,24 +241,24 @@ void SceneRenderer::drawMasked(display::DisplayObject& o, const Matrix& m, doubl
                                : mask->transformationMatrix().concatenated(m);
     Rectangle target{0, 0, double(renderer_.width()), double(renderer_.height())};
     Rectangle region = roundOut(mm.transformRect(mask->getBounds(mask.get())).intersection(target));
-    region = region.intersection(target);
     if (region.isEmpty()) return;
     int w = int(region.width), h = int(region.height);
-    BitmapData content(w, h, true, 0), cover(w, h, true, 0);
+    auto content = std::make_shared<BitmapData>(w, h, true, 0);
+    BitmapData cover(w, h, true, 0);
     Matrix cm = m, km = mm;
     cm.translate(-region.x, -region.y);
     km.translate(-region.x, -region.y);
-    drawIntoBitmap(content, o, cm, ct, false, noFilters_, &o);
+    drawIntoBitmap(*content, o, cm, ct, false, noFilters_, &o);
     drawIntoBitmap(cover, *mask, km, ColorTransform{}, true);
     for (int i = 0; i < w * h; ++i) {
-        uint32_t c = content.data()[i];
+        uint32_t c = content->data()[i];
         uint32_t k = cover.data()[i] >> 24;
-        content.data()[i] = (((c >> 24) * k / 255) << 24) | (c & 0xFFFFFF);
+        content->data()[i] = (((c >> 24) * k / 255) << 24) | (c & 0xFFFFFF);
     }
-    content.touch();
+    content->touch();
     RenderContext ctx(renderer_, *this);
     ctx.alpha = alpha;
-    ctx.drawQuad(std::make_shared<BitmapData>(content), region, {0, 0, 1, 1}, 0xFFFFFFFF, DrawOptions{false});
+    ctx.drawQuad(content, region, {0, 0, 1, 1}, 0xFFFFFFFF, DrawOptions{false});
 }
 
 void drawIntoBitmap(BitmapData& target, display::DisplayObject& object, const Matrix& m, const ColorTransform& ct,

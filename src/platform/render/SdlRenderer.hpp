@@ -34,7 +34,6 @@ public:
     void present() override;
     display::BitmapDataPtr readPixels() override;
     const char* name() const override { return name_.c_str(); }
-    size_t cachedTextures() const { return cache_.size(); }
 
 private:
     SdlRenderer() = default;

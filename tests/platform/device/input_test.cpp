@@ -14,26 +14,20 @@
 #include "platform/gpu/Mesh.hpp"
 #include "platform/render/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
+#include "support/GpuScene.hpp"
 
 using namespace platform;
 using display::MouseEvent;
 
 namespace {
 struct Fixture {
-    Fixture() : d(opts()), layer([] { return std::make_shared<gpu::Sprite>(); }, &d) {
-        layer.start();
-        loop::EventLoop::instance().runPosted();
+    Fixture() : d(testsupport::displayOptions(200, 100, render::Backend::Null)), scene(d) {
         board = std::make_shared<gpu::Quad>(200, 100);
-        static_cast<display::DisplayObjectContainer&>(*layer.root()).addChild(board);
+        scene.root().addChild(board);
         board->addEventListener(gpu::TouchEvent::TOUCH, events::Listener([this](events::Event& e) {
             auto t = static_cast<gpu::TouchEvent&>(e).getTouch(board.get());
             if (t) touches.push_back(t->phase());
         }));
-    }
-    static render::DisplayOptions opts() {
-        render::DisplayOptions o;
-        o.width = 200, o.height = 100, o.backend = render::Backend::Null, o.installFrameHooks = false;
-        return o;
     }
     static std::shared_ptr<display::Sprite> panel(double x, double y, double w, double h) {
         auto s = std::make_shared<display::Sprite>();
@@ -44,7 +38,7 @@ struct Fixture {
     }
     platform::testing::ManualClock clock;
     render::Display d;
-    gpu::Layer layer;
+    testsupport::GpuScene scene;
     std::shared_ptr<gpu::Quad> board;
     std::vector<std::string> touches;
 };

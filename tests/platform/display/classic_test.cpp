@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "platform/display/Filters.hpp"
 #include "platform/display/FrameDriver.hpp"
 #include "platform/display/MovieClip.hpp"
@@ -77,7 +79,7 @@ TEST(ClassicMovieClip, TimelineFramesLabelsScriptsAndNamedChildren) {
 TEST(Filters, OutsetsAndDropShadowPlacement) {
     DropShadowFilter shadow(3, 45, 0, 1, 0, 0);
     Rectangle r = shadow.generateRect({0, 0, 10, 10});
-    EXPECT_NEAR(r.right(), 10 + 3 * std::cos(3.14159265358979 / 4), 1e-9);
+    EXPECT_NEAR(r.right(), 10 + 3 * std::cos(std::numbers::pi / 4), 1e-9);
     BitmapData src(8, 8, true, 0);
     src.fillRect({0, 0, 4, 4}, 0xFFFFFFFF);
     DropShadowFilter straight(2, 0, 0x0000FF, 1, 0, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Events.hpp"
@@ -14,7 +15,7 @@ using platform::events::EventPhase;
 using platform::events::Listener;
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
+using std::numbers::pi;
 
 std::shared_ptr<Shape> box(double w, double h) {
     auto s = std::make_shared<Shape>();
@@ -42,8 +43,8 @@ TEST(SceneGraph, LocalPointMapsThroughPivotLinearPartAndTranslation) {
         {0, 0, 0, 0, -1, 1, 0, 0, 0, {4, 2}, {-4, 2}},       // mirror
         {0, 0, 0, 0, 1, 1, 90, 0, 0, {1, 0}, {0, 1}},
         {100, 0, 10, 0, 2, 2, 90, 0, 0, {10, 0}, {100, 0}},  // rotation about the pivot
-        {0, 0, 0, 0, 1, 1, 0, PI / 4, 0, {0, 1}, {-std::sin(PI / 4), std::cos(PI / 4)}},
-        {0, 0, 0, 0, 1, 1, 0, 0, PI / 4, {1, 0}, {std::cos(PI / 4), std::sin(PI / 4)}},
+        {0, 0, 0, 0, 1, 1, 0, pi / 4, 0, {0, 1}, {-std::sin(pi / 4), std::cos(pi / 4)}},
+        {0, 0, 0, 0, 1, 1, 0, 0, pi / 4, {1, 0}, {std::cos(pi / 4), std::sin(pi / 4)}},
     };
     for (const auto& c : cases) {
         Shape s;
@@ -72,6 +73,38 @@ TEST(SceneGraph, SettingAMatrixThenAPivotKeepsLinearPartAndTranslation) {
     s.setX(s.x());  // a component change rebuilds L from the components
     s.setRotation(s.rotation());
     expectNear(s.transformationMatrix().transformPoint({1, 1}), -1, 4);
+}
+
+TEST(SceneGraph, RotationWrapsIntoOneTurnAndIgnoresNonFiniteAngles) {
+    struct Case {
+        double in, out;
+    };
+    const Case cases[] = {
+        {0.5, 0.5},          {pi, pi},
+        {-pi, -pi},          {4, 4 - 2 * pi},
+        {-4, 2 * pi - 4},    {20, 20 - 6 * pi},
+        {3 * pi, pi},        {-3 * pi, -pi},  // a half turn keeps the side it came from
+        {-5 * pi, -pi},
+    };
+    for (const auto& c : cases) {
+        Shape s;
+        s.setRotationRadians(c.in);
+        EXPECT_NEAR(s.rotationRadians(), c.out, 1e-12) << c.in;
+    }
+    // Huge angles land inside one turn at once; infinite and undefined ones
+    // are ignored.
+    Shape s;
+    s.setRotationRadians(1e20);
+    EXPECT_LE(std::abs(s.rotationRadians()), pi);
+    s.setRotationRadians(1.0);
+    for (double bad : {INFINITY, -INFINITY, NAN}) {
+        s.setRotationRadians(bad);
+        EXPECT_EQ(s.rotationRadians(), 1.0);
+        s.setRotation(bad);
+        EXPECT_EQ(s.rotationRadians(), 1.0);
+    }
+    s.setRotation(1e300);
+    EXPECT_LE(std::abs(s.rotationRadians()), pi);
 }
 
 TEST(SceneGraph, BoundsWidthSettersAndGlobalLocal) {

@@ -8,6 +8,7 @@
 #include "platform/gpu/TextureAtlas.hpp"
 #include "platform/render/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
+#include "support/GpuScene.hpp"
 
 using namespace platform;
 using display::BitmapData;
@@ -15,12 +16,6 @@ using gpu::TexturePtr;
 
 namespace {
 TexturePtr page(int w, int h) { return gpu::Texture::fromBitmapData(std::make_shared<BitmapData>(w, h, true, 0)); }
-
-render::DisplayOptions nullDisplay(int w = 200, int h = 100) {
-    render::DisplayOptions o;
-    o.width = w, o.height = h, o.backend = render::Backend::Null, o.installFrameHooks = false;
-    return o;
-}
 }  // namespace
 
 TEST(TextureAtlas, LooksUpByNameAndByPrefixInAscendingNameOrder) {
@@ -91,7 +86,7 @@ TEST(MovieClip, PerFrameDurationsLoopingAndComplete) {
 
 TEST(Layer, CreatesItsRootOnTheNextTurnAndAdvancesItsJuggler) {
     platform::testing::ManualClock clock;
-    auto o = nullDisplay();
+    auto o = testsupport::displayOptions(200, 100, render::Backend::Null);
     o.installFrameHooks = true;
     render::Display d(o);
     gpu::Layer layer([] { return std::make_shared<gpu::Sprite>(); }, &d);
@@ -115,16 +110,14 @@ TEST(Layer, CreatesItsRootOnTheNextTurnAndAdvancesItsJuggler) {
 
 TEST(Touch, PhasesTargetsAndMovementUnderScale) {
     platform::testing::ManualClock clock;
-    render::Display d(nullDisplay(200, 100));
-    gpu::Layer layer([] { return std::make_shared<gpu::Sprite>(); }, &d);
-    layer.start();
-    clock.runPosted();
+    render::Display d(testsupport::displayOptions(200, 100, render::Backend::Null));
+    testsupport::GpuScene scene(d);
     auto board = std::make_shared<gpu::Sprite>();
     auto cell = std::make_shared<gpu::Quad>(50, 50);
     board->addChild(cell);
     board->setScale(2);
     board->setX(10);
-    static_cast<display::DisplayObjectContainer&>(*layer.root()).addChild(board);
+    scene.root().addChild(board);
     std::vector<std::string> phases;
     std::vector<display::Point> moves;
     board->addEventListener(gpu::TouchEvent::TOUCH, events::Listener([&](events::Event& e) {
@@ -152,13 +145,11 @@ TEST(Touch, PhasesTargetsAndMovementUnderScale) {
 
 TEST(Button, TriggersWhenATouchEndsOnIt) {
     platform::testing::ManualClock clock;
-    render::Display d(nullDisplay(200, 100));
-    gpu::Layer layer([] { return std::make_shared<gpu::Sprite>(); }, &d);
-    layer.start();
-    clock.runPosted();
+    render::Display d(testsupport::displayOptions(200, 100, render::Backend::Null));
+    testsupport::GpuScene scene(d);
     auto up = page(40, 20), down = page(40, 20), over = page(40, 20);
     auto button = std::make_shared<gpu::Button>(up, "OK", down, over);
-    static_cast<display::DisplayObjectContainer&>(*layer.root()).addChild(button);
+    scene.root().addChild(button);
     int triggered = 0;
     button->addEventListener(gpu::Button::TRIGGERED, events::Listener([&](events::Event&) { ++triggered; }));
     auto& in = d.input();

@@ -15,8 +15,10 @@
 #include "platform/gpu/TextureAtlas.hpp"
 #include "platform/render/Display.hpp"
 #include "platform/render/NullRenderer.hpp"
+#include "platform/render/RenderContext.hpp"
 #include "platform/testing/ManualClock.hpp"
 #include "support/Golden.hpp"
+#include "support/GpuScene.hpp"
 #include "support/TempDir.hpp"
 
 using namespace platform;
@@ -24,27 +26,8 @@ using display::BitmapData;
 using display::BitmapDataPtr;
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
-
-render::DisplayOptions soft(int w, int h) {
-    render::DisplayOptions o;
-    o.width = w;
-    o.height = h;
-    o.backend = render::Backend::Software;
-    o.installFrameHooks = false;
-    return o;
-}
-
-// A GPU layer whose root is a plain sprite, started at once.
-struct Scene {
-    explicit Scene(render::Display& d) : layer([] { return std::make_shared<gpu::Sprite>(); }, &d) {
-        layer.stage()->color = 0x203040;
-        layer.start();
-        loop::EventLoop::instance().runPosted();
-    }
-    display::DisplayObjectContainer& root() { return static_cast<display::DisplayObjectContainer&>(*layer.root()); }
-    gpu::Layer layer;
-};
+// The GPU layer's stage colour behind every scene.
+constexpr uint32_t BACKGROUND = 0x203040;
 
 BitmapDataPtr gradient(int w, int h) {
     auto b = std::make_shared<BitmapData>(w, h, true, 0);
@@ -59,8 +42,8 @@ uint32_t px(const BitmapDataPtr& f, int x, int y) { return f->getPixel32(x, y); 
 
 TEST(Render, AtlasImageWithTrimAndPivot) {
     platform::testing::ManualClock clock;
-    render::Display d(soft(48, 48));
-    Scene s(d);
+    render::Display d(testsupport::displayOptions(48, 48));
+    testsupport::GpuScene s(d, BACKGROUND);
     auto page = std::make_shared<BitmapData>(32, 32, true, 0);
     page->fillRect({0, 0, 8, 8}, 0xFFFF0000);
     page->fillRect({8, 0, 8, 8}, 0xFF00FF00);
@@ -87,7 +70,7 @@ TEST(Render, AtlasImageWithTrimAndPivot) {
 
 TEST(Render, RotatedAndSkewedSprite) {
     platform::testing::ManualClock clock;
-    render::Display d(soft(64, 64));
+    render::Display d(testsupport::displayOptions(64, 64));
     d.stage()->color = 0xFFFFFF;
     auto sp = std::make_shared<display::Sprite>();
     sp->graphics().beginFill(0x3366CC);
@@ -107,8 +90,8 @@ TEST(Render, RotatedAndSkewedSprite) {
 
 TEST(Render, TintedAndColorMatrixedImage) {
     platform::testing::ManualClock clock;
-    render::Display d(soft(64, 32));
-    Scene s(d);
+    render::Display d(testsupport::displayOptions(64, 32));
+    testsupport::GpuScene s(d, BACKGROUND);
     auto tex = gpu::Texture::fromBitmapData(gradient(32, 32));
     auto tinted = std::make_shared<gpu::Image>(tex);
     tinted->setColor(0xFF8000);
@@ -131,8 +114,8 @@ TEST(Render, TintedAndColorMatrixedImage) {
 
 TEST(Render, BitmapFontLine) {
     platform::testing::ManualClock clock;
-    render::Display d(soft(80, 24));
-    Scene s(d);
+    render::Display d(testsupport::displayOptions(80, 24));
+    testsupport::GpuScene s(d, BACKGROUND);
     // Three glyphs of 6 × 8 white pixels: a block, a frame and a bar.
     auto page = std::make_shared<BitmapData>(24, 8, true, 0);
     page->fillRect({0, 0, 6, 8}, 0xFFFFFFFF);
@@ -162,7 +145,7 @@ TEST(Render, BitmapFontLine) {
 
 TEST(Render, TrueTypeFieldWithDropShadow) {
     platform::testing::ManualClock clock;
-    render::Display d(soft(160, 40));
+    render::Display d(testsupport::displayOptions(160, 40));
     d.stage()->color = 0xE0E0E0;
     auto tf = std::make_shared<display::TextField>();
     tf->setDefaultTextFormat(display::TextFormat("_sans", 20, 0x2040FF, true));
@@ -193,8 +176,8 @@ struct ThresholdStyle : gpu::MeshStyle {
 
 TEST(Render, MaskedImageWithAlphaThreshold) {
     platform::testing::ManualClock clock;
-    render::Display d(soft(48, 16));
-    Scene s(d);
+    render::Display d(testsupport::displayOptions(48, 16));
+    testsupport::GpuScene s(d, BACKGROUND);
     // Three stripes of 16 px: alpha 0.19, 0.2 and 1.
     auto maskPage = std::make_shared<BitmapData>(48, 16, true, 0);
     maskPage->fillRect({0, 0, 16, 16}, uint32_t(std::lround(0.19 * 255)) << 24 | 0xFFFFFF);
@@ -219,12 +202,12 @@ TEST(Render, MaskedImageWithAlphaThreshold) {
 
 TEST(Render, NullRendererCountsAndFramesRedrawOnlyOnChange) {
     platform::testing::ManualClock clock;
-    render::DisplayOptions o = soft(100, 100);
+    render::DisplayOptions o = testsupport::displayOptions(100, 100);
     o.backend = render::Backend::Null;
     o.installFrameHooks = true;
     render::Display d(o);
     auto tex = gpu::Texture::fromBitmapData(gradient(8, 8));
-    Scene s(d);
+    testsupport::GpuScene s(d, BACKGROUND);
     auto a = std::make_shared<gpu::Image>(tex), b = std::make_shared<gpu::Image>(tex);
     s.root().addChild(a);
     s.root().addChild(b);
@@ -290,8 +273,8 @@ TEST(Render, WindowOpensAndShowsATestScene) {
 
 TEST(Render, ClassicRectangleMaskAndGpuTrueTypeText) {
     platform::testing::ManualClock clock;
-    render::Display d(soft(64, 32));
-    Scene s(d);
+    render::Display d(testsupport::displayOptions(64, 32));
+    testsupport::GpuScene s(d, BACKGROUND);
     auto label = std::make_shared<gpu::TextField>(64, 32, "Hi", "_sans", 20, 0xFFFFFF);
     s.root().addChild(label);
     auto fill = std::make_shared<display::Shape>();
@@ -329,7 +312,7 @@ TEST(Render, OversizedBitmapsAreRefused) {
 
 TEST(Render, RepeatedBitmapFillAndColorTransformsDownTheTree) {
     platform::testing::ManualClock clock;
-    render::Display d(soft(32, 16));
+    render::Display d(testsupport::displayOptions(32, 16));
     d.stage()->color = 0x000000;
     auto tile = std::make_shared<BitmapData>(4, 4, true, 0xFF0000FF);
     tile->fillRect({0, 0, 2, 4}, 0xFFFFFFFF);  // left half white, right half blue
@@ -354,4 +337,35 @@ TEST(Render, RepeatedBitmapFillAndColorTransformsDownTheTree) {
     EXPECT_EQ(px(frame, 9, 8), 0xFFFF80FFu);   // the tile repeats: x 9 is white, green halved
     EXPECT_EQ(px(frame, 11, 8), 0xFF0000FFu);  // x 11 is blue
     EXPECT_EQ(px(frame, 20, 8), 0xFF0080FFu);  // child's red taken out, parent's green halved
+}
+
+TEST(Render, BitmapFillShowsItsBitmapRedrawn) {
+    platform::testing::ManualClock clock;
+    render::Display d(testsupport::displayOptions(8, 8));
+    auto tile = std::make_shared<BitmapData>(2, 2, true, 0xFF0000FF);
+    auto shape = std::make_shared<display::Shape>();
+    shape->graphics().beginBitmapFill(tile);
+    shape->graphics().drawRect(0, 0, 8, 8);
+    d.stage()->addChild(shape);
+    ASSERT_TRUE(d.captureFrame());
+    EXPECT_EQ(px(d.captureFrame(), 5, 5), 0xFF0000FFu);
+    tile->fillRect(tile->rect(), 0xFF00FF00);  // same size, new pixels
+    d.renderFrame(true);
+    EXPECT_EQ(px(d.captureFrame(), 5, 5), 0xFF00FF00u);
+}
+
+TEST(Render, RedrawnSourceRebuildsItsTextureVariantInPlace) {
+    auto src = std::make_shared<BitmapData>(2, 2, true, 0xFF102030);
+    display::ColorTransform ct;
+    ct.redOffset = 16;
+    BitmapDataPtr first = render::textureVariant(src, &ct, nullptr, 0, false);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(px(first, 1, 1), 0xFF202030u);
+    EXPECT_EQ(render::textureVariant(src, &ct, nullptr, 0, false), first);  // cached
+    src->fillRect(src->rect(), 0xFF405060);
+    BitmapDataPtr again = render::textureVariant(src, &ct, nullptr, 0, false);
+    EXPECT_EQ(again, first);  // one variant per source and settings, refilled
+    EXPECT_EQ(px(again, 1, 1), 0xFF505060u);
+    ct.redOffset = 0;
+    EXPECT_NE(render::textureVariant(src, &ct, nullptr, 0, false), first);  // other settings, another variant
 }

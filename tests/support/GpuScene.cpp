@@ -1,0 +1,30 @@
+#include "support/GpuScene.hpp"
+
+#include "platform/gpu/Mesh.hpp"
+#include "platform/loop/EventLoop.hpp"
+
+namespace testsupport {
+
+using namespace platform;
+
+render::DisplayOptions displayOptions(int width, int height, render::Backend backend) {
+    render::DisplayOptions o;
+    o.width = width;
+    o.height = height;
+    o.backend = backend;
+    o.installFrameHooks = false;
+    return o;
+}
+
+GpuScene::GpuScene(render::Display& display, uint32_t background)
+    : layer([] { return std::make_shared<gpu::Sprite>(); }, &display) {
+    layer.stage()->color = background;
+    layer.start();
+    loop::EventLoop::instance().runPosted();
+}
+
+display::DisplayObjectContainer& GpuScene::root() {
+    return static_cast<display::DisplayObjectContainer&>(*layer.root());
+}
+
+}  // namespace testsupport
