@@ -1,12 +1,11 @@
 #include "platform/gpu/Layer.hpp"
 
 #include "platform/loop/EventLoop.hpp"
-#include "platform/render/Display.hpp"
 
 namespace platform::gpu {
 
-Layer::Layer(RootFactory factory, render::Display* display)
-    : display_(display ? display : render::Display::current()), factory_(std::move(factory)),
+Layer::Layer(RootFactory factory, LayerHost* host)
+    : display_(host ? host : LayerHost::current()), factory_(std::move(factory)),
       juggler_(std::make_shared<anim::Juggler>()), alive_(std::make_shared<bool>(true)) {
     int w = display_ ? display_->width() : 0, h = display_ ? display_->height() : 0;
     stage_ = std::make_shared<display::Stage>(w, h);
@@ -20,8 +19,7 @@ Layer::Layer(RootFactory factory, render::Display* display)
 Layer::~Layer() { dispose(); }
 
 std::string Layer::driverInfo() const {
-    if (!display_ || !display_->renderer()) return "none";
-    return display_->renderer()->name();
+    return display_ ? display_->rendererName() : "none";
 }
 
 void Layer::createRoot() {
@@ -54,7 +52,7 @@ void Layer::dispose() {
     if (disposed_) return;
     stop();
     disposed_ = true;
-    if (display_ && render::Display::current() == display_) display_->removeLayer(stage_.get());
+    if (display_ && LayerHost::current() == display_) display_->removeLayer(stage_.get());
     juggler_->purge();
     stage_->removeChildren();
     root_.reset();
