@@ -33,9 +33,9 @@ struct SymbolDefinition {
     int totalFrames = 1;
     std::map<std::string, int> labels;
     std::vector<Child> children;
-    // Sounds that start when the playhead enters their frame (1-based).
-    std::map<int, sound::SoundPtr> sounds;
     std::function<DisplayObjectPtr()> factory;
+    // Sounds that start when the playhead enters their frame (1-based).
+    std::map<int, sound::SoundPtr> sounds = {};
 };
 
 // Symbols by name, instantiated on request.
