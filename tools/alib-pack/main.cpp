@@ -13,7 +13,7 @@
 #include "platform/json/Json.hpp"
 #include "platform/library/AssetLibrary.hpp"
 #include "platform/library/AssetLibraryFile.hpp"
-#include "platform/library/SoundBlob.hpp"
+#include "platform/sound/Sound.hpp"
 
 namespace fs = platform::fs;
 namespace lib = platform::library;
@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
             if (!bytes) return fail("symbol \"" + name + "\": cannot read " + path->string() + ": " + error);
             if (type == "bitmap" && !platform::display::BitmapData::decodeImage(*bytes))
                 return fail("symbol \"" + name + "\": " + relative + " is no PNG, JPEG or GIF picture");
-            if (type == "sound" && !lib::looksLikeSoundFile(*bytes))
-                return fail("symbol \"" + name + "\": " + relative + " is no WAV or Ogg Vorbis file");
+            platform::sound::SoundFileInfo info;
+            if (type == "sound" && !platform::sound::probeSoundFile(*bytes, info, &error))
+                return fail("symbol \"" + name + "\": " + relative + " is no WAV or Ogg Vorbis file (" + error + ")");
             stored[relative] = blobs.size();
             blobs.emplace_back(relative, std::move(*bytes));
         }

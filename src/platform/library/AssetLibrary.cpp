@@ -9,7 +9,7 @@
 #include "platform/base/Text.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/SimpleButton.hpp"
-#include "platform/library/SoundBlob.hpp"
+#include "platform/sound/Sound.hpp"
 
 namespace platform::library {
 
@@ -223,7 +223,9 @@ Desc::Symbol symbolOf(const Value& s, size_t index, const AssetLibraryFile* file
             Desc::FrameSound fs;
             fs.frame = wholeOf(snd, "frame", place + ", sound", 1, 1, sym.frames);
             fs.symbol = textOf(snd, "symbol", place + ", sound", true);
-            fs.loops = wholeOf(snd, "loops", place + ", sound", 1, 0, 1000000);
+            for (auto& other : sym.sounds)
+                if (other.frame == fs.frame)
+                    throw Bad{place + ": two sounds start on frame " + std::to_string(fs.frame)};
             sym.sounds.push_back(std::move(fs));
         }
     } else if (type == "bitmap") {
@@ -372,8 +374,9 @@ std::shared_ptr<AssetLibrary> AssetLibrary::install(std::shared_ptr<Decoded> dec
     for (auto& s : decoded->description.symbols) {
         if (s.type != Desc::SymbolType::Sound || sounds.count(s.blob)) continue;
         std::string why;
-        Value sound = decodeSoundBlob(decoded->file.blobBytes(s.blob), &why);
-        if (sound.isNullish()) {
+        platform::sound::SoundPtr decodedSound = platform::sound::decodeSound(decoded->file.blobBytes(s.blob), &why);
+        Value sound = decodedSound ? Value(decodedSound) : Value();
+        if (!decodedSound) {
             if (error) *error = "asset library: " + where(s.name) + ": blob \"" + s.blob + "\" is no sound (" + why + ")";
             return nullptr;
         }
@@ -398,7 +401,6 @@ std::string AssetLibrary::privateName(const std::string& symbol) const {
 
 void AssetLibrary::defineSymbols() {
     auto& symbols = display::SymbolLibrary::instance();
-    std::weak_ptr<AssetLibrary> weak = weak_from_this();
     for (auto& s : decoded_->description.symbols) {
         display::SymbolDefinition def;
         def.name = privateName(s.name);
@@ -461,19 +463,12 @@ void AssetLibrary::defineSymbols() {
                 timeline->children.push_back(std::move(child));
                 ++index;
             }
-            auto frameSounds = s.sounds;
+            for (auto& fs : s.sounds)
+                timeline->sounds[fs.frame] = sounds_[decoded_->description.find(fs.symbol)->blob]
+                                                 .asRefOf<platform::sound::Sound>();
             std::shared_ptr<const display::SymbolDefinition> shared = timeline;
-            def.factory = [shared, frameSounds, weak]() -> display::DisplayObjectPtr {
-                auto clip = std::make_shared<display::MovieClip>(shared);
-                auto library = weak.lock();
-                if (library) {
-                    for (auto& fs : frameSounds) {
-                        Value sound = library->sound(fs.symbol);
-                        int loops = fs.loops;
-                        clip->addFrameScript(fs.frame - 1, [sound, loops] { playSoundBlob(sound, loops); });
-                    }
-                }
-                return clip;
+            def.factory = [shared]() -> display::DisplayObjectPtr {
+                return std::make_shared<display::MovieClip>(shared);
             };
             kind = ClassDefinition::Kind::Clip;
             break;

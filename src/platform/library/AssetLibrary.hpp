@@ -46,7 +46,6 @@ struct LibraryDescription {
     struct FrameSound {
         int frame = 1;
         std::string symbol;
-        int loops = 1;
     };
     struct Symbol {
         std::string name;

@@ -7,6 +7,7 @@
 #include "platform/library/AssetLibrary.hpp"
 #include "platform/library/Loader.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
+#include "platform/sound/RecordingAudio.hpp"
 #include "platform/testing/ManualClock.hpp"
 #include "support/AssetFiles.hpp"
 
@@ -50,6 +51,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> screenBlobs() {
 }
 
 std::shared_ptr<AssetLibrary> installed(const std::vector<uint8_t>& bytes, std::string* error) {
+    if (!dynamic_cast<sound::RecordingAudio*>(&sound::audio())) sound::RecordingAudio::install();
     auto decoded = AssetLibrary::decode(std::make_shared<std::vector<uint8_t>>(bytes), error);
     return decoded ? AssetLibrary::install(decoded, error) : nullptr;
 }
@@ -111,7 +113,9 @@ TEST(AssetLibrary, SymbolsAreClassesOfTheirKind) {
     // A missing state shows the up state.
     EXPECT_TRUE(button->downState());
 
-    EXPECT_TRUE(lib->getDefinition("fanfare")->newInstance().isRef());
+    auto fanfare = lib->getDefinition("fanfare")->newInstance().asRefOf<sound::Sound>();
+    ASSERT_TRUE(fanfare);
+    EXPECT_NEAR(fanfare->length(), 100, 1);
     EXPECT_FALSE(lib->getDefinition("Nothing"));
     EXPECT_FALSE(lib->getDefinition(""));
     EXPECT_TRUE(lib->createDisplayObject("EndScreen"));
@@ -163,6 +167,7 @@ TEST(AssetLibrary, ApplicationDomainPrefersCompiledClassesAndEarlierLibraries) {
 
 TEST(AssetLibrary, LoaderDecodesPicturesAndLibrariesLater) {
     platform::testing::ManualClock clock;
+    sound::RecordingAudio::install();
     auto loader = std::make_shared<Loader>();
     int complete = 0;
     events::Listener onComplete([&](events::Event&) { ++complete; });
@@ -234,6 +239,9 @@ TEST(AssetLibrary, BrokenFilesGiveClearErrors) {
             {"name": "C", "type": "clip", "children": [{"symbol": "B"}]}]})"), "contains itself"},
         {"twice", described(R"({"symbols": [{"name": "C", "type": "clip"}, {"name": "C", "type": "clip"}]})"),
          "defined twice"},
+        {"two sounds on a frame", described(R"({"symbols": [{"name": "S", "type": "sound", "blob": "s.wav"},
+            {"name": "C", "type": "clip", "sounds": [{"frame": 1, "symbol": "S"}, {"frame": 1, "symbol": "S"}]}]})"),
+         "two sounds start on frame 1"},
         {"label past the end", described(R"({"symbols": [{"name": "C", "type": "clip", "frames": 2,
             "labels": {"x": 3}}]})"), "names no frame"},
         {"no symbols", described(R"({"name": "x"})"), "\"symbols\" is missing"},
@@ -241,6 +249,7 @@ TEST(AssetLibrary, BrokenFilesGiveClearErrors) {
          "no clip symbol"},
     };
     platform::testing::ManualClock clock;
+    sound::RecordingAudio::install();
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string error;
