@@ -12,6 +12,7 @@
 namespace services::soundService {
 class ISoundGroup;
 class ISoundAsset;
+class ISoundService;
 }  // namespace services::soundService
 
 namespace gameBase::sound {
@@ -20,7 +21,9 @@ namespace gameBase::sound {
 // one of background music, sounds kept by name.
 class SoundManager {
 public:
+    // Groups from the access point's sound service.
     SoundManager();
+    explicit SoundManager(services::soundService::ISoundService* soundService);
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
@@ -36,7 +39,8 @@ public:
     // A new instance of a library class becomes the sound.
     void addLibrarySound(const std::string& linkageID, const std::string& name, bool isBackgroundMusic = false);
     // A sound or a timeline clip; nothing is ignored.
-    void addSound(const platform::base::Value& sound, const std::string& name, bool isBackgroundMusic = false);
+    void addSound(const std::shared_ptr<platform::base::Object>& sound, const std::string& name,
+                  bool isBackgroundMusic = false);
     bool hasSound(const std::string& name) const;
 
     void playSound(const std::string& name, double volume = 1, uint32_t offset = 0, uint32_t loop = 0);
@@ -59,8 +63,7 @@ public:
     void cleanup();
 
 private:
-    void add(const platform::base::Value& sound, const std::string& name, bool isBackgroundMusic);
-    void onSoundComplete(platform::events::Event& e);
+    void onSoundCompleteOf(const std::string& name);
 
     std::shared_ptr<services::soundService::ISoundGroup> effects_;
     std::shared_ptr<services::soundService::ISoundGroup> music_;
@@ -69,7 +72,8 @@ private:
     std::optional<std::string> musicName_;
     bool playing_ = false;
     bool muted_ = false;
-    platform::events::Listener completeListener_;
+    services::soundService::ISoundService* soundService_ = nullptr;
+    std::map<std::string, platform::events::Listener> completeListeners_;
 };
 
 }  // namespace gameBase::sound
