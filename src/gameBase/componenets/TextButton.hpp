@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "gameBase/DataObjects/TextButtonObject.hpp"
+#include "gameBase/componenets/TextButtonObject.hpp"
 #include "gameBase/componenets/BaseButton.hpp"
 #include "platform/display/TextField.hpp"
 
@@ -16,7 +16,7 @@ namespace gameBase::componenets {
 // the metrics' outline colour.
 class TextButton : public BaseButton {
 public:
-    TextButton(DataObjects::TextButtonObjectPtr textButtonObject, double buttonScale);
+    TextButton(componenets::TextButtonObjectPtr textButtonObject, double buttonScale);
     ~TextButton() override;
 
     // The label as HTML, with the rim shadow, turned into a bitmap.
@@ -34,7 +34,7 @@ public:
 
     const std::shared_ptr<platform::display::TextField>& label() const { return label_; }
     const platform::display::DisplayObjectPtr& labelBitmap() const { return labelBitmap_; }
-    const DataObjects::TextButtonObjectPtr& metrics() const { return metrics_; }
+    const componenets::TextButtonObjectPtr& metrics() const { return metrics_; }
 
 protected:
     double getButtonWidth() const override;
@@ -42,7 +42,7 @@ protected:
 private:
     void centreLabel();
 
-    DataObjects::TextButtonObjectPtr metrics_;
+    componenets::TextButtonObjectPtr metrics_;
     double buttonScale_;
     bool useBrandFont_ = true;
     platform::display::TextFormat labelFormat_{"Tahoma", 17, 0xFFFFFF};

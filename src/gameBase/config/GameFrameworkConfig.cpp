@@ -1,7 +1,7 @@
 #include "gameBase/config/GameFrameworkConfig.hpp"
 
 #include "gameBase/rewardData/RewardData.hpp"
-#include "gameBase/topBarComponent/TopBarController.hpp"
+#include "gameBase/controllers/TopBarController.hpp"
 
 namespace gameBase::config {
 
@@ -12,7 +12,7 @@ void GameFrameworkConfig::setTopBarVisible(bool value) {
 
 void GameFrameworkConfig::addStartMenuExtraButton(const std::string& label, int32_t playOptionId) {
     if (!extraButtons_) extraButtons_.emplace();
-    extraButtons_->push_back(std::make_shared<DataObjects::ExtraButtonData>(label, playOptionId));
+    extraButtons_->push_back(std::make_shared<config::ExtraButtonData>(label, playOptionId));
 }
 
 void GameFrameworkConfig::cleanup() {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "gameBase/DataObjects/ExtraButtonData.hpp"
+#include "gameBase/config/ExtraButtonData.hpp"
 #include "gameBase/panels/PanelData.hpp"
 #include "platform/display/DisplayObject.hpp"
 
 namespace gameBase::rewardData {
 class RewardData;
 }
-namespace gameBase::topBarComponent {
+namespace gameBase::controllers {
 class TopBarController;
 }
 
@@ -41,12 +41,12 @@ public:
     std::string getGameWonScreenSkin_assetName() const { return "gameWonScreen"; }
 
     // Write-only; never owned. Setting topBarVisible applies to it at once.
-    void setTopBarController(topBarComponent::TopBarController* controller) { topBarController_ = controller; }
+    void setTopBarController(controllers::TopBarController* controller) { topBarController_ = controller; }
     bool topBarVisible() const { return topBarVisible_; }
     void setTopBarVisible(bool value);
 
     // Null until the game adds one.
-    const std::optional<std::vector<DataObjects::ExtraButtonDataPtr>>& extraStartMenuButtons() const {
+    const std::optional<std::vector<config::ExtraButtonDataPtr>>& extraStartMenuButtons() const {
         return extraButtons_;
     }
     void addStartMenuExtraButton(const std::string& label, int32_t playOptionId);
@@ -58,9 +58,9 @@ public:
 
 private:
     static inline bool standalone_ = false;
-    topBarComponent::TopBarController* topBarController_ = nullptr;
+    controllers::TopBarController* topBarController_ = nullptr;
     bool topBarVisible_ = true;
-    std::optional<std::vector<DataObjects::ExtraButtonDataPtr>> extraButtons_;
+    std::optional<std::vector<config::ExtraButtonDataPtr>> extraButtons_;
     std::shared_ptr<rewardData::RewardData> rewardData_;
 };
 

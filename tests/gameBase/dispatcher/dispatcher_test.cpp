@@ -59,7 +59,7 @@ TEST(GameFrameworkConfig, ExtraButtonsAndDefaults) {
     EXPECT_EQ(hard->label(), "Hard");
     EXPECT_EQ(hard->eventType(), "GameBaseEvent.PLAY_BUTTON_CLICKED");
     int got = 0;
-    hard->setScreenButtonCallback([&](gameBase::DataObjects::ExtraButtonData& d) { got = d.optionId(); });
+    hard->setScreenButtonCallback([&](gameBase::config::ExtraButtonData& d) { got = d.optionId(); });
     platform::events::Event click("click");
     hard->eventHandler(click);
     EXPECT_EQ(got, 2);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-namespace gameBase::DataObjects {
+namespace gameBase::componenets {
 
 // The metrics of a text button. Whole-number members cut a stored value
 // toward zero.
@@ -48,4 +48,4 @@ private:
 
 using TextButtonObjectPtr = std::shared_ptr<TextButtonObject>;
 
-}  // namespace gameBase::DataObjects
+}  // namespace gameBase::componenets

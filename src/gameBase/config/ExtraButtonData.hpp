@@ -5,7 +5,7 @@
 
 #include "platform/events/Event.hpp"
 
-namespace gameBase::DataObjects {
+namespace gameBase::config {
 
 // One extra start-menu button; it takes the place of "Play" and starts play
 // with its option id.
@@ -34,4 +34,4 @@ private:
 
 using ExtraButtonDataPtr = std::shared_ptr<ExtraButtonData>;
 
-}  // namespace gameBase::DataObjects
+}  // namespace gameBase::config

@@ -10,25 +10,25 @@ namespace gameBase::views {
 class TopBarView;
 }
 
-namespace gameBase::topBarComponent {
-
-namespace customAssetComponents {
+namespace gameBase::topBarComponent::customAssetComponents {
 class BaseComponent;
 class CustomAssetInfoBar;
-}  // namespace customAssetComponents
+}  // namespace gameBase::topBarComponent::customAssetComponents
+
+namespace gameBase::controllers {
 
 // The one facade of both top bars: makes labels, builds the classic or the
 // XML-described bar and routes the reward data's values into their fields.
-class TopBarController : public controllers::ScreenController {
+class TopBarController : public ScreenController {
 public:
     static constexpr const char* ZUZERODI = "zuzerodi";
     static constexpr const char* VALUE = "Value";
 
-    TopBarController(controllers::IAssetLoaderObjectPtr assetObject, controllers::IAssetLoaderObjectPtr gameBaseAssets,
+    TopBarController(IAssetLoaderObjectPtr assetObject, IAssetLoaderObjectPtr gameBaseAssets,
                      int32_t width, int32_t height, ServiceAggregation* serviceAggregation);
     ~TopBarController() override;
 
-    std::shared_ptr<SimpleLabel> createSimpleLabel(const std::string& id, const std::string& headerStr,
+    std::shared_ptr<topBarComponent::SimpleLabel> createSimpleLabel(const std::string& id, const std::string& headerStr,
                                                    const std::string& defaultValue,
                                                    platform::display::DisplayObjectPtr leftAsset = nullptr,
                                                    platform::display::DisplayObjectPtr midAsset = nullptr,
@@ -37,16 +37,16 @@ public:
         const std::string& id, const std::string& headerStr, const std::string& defaultValue,
         platform::display::DisplayObjectPtr leftAsset = nullptr, platform::display::DisplayObjectPtr midAsset = nullptr,
         platform::display::DisplayObjectPtr rightAsset = nullptr);
-    std::shared_ptr<IconLabel> createIconLabel(const std::string& id, const std::string& defaultValue,
+    std::shared_ptr<topBarComponent::IconLabel> createIconLabel(const std::string& id, const std::string& defaultValue,
                                                bool iconIsCustom = false,
                                                platform::display::DisplayObjectPtr leftAsset = nullptr,
                                                platform::display::DisplayObjectPtr midAsset = nullptr,
                                                platform::display::DisplayObjectPtr rightAsset = nullptr);
 
-    void initTopBar(const TopBarParameterObjectPtr& params);
+    void initTopBar(const topBarComponent::TopBarParameterObjectPtr& params);
     void initCustomAssetInfoBar(const platform::xml::XmlNode& data, int32_t artAssetScreenWidth,
                                 int32_t artAssetScreenHeight);
-    std::shared_ptr<customAssetComponents::BaseComponent> getChildById(const std::string& bindableId) const;
+    std::shared_ptr<topBarComponent::customAssetComponents::BaseComponent> getChildById(const std::string& bindableId) const;
 
     void setValue(const std::string& bindableId, const std::string& value);
     void incrementValue(const std::string& componentId, int32_t value);
@@ -54,7 +54,7 @@ public:
     void destroy() override;
 
     const std::shared_ptr<views::TopBarView>& topBarView() const { return topBarView_; }
-    const std::shared_ptr<customAssetComponents::CustomAssetInfoBar>& customAssetInfoBar() const { return customBar_; }
+    const std::shared_ptr<topBarComponent::customAssetComponents::CustomAssetInfoBar>& customAssetInfoBar() const { return customBar_; }
 
 private:
     void onUpdateValue(platform::events::Event& e);
@@ -62,14 +62,14 @@ private:
     platform::display::DisplayObjectPtr piece(const platform::display::DisplayObjectPtr& given, const char* symbol,
                                               bool right) const;
 
-    controllers::IAssetLoaderObjectPtr gameAssets_;
-    controllers::IAssetLoaderObjectPtr gameBaseAssets_;
+    IAssetLoaderObjectPtr gameAssets_;
+    IAssetLoaderObjectPtr gameBaseAssets_;
     int32_t width_, height_;
-    TopBarParameterObjectPtr params_;
+    topBarComponent::TopBarParameterObjectPtr params_;
     std::shared_ptr<views::TopBarView> topBarView_;
-    std::shared_ptr<customAssetComponents::CustomAssetInfoBar> customBar_;
+    std::shared_ptr<topBarComponent::customAssetComponents::CustomAssetInfoBar> customBar_;
     platform::events::Listener updateListener_;
     std::weak_ptr<platform::events::EventDispatcher> listenedRewardData_;
 };
 
-}  // namespace gameBase::topBarComponent
+}  // namespace gameBase::controllers
