@@ -21,8 +21,9 @@ import sys
 LAYERS = [
     ("platform core", ["platform/base", "platform/events", "platform/loop", "platform/reflect"]),
     ("platform", ["platform/*"]),
-    ("platform display stack", ["platform/draw", "platform/display", "platform/anim", "platform/render",
-                                "platform/device", "platform/sound", "platform/gpu", "platform/screen"]),
+    ("platform display stack", ["platform/draw", "platform/sound", "platform/display", "platform/anim",
+                                "platform/render", "platform/device", "platform/library", "platform/gpu",
+                                "platform/screen"]),
     ("framework core", ["base", "core", "serviceBase", "utilityBase", "subApplicationBase", "."]),
     ("utilities", ["utilities", "serialization"]),
     ("services", ["services"]),
@@ -34,9 +35,9 @@ LAYERS = [
 
 # The display stack bottom up; folders on one step do not include each other.
 DISPLAY_STACK = [
-    ["platform/draw"],
+    ["platform/draw", "platform/sound"],
     ["platform/display"],
-    ["platform/anim", "platform/render", "platform/device", "platform/sound"],
+    ["platform/anim", "platform/render", "platform/device", "platform/library"],
     ["platform/gpu"],
     ["platform/screen"],
 ]
