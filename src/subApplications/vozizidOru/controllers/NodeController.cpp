@@ -80,7 +80,7 @@ Group* NodeController::takeLine() {
 
 void NodeController::tryLine(Node* node, bool horizontal) {
     Group* g = takeLine();
-    g->populate(node, horizontal);
+    g->grow(node, horizontal);
     g->markMembersVisitedByType();
     if (g->length() >= Constants::CHAIN_LENGTH) {
         for (Node* m : g->members()) m->isInGroup = true;

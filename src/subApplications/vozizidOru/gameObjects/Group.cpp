@@ -19,9 +19,9 @@ Node* step(Node* n, int d) {
 }
 }  // namespace
 
-void Group::populate(Node* root, const std::string& type) { populate(root, type == HORIZONTAL); }
+void Group::populate(Node* root, const std::string& type) { grow(root, type == HORIZONTAL); }
 
-void Group::populate(Node* root, bool horizontal) {
+void Group::grow(Node* root, bool horizontal) {
     members_.clear();
     root_ = root;
     if (!root) return;
@@ -48,10 +48,8 @@ void Group::markMembersVisitedByType() {
 
 void Group::populateUnstableAndBonusNodes(std::vector<Node*>& unstableList, std::vector<Node*>& bonusList) const {
     for (Node* n : members_) {
-        auto& list = n->kind() == Node::Kind::BonusFour   ? unstableList
-                     : n->kind() == Node::Kind::BonusFive ? bonusList
-                                                          : unstableList;
         if (n->kind() == Node::Kind::None) continue;
+        auto& list = n->kind() == Node::Kind::BonusFour ? unstableList : bonusList;
         if (std::find(list.begin(), list.end(), n) == list.end()) list.push_back(n);
     }
 }

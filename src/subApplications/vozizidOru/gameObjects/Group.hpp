@@ -19,7 +19,8 @@ public:
     // Grows the line from root; a missing or already visited root leaves
     // it empty.
     void populate(Node* root, const std::string& type);
-    void populate(Node* root, bool horizontal);
+    // The same with the direction as a flag.
+    void grow(Node* root, bool horizontal);
     void markMembersVisitedByType();
     // Appends each BONUS_FOUR member to unstable and each BONUS_FIVE member
     // to bonus, each only once.
