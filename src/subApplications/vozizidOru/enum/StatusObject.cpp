@@ -70,7 +70,7 @@ void StatusObject::addGiftBonus() { giftCount_ += 1; }
 
 int StatusObject::getEndLevelBonus() {
     auto* timer = ServiceUtilityAccessor::TIMER_DISPLAY;
-    endLevelSeconds_ = timer ? timer->getTime() : 0;
+    endLevelSeconds_ = timer ? toWhole(timer->getTime()) : 0;
     const int bonus = toWhole(1.0 * levelNumber_ * endLevelSeconds_);
     applyReward(bonus, false);
     return bonus;

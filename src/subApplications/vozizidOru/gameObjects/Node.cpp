@@ -106,7 +106,8 @@ void Node::preAnimationComplete() {
 }
 
 const char* Node::action() {
-    return Config::getBonusAction(board_ ? board_->random() : utils::RandomStream::cosmetic());
+    static utils::RandomStream loose;  // a cell outside any board
+    return Config::getBonusAction(board_ ? board_->random() : loose);
 }
 
 void Node::setSelected(bool selected) {

@@ -42,9 +42,4 @@ double RandomStream::next() {
     return static_cast<double>(result >> 11) * 0x1.0p-53;
 }
 
-RandomStream& RandomStream::cosmetic() {
-    static RandomStream stream;
-    return stream;
-}
-
 }  // namespace subApplications::vozizidOru::utils

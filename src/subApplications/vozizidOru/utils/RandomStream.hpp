@@ -4,11 +4,11 @@
 
 namespace subApplications::vozizidOru::utils {
 
-// A seeded source of random numbers in [0, 1). The game keeps two: the game
-// stream, which alone decides the board (fill, refill colours and kinds,
-// bonus actions, unstable picks), and the cosmetic stream (the character's
-// choices, the unstable atoms' jitter), so that a game is a pure function of
-// its seed and its swaps however often it is drawn.
+// A seeded source of random numbers in [0, 1): the game stream, which alone
+// decides the board (fill, refill colours and kinds, bonus actions, unstable
+// picks). The character's choices and the unstable atoms' jitter draw from
+// the runtime's own generator (platform::base::random), so a game is a pure
+// function of its seed and its swaps however often the scene draws.
 class RandomStream {
 public:
     explicit RandomStream(uint64_t seed);
@@ -21,9 +21,6 @@ public:
     void reseed(uint64_t seed);
     // How many numbers were drawn since the seed was set.
     uint64_t draws() const { return draws_; }
-
-    // The process's cosmetic stream.
-    static RandomStream& cosmetic();
 
 private:
     uint64_t seed_ = 0;

@@ -36,13 +36,22 @@ inline int colourOf(char c) {
 
 inline char letterOf(const Node& n) { return n.colorIndex() < 0 ? '.' : "bgopurwy"[n.colorIndex()]; }
 
-// Fixed stand-in for the game's count-down.
+// A count-down that only counts what is asked of it.
 struct CountDown : vo::ITimerHandler {
-    void init(int, int seconds, int, bool, const std::string&) override { time = seconds; }
-    void stopTimer() override { ++stops; }
+    void init(double, double seconds, int32_t, bool, std::optional<std::string>) override { time = seconds; }
+    void resetTimer() override {}
     void startTimer() override { ++starts; }
-    int getTime() override { return time; }
-    int time = 0, stops = 0, starts = 0;
+    void stopTimer() override { ++stops; }
+    double getTime() const override { return time; }
+    void setDefaultColor(int32_t) override {}
+    void setWarningColor(int32_t) override {}
+    int32_t defaultColor() const override { return 0; }
+    int32_t warningColor() const override { return 0; }
+    void setLabelTextField(const std::shared_ptr<gameBase::interfaces::ILabelTextField>&) override {}
+    std::shared_ptr<gameBase::interfaces::ILabelTextField> labelTextField() const override { return nullptr; }
+    void cleanup() override {}
+    double time = 0;
+    int stops = 0, starts = 0;
 };
 
 class LabBoard : public ::testing::Test {

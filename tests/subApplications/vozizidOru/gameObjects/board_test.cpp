@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LabBoard.hpp"
+#include "support/LabBoard.hpp"
 #include "subApplications/vozizidOru/events/NodeEvent.hpp"
 #include "subApplications/vozizidOru/gameObjects/Group.hpp"
 
