@@ -17,8 +17,10 @@ class GameBaseController;
 class SplashScreenController;
 class InstructionScreenController;
 class EndScreenController;
-class TopBarController;
 }  // namespace gameBase::controllers
+namespace gameBase::topBarComponent {
+class TopBarController;
+}
 namespace gameBase::sound {
 class SoundManager;
 }
@@ -80,7 +82,7 @@ public:
     // Where the bitmap cursor is drawn (null without a custom cursor).
     const std::shared_ptr<platform::display::Sprite>& customCursorLayer() const { return _customCursorLayer; }
     const std::shared_ptr<views::CustomCursor>& customCursor() const { return _customCursor; }
-    const std::shared_ptr<controllers::TopBarController>& getTopBarController() const { return topBarController; }
+    const std::shared_ptr<topBarComponent::TopBarController>& getTopBarController() const { return topBarController; }
 
 protected:
     // Hooks for a game, in the order in which they come into play.
@@ -104,7 +106,7 @@ protected:
     std::shared_ptr<controllers::SplashScreenController> splashScreenProxy;
     std::shared_ptr<controllers::InstructionScreenController> instructionScreenProxy;
     std::shared_ptr<controllers::EndScreenController> endScreenProxy;
-    std::shared_ptr<controllers::TopBarController> topBarController;
+    std::shared_ptr<topBarComponent::TopBarController> topBarController;
 
 private:
     void onGameBaseAssetsLoaded(AssetGroupPtr group);

@@ -16,9 +16,11 @@ class ScreenController;
 }
 namespace gameBase::componenets {
 class TextButton;
-class TextButtonObject;
 class UISimpleButton;
 }  // namespace gameBase::componenets
+namespace gameBase::DataObjects {
+class TextButtonObject;
+}
 
 namespace gameBase::views {
 
@@ -48,8 +50,8 @@ public:
     static constexpr double MESSAGE_FONT_SIZE = 28;
     static constexpr double MESSAGE_X = 10;
 
-    ScreenView(controllers::ScreenController* controller,
-               std::shared_ptr<platform::display::DisplayObjectContainer> screenAsset,
+    // The screen clip may be absent (null) or any container.
+    ScreenView(controllers::ScreenController* controller, const platform::display::DisplayObjectPtr& screenAsset,
                ServiceAggregation* serviceAggregation);
     ~ScreenView() override;
 
@@ -100,7 +102,7 @@ protected:
     virtual void scaleAndPositionScreenAsset();
     virtual void scaleScreenAssetProportionally();
     virtual void scaleScreenAssetNonProportionally();
-    virtual std::shared_ptr<componenets::TextButtonObject> getTextButtonObject();
+    virtual std::shared_ptr<DataObjects::TextButtonObject> getTextButtonObject();
     virtual void setButtonPosition(platform::display::DisplayObject& button, int index, int count);
     virtual void alignInsideVBox(platform::display::DisplayObject& button, int index, int count);
     virtual void alignInsideHBox(platform::display::DisplayObject& button, int index, int count);
@@ -139,7 +141,7 @@ protected:
     std::vector<platform::events::Listener> _buttonHandlers;
     // The handler each button holds (the given one or the default).
     std::vector<platform::events::Listener> _attachedHandlers;
-    std::shared_ptr<componenets::TextButtonObject> _textButtonObject;
+    std::shared_ptr<DataObjects::TextButtonObject> _textButtonObject;
 };
 
 }  // namespace gameBase::views

@@ -4,7 +4,7 @@
 
 #include "gameBase/views/ScreenView.hpp"
 
-namespace gameBase::config {
+namespace gameBase::DataObjects {
 class ExtraButtonData;
 }
 
@@ -16,13 +16,13 @@ namespace gameBase::views {
 class StartMenuView : public ScreenView {
 public:
     StartMenuView(controllers::ScreenController* controller,
-                  std::shared_ptr<platform::display::DisplayObjectContainer> screenAsset,
+                  const platform::display::DisplayObjectPtr& screenAsset,
                   ServiceAggregation* serviceAggregation);
     ~StartMenuView() override;
 
     void closeScreenHandler(platform::events::Event& event) override;
     // An extra entry's click comes back here with the entry.
-    void extraButtonCallback(config::ExtraButtonData& entry);
+    void extraButtonCallback(DataObjects::ExtraButtonData& entry);
 
 protected:
     void createLayout() override;
