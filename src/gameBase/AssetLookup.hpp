@@ -2,9 +2,14 @@
 #include <string>
 
 #include "gameBase/ServiceAggregation.hpp"
+#include "platform/base/Value.hpp"
 #include "platform/display/DisplayObject.hpp"
 
 namespace gameBase {
+
+// The display object a value holds: a display object itself, or a bitmap
+// of picture data; null for anything else.
+platform::display::DisplayObjectPtr displayObjectOf(const platform::base::Value& value);
 
 // A display object of an asset group: with a linkage name, a new instance
 // of that symbol of the library loaded under assetName; without one, the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameBase/DataObjects/TextButtonObject.hpp"
+#include "gameBase/componenets/TextButtonObject.hpp"
 #include "gameBase/ServiceAggregation.hpp"
 #include "gameBase/componenets/TextButton.hpp"
 #include "gameBase/componenets/UISimpleButton.hpp"
@@ -36,7 +36,7 @@ std::string escapeHtml(const std::string& text) {
 
 // Steps shared by the classic and the GPU text button: skins, label, size.
 std::shared_ptr<componenets::TextButton> makeTextButton(const std::string& label, double buttonScale,
-                                                        const std::shared_ptr<DataObjects::TextButtonObject>& metrics,
+                                                        const std::shared_ptr<componenets::TextButtonObject>& metrics,
                                                         const std::string& upSkinName,
                                                         const std::string& downSkinName) {
     auto button = std::make_shared<componenets::TextButton>(metrics, buttonScale);
@@ -65,7 +65,7 @@ bool onDevice(ServiceAggregation* access) {
 }  // namespace
 
 std::shared_ptr<componenets::TextButton> ButtonCreator::createUIButton(
-    const std::string& label, double buttonScale, const std::shared_ptr<DataObjects::TextButtonObject>& metrics,
+    const std::string& label, double buttonScale, const std::shared_ptr<componenets::TextButtonObject>& metrics,
     const platform::events::Listener& clickHandler, const std::string& upSkinName, const std::string& downSkinName) {
     auto button = makeTextButton(label, buttonScale, metrics, upSkinName, downSkinName);
     button->addEventListener(platform::display::MouseEvent::CLICK, clickHandler);
@@ -73,7 +73,7 @@ std::shared_ptr<componenets::TextButton> ButtonCreator::createUIButton(
 }
 
 std::shared_ptr<platform::gpu::Button> ButtonCreator::createUIGpuButton(
-    const std::string& label, double buttonScale, const std::shared_ptr<DataObjects::TextButtonObject>& metrics,
+    const std::string& label, double buttonScale, const std::shared_ptr<componenets::TextButtonObject>& metrics,
     const std::string& upSkinName, const std::string& downSkinName) {
     auto button = makeTextButton(label, buttonScale, metrics, upSkinName, downSkinName);
     auto texture = [&button] {

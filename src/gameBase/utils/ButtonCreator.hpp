@@ -10,11 +10,9 @@ class Button;
 }
 namespace gameBase::componenets {
 class TextButton;
+class TextButtonObject;
 class UISimpleButton;
 }  // namespace gameBase::componenets
-namespace gameBase::DataObjects {
-class TextButtonObject;
-}
 
 namespace gameBase::utils {
 
@@ -29,12 +27,12 @@ public:
     // A text button whose click calls clickHandler; an empty down skin name
     // means none.
     static std::shared_ptr<componenets::TextButton> createUIButton(
-        const std::string& label, double buttonScale, const std::shared_ptr<DataObjects::TextButtonObject>& textButtonObject,
+        const std::string& label, double buttonScale, const std::shared_ptr<componenets::TextButtonObject>& textButtonObject,
         const platform::events::Listener& clickHandler, const std::string& upSkinName = "YellowBtnUpState",
         const std::string& downSkinName = "");
     // A GPU button of a text button's up, down and over looks.
     static std::shared_ptr<platform::gpu::Button> createUIGpuButton(
-        const std::string& label, double buttonScale, const std::shared_ptr<DataObjects::TextButtonObject>& textButtonObject,
+        const std::string& label, double buttonScale, const std::shared_ptr<componenets::TextButtonObject>& textButtonObject,
         const std::string& upSkinName, const std::string& downSkinName);
     // The circular close button, in the holder when one is given, calling
     // the handler on release ("mouseUp"), at the game area's top right.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameBase/DataObjects/TextButtonObject.hpp"
+#include "gameBase/componenets/TextButtonObject.hpp"
 #include "gameBase/ServiceAggregation.hpp"
 #include "gameBase/componenets/TextButton.hpp"
 #include "gameBase/componenets/UISimpleButton.hpp"
@@ -17,6 +17,7 @@
 #include "gameBase/utils/TextUtil.hpp"
 #include "platform/base/Trace.hpp"
 #include "platform/display/Events.hpp"
+#include "platform/display/Graphics.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
 #include "services/fontService/IFontService.hpp"
 
@@ -138,9 +139,9 @@ void ScreenView::alignToScreen(DisplayObject* object, const std::string& vertica
 
 // --- buttons ---------------------------------------------------------------
 
-std::shared_ptr<DataObjects::TextButtonObject> ScreenView::getTextButtonObject() {
+std::shared_ptr<componenets::TextButtonObject> ScreenView::getTextButtonObject() {
     double b = _buttonScale;
-    auto metrics = std::make_shared<DataObjects::TextButtonObject>(BUTTON_ASSET_WIDTH * b, BUTTON_ASSET_HEIGHT * b,
+    auto metrics = std::make_shared<componenets::TextButtonObject>(BUTTON_ASSET_WIDTH * b, BUTTON_ASSET_HEIGHT * b,
                                                                     BUTTON_FONT_SIZE * b);
     metrics->setGapBetweenButtonsX(GAP_BETWEEN_BUTTONS_X * b);
     metrics->setGapBetweenButtonsY(GAP_BETWEEN_BUTTONS_Y * b);

@@ -16,11 +16,9 @@ class ScreenController;
 }
 namespace gameBase::componenets {
 class TextButton;
+class TextButtonObject;
 class UISimpleButton;
 }  // namespace gameBase::componenets
-namespace gameBase::DataObjects {
-class TextButtonObject;
-}
 
 namespace gameBase::views {
 
@@ -102,7 +100,7 @@ protected:
     virtual void scaleAndPositionScreenAsset();
     virtual void scaleScreenAssetProportionally();
     virtual void scaleScreenAssetNonProportionally();
-    virtual std::shared_ptr<DataObjects::TextButtonObject> getTextButtonObject();
+    virtual std::shared_ptr<componenets::TextButtonObject> getTextButtonObject();
     virtual void setButtonPosition(platform::display::DisplayObject& button, int index, int count);
     virtual void alignInsideVBox(platform::display::DisplayObject& button, int index, int count);
     virtual void alignInsideHBox(platform::display::DisplayObject& button, int index, int count);
@@ -141,7 +139,7 @@ protected:
     std::vector<platform::events::Listener> _buttonHandlers;
     // The handler each button holds (the given one or the default).
     std::vector<platform::events::Listener> _attachedHandlers;
-    std::shared_ptr<DataObjects::TextButtonObject> _textButtonObject;
+    std::shared_ptr<componenets::TextButtonObject> _textButtonObject;
 };
 
 }  // namespace gameBase::views

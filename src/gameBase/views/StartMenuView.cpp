@@ -1,6 +1,6 @@
 #include "gameBase/views/StartMenuView.hpp"
 
-#include "gameBase/DataObjects/ExtraButtonData.hpp"
+#include "gameBase/config/ExtraButtonData.hpp"
 #include "gameBase/ServiceAggregation.hpp"
 #include "gameBase/config/GameFrameworkConfig.hpp"
 #include "gameBase/dispatcher/Dispatcher.hpp"
@@ -30,8 +30,8 @@ void StartMenuView::createLayout() {
     } else {
         for (const auto& entry : **extras) {
             if (!entry) continue;
-            entry->setScreenButtonCallback([this](DataObjects::ExtraButtonData& e) { extraButtonCallback(e); });
-            std::weak_ptr<DataObjects::ExtraButtonData> weak = entry;
+            entry->setScreenButtonCallback([this](config::ExtraButtonData& e) { extraButtonCallback(e); });
+            std::weak_ptr<config::ExtraButtonData> weak = entry;
             _buttonLabels.push_back(entry->label());
             _buttonHandlers.push_back([weak](platform::events::Event& e) {
                 if (auto entry = weak.lock()) entry->eventHandler(e);
@@ -50,7 +50,7 @@ void StartMenuView::playClickHandler(platform::events::Event&) {
         std::make_shared<StartMenuEvent>(StartMenuEvent::PLAY_BUTTON_CLICKED, -1));
 }
 
-void StartMenuView::extraButtonCallback(DataObjects::ExtraButtonData& entry) {
+void StartMenuView::extraButtonCallback(config::ExtraButtonData& entry) {
     dispatcher::Dispatcher::getInstance()->dispatchEvent(
         std::make_shared<StartMenuEvent>(entry.eventType(), entry.optionId()));
 }

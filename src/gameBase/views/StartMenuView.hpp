@@ -4,7 +4,7 @@
 
 #include "gameBase/views/ScreenView.hpp"
 
-namespace gameBase::DataObjects {
+namespace gameBase::config {
 class ExtraButtonData;
 }
 
@@ -22,7 +22,7 @@ public:
 
     void closeScreenHandler(platform::events::Event& event) override;
     // An extra entry's click comes back here with the entry.
-    void extraButtonCallback(DataObjects::ExtraButtonData& entry);
+    void extraButtonCallback(config::ExtraButtonData& entry);
 
 protected:
     void createLayout() override;
