@@ -152,3 +152,28 @@ TEST_F(Hints, EverySwapTheEngineAcceptsIsFound) {
         EXPECT_EQ(hints->findHints(nodes()) != nullptr, any) << seed;
     }
 }
+
+TEST_F(Hints, TheGridSearchAgreesWithThePatternWalk) {
+    // The literal walk over the atoms' links, pattern by pattern.
+    auto walk = [&](const std::vector<HintController::Pattern>& set) -> Node* {
+        for (auto& n : board->nods())
+            for (const auto& p : set)
+                for (bool horizontal : {true, false})
+                    if (Node* hit = HintController::match(p, n.get(), horizontal)) return hit;
+        return nullptr;
+    };
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        makeBoard(seed, static_cast<int>(seed % 10));
+        // Plant a random few specials so that every branch is reached.
+        for (int i = 0; i < 3; ++i) board->node(static_cast<int>((seed * 7 + i * 13) % 64))->setKind(Node::Kind::BonusFive, false);
+        Node* expected = walk(HintController::fivePatterns());
+        if (!expected) expected = walk(HintController::fourPatterns());
+        Node* got = hints->findHints(nodes());
+        if (expected) {
+            EXPECT_EQ(got, expected) << seed;
+        } else {
+            EXPECT_EQ(got == nullptr, walk(HintController::threePatterns()) == nullptr) << seed;
+        }
+        EXPECT_EQ(hints->simpleFindHasMove(nodes()), walk(HintController::threePatterns()) != nullptr) << seed;
+    }
+}
