@@ -128,7 +128,7 @@ def main():
                     data = png(2, 2, (255, 0, 255, 255))
                 elif ext == ".xml":
                     data = xml(os.path.basename(path))
-                elif ext == ".mp3":
+                elif ext in (".mp3", ".ogg", ".wav"):
                     data = wav()
                 elif ext == ".alib":
                     data = library(os.path.basename(path), args.packer)
