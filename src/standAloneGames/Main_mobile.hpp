@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/coreBootstrap/Bootstrap.hpp"
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/library/Loader.hpp"
+#include "standAloneGames/ServiceListForBootstrap.hpp"
+
+namespace standAloneGames {
+
+// The entry view of the app: the root of the window. It shows a temporary
+// background, starts the framework with the stand-alone content lists on
+// the window's first resize and, once every stage has ended, calls
+// createArcade().
+class Main_mobile : public platform::display::Sprite {
+public:
+    static constexpr const char* QUALIFIED_NAME = "com.pomarly::Main_mobile";
+    // Where the temporary background's picture comes from: the game base's
+    // own library, symbol "BG_Blue", read before the framework runs.
+    static constexpr const char* BACKGROUND_SYMBOL = "BG_Blue";
+
+    Main_mobile();
+    ~Main_mobile() override;
+    std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
+
+    // Builds the lists and starts the bootstrap.
+    void initialize();
+
+    const std::shared_ptr<core::Core>& core() const { return _core; }
+    const std::shared_ptr<platform::display::Bitmap>& background() const { return _pawBackground; }
+    const std::unique_ptr<core::coreBootstrap::Bootstrap>& bootstrap() const { return bootstrap_; }
+
+protected:
+    virtual ServiceListForBootstrap getServiceList() { return ServiceListForBootstrap(); }
+    // What to do once the framework runs.
+    virtual void createArcade() {}
+    void onCoreLoaded(platform::events::Event& event);
+
+    std::shared_ptr<platform::display::Bitmap> _pawBackground;
+    std::shared_ptr<core::Core> _core;
+
+private:
+    void onAddedToStage(platform::events::Event& event);
+    void onFirstResize(platform::events::Event& event);
+    void loadBackground();
+    void showBackground(const platform::base::Value& picture);
+    void fitBackground();
+
+    std::unique_ptr<core::coreBootstrap::Bootstrap> bootstrap_;
+    std::shared_ptr<platform::library::Loader> backgroundLoader_;
+    platform::events::Listener addedListener_;
+    platform::events::Listener resizeListener_;
+    platform::events::Listener completeListener_;
+    platform::events::Listener backgroundListener_;
+    platform::display::Stage* resizeSource_ = nullptr;  // never owns
+};
+
+}  // namespace standAloneGames

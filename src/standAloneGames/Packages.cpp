@@ -1,0 +1,56 @@
+#include "standAloneGames/Packages.hpp"
+
+#include "Registry.hpp"
+#include "platform/reflect/ClassRegistry.hpp"
+#include "services/assetLoaderService/AssetLoaderService.hpp"
+#include "services/deviceDataService/DeviceDataService.hpp"
+#include "services/fontService/FontService.hpp"
+#include "services/localStorageService/LocalStorageService.hpp"
+#include "services/soundService/SoundService.hpp"
+#include "services/statisticsService/StatisticsService.hpp"
+#include "services/styleService/StyleService.hpp"
+#include "utilities/mobileLayoutUtility/MobileLayoutUtility.hpp"
+#include "utilities/pObjectLibrary/PObjectLibrary.hpp"
+#include "utilities/stringFormattingUtility/StringFormattingUtility.hpp"
+
+namespace standAloneGames {
+
+namespace {
+
+// The settings record with other server addresses, registered under the
+// record's own name in place of the build's.
+class LocalServerRegistry : public Registry {
+public:
+    LocalServerRegistry() : Registry(addresses().apiUrl, addresses().apiUrl, addresses().assetsUrl) {}
+    static ServerAddresses& addresses() {
+        static ServerAddresses a;
+        return a;
+    }
+};
+
+}  // namespace
+
+void registerPackages(const ServerAddresses& servers) {
+    auto& registry = platform::reflect::ClassRegistry::instance();
+    if (registry.sealed()) return;
+    Registry::registerPackage();
+    if (!servers.apiUrl.empty()) {
+        ServerAddresses& a = LocalServerRegistry::addresses();
+        a = servers;
+        if (a.assetsUrl.empty()) a.assetsUrl = a.apiUrl;
+        registry.registerClass(platform::reflect::classInfo<LocalServerRegistry>());
+    }
+    utilities::pObjectLibrary::PObjectLibrary::registerPackage();
+    utilities::mobileLayoutUtility::MobileLayoutUtility::registerPackage();
+    utilities::stringFormattingUtility::StringFormattingUtility::registerPackage();
+    services::fontService::FontService::registerPackage();
+    services::localStorageService::LocalStorageService::registerPackage();
+    services::deviceDataService::DeviceDataService::registerPackage();
+    services::assetLoaderService::AssetLoaderService::registerPackage();
+    services::statisticsService::StatisticsService::registerPackage();
+    services::styleService::StyleService::registerPackage();
+    services::soundService::SoundService::registerPackage();
+    registry.seal();
+}
+
+}  // namespace standAloneGames

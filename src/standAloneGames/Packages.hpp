@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace standAloneGames {
+
+// Where the world's servers are when the defaults of the build are not
+// wanted (a local world server): empty texts keep the build's values.
+struct ServerAddresses {
+    std::string apiUrl;
+    std::string assetsUrl;
+};
+
+// Registers every package's classes, accessor slots and record aliases,
+// the settings record (with the given server addresses, when any), and
+// seals the class registry: nothing registers later.
+void registerPackages(const ServerAddresses& servers = {});
+
+}  // namespace standAloneGames
