@@ -100,6 +100,16 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// An address split by the same parser that sends requests, so that what a
+// check decides about an address is what the request will do.
+struct UrlParts {
+    std::string scheme;     // lower case
+    std::string host;       // lower case; IPv6 in brackets ("[::1]")
+    std::string port;       // as written, empty when not given
+    bool hasUserInfo = false;  // a user name or password before "@"
+};
+std::optional<UrlParts> parseUrl(const std::string& url);
+
 // "a=1&b=x%20y": percent-encoding of form variables.
 std::string urlEncode(std::string_view s);
 std::string encodeForm(const HeaderList& variables);

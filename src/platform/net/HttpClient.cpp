@@ -126,6 +126,36 @@ HeaderList decodeForm(std::string_view query) {
     return out;
 }
 
+// ---------------------------------------------------------------- addresses
+
+std::optional<UrlParts> parseUrl(const std::string& url) {
+    CURLU* h = curl_url();
+    if (!h) return std::nullopt;
+    std::optional<UrlParts> out;
+    if (curl_url_set(h, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        auto part = [h](CURLUPart what) -> std::optional<std::string> {
+            char* v = nullptr;
+            if (curl_url_get(h, what, &v, 0) != CURLUE_OK || !v) return std::nullopt;
+            std::string s(v);
+            curl_free(v);
+            return s;
+        };
+        auto scheme = part(CURLUPART_SCHEME);
+        auto host = part(CURLUPART_HOST);
+        if (scheme && host) {
+            UrlParts p;
+            p.scheme = base::text::toLower(*scheme);
+            p.host = base::text::toLower(*host);
+            p.port = part(CURLUPART_PORT).value_or("");
+            p.hasUserInfo = part(CURLUPART_USER).has_value() || part(CURLUPART_PASSWORD).has_value() ||
+                            part(CURLUPART_OPTIONS).has_value();
+            out = std::move(p);
+        }
+    }
+    curl_url_cleanup(h);
+    return out;
+}
+
 // ---------------------------------------------------------------- client
 
 namespace {
@@ -264,7 +294,9 @@ struct HttpClient::State {
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A redirect never takes an https request down to plain http.
+        bool secure = base::text::startsWith(base::text::toLower(r.url.substr(0, 8)), "https://");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, clampMs(r.connectTimeoutMs));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, clampMs(r.timeoutMs));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -179,20 +179,26 @@ base::Value toValue(const Local<T>&) {
 }
 
 // Coercions: numbers wrap as 32-bit, texts keep null, lists and objects take
-// only their own kind (or null), references are checked by type.
+// only their own kind (or null), references are checked by type. Number and
+// flag fields refuse containers: a list, object or record is never a number.
+inline bool isContainer(const base::Value& v) { return v.isArray() || v.isObject() || v.isRef(); }
 inline bool fromValue(const base::Value& v, int32_t& out) {
+    if (isContainer(v)) return false;
     out = v.toInt32();
     return true;
 }
 inline bool fromValue(const base::Value& v, uint32_t& out) {
+    if (isContainer(v)) return false;
     out = v.toUInt32();
     return true;
 }
 inline bool fromValue(const base::Value& v, double& out) {
+    if (isContainer(v)) return false;
     out = v.toNumber();
     return true;
 }
 inline bool fromValue(const base::Value& v, bool& out) {
+    if (isContainer(v)) return false;
     out = v.truthy();
     return true;
 }
