@@ -286,6 +286,7 @@ using GetT = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 template <class T>
 T defaultOf() {
     if constexpr (std::is_same_v<T, double>) return std::numeric_limits<double>::quiet_NaN();
+    else if constexpr (std::is_same_v<T, base::Value>) return base::Value(nullptr);  // "any value" starts null
     else return T{};
 }
 
