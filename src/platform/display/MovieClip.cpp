@@ -1,6 +1,7 @@
 #include "platform/display/MovieClip.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::display {
 
@@ -38,6 +39,8 @@ DisplayObjectPtr SymbolLibrary::create(const std::string& name) const {
     if (s->factory) return s->factory();
     return std::make_shared<MovieClip>(s);
 }
+
+void SymbolLibrary::remove(const std::string& name) { symbols_.erase(name); }
 
 void SymbolLibrary::clear() { symbols_.clear(); }
 
@@ -150,6 +153,16 @@ void MovieClip::enterFrame(int frame) {
     }
     setRequiresRedraw();
     if (changedFrame && firstShown_) {
+        if (symbol_) {
+            auto sound = symbol_->sounds.find(frame_);
+            if (sound != symbol_->sounds.end() && sound->second) {
+                std::erase_if(channels_, [](auto& c) { return !c->isActive(); });
+                if (auto channel = sound->second->play()) {
+                    channel->setVolume(soundVolume_);
+                    channels_.push_back(std::move(channel));
+                }
+            }
+        }
         auto it = scripts_.find(frame_);
         if (it != scripts_.end()) {
             auto script = it->second;
@@ -158,12 +171,23 @@ void MovieClip::enterFrame(int frame) {
     }
 }
 
+void MovieClip::setSoundVolume(double volume) {
+    soundVolume_ = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
+    std::erase_if(channels_, [](auto& c) { return !c->isActive(); });
+    for (auto& c : channels_) c->setVolume(soundVolume_);
+}
+
+void MovieClip::setPlaysOffStage(bool v) {
+    playsOffStage_ = v;
+    if (v) firstShown_ = true;
+}
+
 void MovieClip::advanceTimelines() {
     auto snapshot = allClips();
     for (MovieClip* c : snapshot) {
         auto& live = allClips();
         if (std::find(live.begin(), live.end(), c) == live.end()) continue;
-        if (!c->stage()) continue;
+        if (!c->stage() && !c->playsOffStage_) continue;
         auto keep = c->weak_from_this().lock();
         if (!c->firstShown_) {
             // The first frame's script runs when the clip is first shown.

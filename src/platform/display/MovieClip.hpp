@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.hpp"
+#include "platform/sound/Sound.hpp"
 
 namespace platform::display {
 
@@ -33,6 +34,8 @@ struct SymbolDefinition {
     std::map<std::string, int> labels;
     std::vector<Child> children;
     std::function<DisplayObjectPtr()> factory;
+    // Sounds that start when the playhead enters their frame (1-based).
+    std::map<int, sound::SoundPtr> sounds = {};
 };
 
 // Symbols by name, instantiated on request.
@@ -44,6 +47,8 @@ public:
     // A new instance (a MovieClip for timelines), or null for an unknown name.
     DisplayObjectPtr create(const std::string& name) const;
     std::shared_ptr<const SymbolDefinition> find(const std::string& name) const;
+    // Instances already made keep their definition.
+    void remove(const std::string& name);
     void clear();
 
 private:
@@ -79,7 +84,16 @@ public:
     // Scripts are keyed by 0-based frame index, as the editor numbers them.
     void addFrameScript(int frameIndex, std::function<void()> script);
 
-    // One timeline step for every playing clip on a stage.
+    // The volume, 0 to 1, of the sounds its timeline starts; setting it
+    // changes those that still sound.
+    double soundVolume() const { return soundVolume_; }
+    void setSoundVolume(double volume);
+    // A clip that carries only sound plays its timeline (and runs its frame
+    // scripts) off the stage too.
+    bool playsOffStage() const { return playsOffStage_; }
+    void setPlaysOffStage(bool v);
+
+    // One timeline step for every playing clip on a stage (or playing off it).
     static void advanceTimelines();
 
 private:
@@ -91,6 +105,9 @@ private:
     bool firstShown_ = false;
     std::map<int, std::function<void()>> scripts_;
     std::map<std::string, DisplayObjectPtr> timelineChildren_;
+    double soundVolume_ = 1;
+    bool playsOffStage_ = false;
+    std::vector<sound::SoundChannelPtr> channels_;
 };
 
 }  // namespace platform::display

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/events/EventDispatcher.hpp"
+
+namespace platform::display {
+class Stage;
+}
+
+namespace gameBase {
+
+// Finds out once whether the GPU layer runs on hardware: on the first
+// creation of the first GPU layer's drawing context it reads the driver's
+// description and tells the current access point
+// (handleGPUAccelerationState); a software driver counts as disabled.
+class GPUAccelerationDetector {
+public:
+    explicit GPUAccelerationDetector(platform::display::Stage* stage);
+    ~GPUAccelerationDetector();
+    GPUAccelerationDetector(const GPUAccelerationDetector&) = delete;
+    GPUAccelerationDetector& operator=(const GPUAccelerationDetector&) = delete;
+
+    void cleanup();
+    // Whether the description names a software driver.
+    static bool isSoftwareDriver(const std::string& driverInfo);
+
+private:
+    void onContextCreated(platform::events::Event& event);
+
+    platform::display::Stage* _stage = nullptr;  // never owns
+    platform::events::EventDispatcher* _slot = nullptr;
+    platform::events::Listener _listener;
+};
+
+}  // namespace gameBase

@@ -1,0 +1,277 @@
+#include "platform/sound/MixerAudio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/base/Trace.hpp"
+#include "platform/loop/EventLoop.hpp"
+
+namespace platform::sound {
+
+namespace {
+std::atomic<MixerAudio*> gCurrent{nullptr};
+}  // namespace
+
+// One playback on one mixer channel.
+class MixerChannel : public SoundChannel {
+public:
+    MixerChannel(std::weak_ptr<MixerAudio> backend, std::shared_ptr<MixerSound> sound, Mix_Chunk* slice, int channel,
+                 uint64_t generation, double startMs, double bytesPerMs)
+        : backend_(std::move(backend)), sound_(std::move(sound)), slice_(slice), channel_(channel),
+          generation_(generation), start_(startMs), bytesPerMs_(bytesPerMs) {}
+    ~MixerChannel() override {
+        if (slice_) Mix_FreeChunk(slice_);
+    }
+    std::string qualifiedClassName() const override { return "platform.sound::MixerChannel"; }
+
+    double position() const override {
+        double length = sound_->length();
+        double span = length - start_;
+        if (!active_ || span <= 0) return active_ ? start_ : lastPosition_;
+        auto b = backend_.lock();
+        if (!b) return start_;
+        double elapsed = static_cast<double>(b->meters_[channel_].bytes.load()) / bytesPerMs_;
+        return start_ + std::fmod(elapsed, span);
+    }
+    double leftPeak() const override { return peak(true); }
+    double rightPeak() const override { return peak(false); }
+    double volume() const override { return volume_; }
+    void setVolume(double v) override {
+        volume_ = std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0);
+        if (active_) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    }
+    void stop() override {
+        if (!active_) return;
+        lastPosition_ = position();
+        active_ = false;
+        if (auto b = backend_.lock()) b->halt(channel_);
+    }
+    bool isActive() const override { return active_; }
+
+    int channel() const { return channel_; }
+    uint64_t generation() const { return generation_; }
+    // The channel played out (called on the loop).
+    void complete() {
+        if (!active_) return;
+        lastPosition_ = sound_->length();
+        active_ = false;
+        dispatchEvent(std::make_shared<events::Event>(SoundEvents::SOUND_COMPLETE));
+    }
+    // Forgotten without an event (the device went away).
+    void drop() {
+        if (active_) lastPosition_ = position();
+        active_ = false;
+    }
+
+private:
+    double peak(bool left) const {
+        if (!active_) return 0;
+        auto b = backend_.lock();
+        if (!b) return 0;
+        auto& m = b->meters_[channel_];
+        return std::clamp(static_cast<double>(left ? m.left.load() : m.right.load()) * volume_, 0.0, 1.0);
+    }
+    std::weak_ptr<MixerAudio> backend_;
+    std::shared_ptr<MixerSound> sound_;  // keeps the samples alive while they play
+    Mix_Chunk* slice_;                   // the part from the start position on, or null
+    int channel_;
+    uint64_t generation_;
+    double start_;
+    double bytesPerMs_;
+    double volume_ = 1;
+    double lastPosition_ = 0;
+    bool active_ = true;
+};
+
+MixerSound::MixerSound(std::weak_ptr<MixerAudio> backend, Mix_Chunk* chunk, double lengthMs)
+    : backend_(std::move(backend)), chunk_(chunk), length_(lengthMs) {}
+
+MixerSound::~MixerSound() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+SoundChannelPtr MixerSound::play(double startMs, int loops) {
+    auto backend = backend_.lock();
+    if (!backend || !chunk_) return nullptr;
+    return backend->start(sharedAs<MixerSound>(), startMs, loops);
+}
+
+MixerAudio::MixerAudio() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            reason_ = std::string("audio could not start: ") + SDL_GetError();
+        } else {
+            ownsSubsystem_ = true;
+        }
+    }
+    if (reason_.empty()) {
+        Mix_Init(MIX_INIT_OGG);
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+            reason_ = std::string("no audio device: ") + Mix_GetError();
+        } else {
+            Uint16 format = 0;
+            Mix_QuerySpec(&frequency_, &format, &outputChannels_);
+            bytesPerFrame_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * outputChannels_;
+            available_ = frequency_ > 0 && bytesPerFrame_ > 0;
+            if (!available_) {
+                reason_ = "the audio device reports no format";
+                Mix_CloseAudio();
+            }
+        }
+    }
+    if (!available_) {
+        base::trace("[MixerAudio] sound is off, " + reason_);
+        if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsSubsystem_ = false;
+        return;
+    }
+    gCurrent = this;
+    Mix_ChannelFinished(&MixerAudio::onChannelFinished);
+    setChannelLimit(DEFAULT_CHANNEL_LIMIT);
+}
+
+MixerAudio::~MixerAudio() {
+    if (!available_) return;
+    for (auto& c : active_)
+        if (c) c->drop();
+    Mix_HaltChannel(-1);
+    Mix_ChannelFinished(nullptr);
+    gCurrent = nullptr;
+    active_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::setChannelLimit(int limit) {
+    limit = std::clamp(limit, 0, MAX_CHANNELS);
+    if (!available_) {
+        limit_ = limit;
+        return;
+    }
+    // Channels above the new limit are ended first.
+    for (int i = limit; i < static_cast<int>(active_.size()); ++i)
+        if (active_[i]) active_[i]->stop();
+    limit_ = Mix_AllocateChannels(limit);
+    active_.resize(limit_);
+}
+
+int MixerAudio::activeChannels() const {
+    return static_cast<int>(std::count_if(active_.begin(), active_.end(), [](auto& c) { return c != nullptr; }));
+}
+
+SoundPtr MixerAudio::decode(const std::vector<uint8_t>& bytes, std::string* error) {
+    SoundFileInfo info;
+    if (!probeSoundFile(bytes, info, error)) return nullptr;
+    if (!available_) return std::make_shared<MixerSound>(weak_from_this(), nullptr, info.lengthMs);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        if (error) *error = std::string("the sound could not be decoded: ") + Mix_GetError();
+        return nullptr;
+    }
+    double length = static_cast<double>(chunk->alen / bytesPerFrame_) * 1000.0 / frequency_;
+    return std::make_shared<MixerSound>(weak_from_this(), chunk, length);
+}
+
+SoundChannelPtr MixerAudio::start(const std::shared_ptr<MixerSound>& sound, double startMs, int loops) {
+    if (!available_) return nullptr;
+    // A channel is ours until its end has been handled on the loop.
+    int channel = -1;
+    for (int i = 0; i < static_cast<int>(active_.size()); ++i)
+        if (!active_[i] && !Mix_Playing(i)) {
+            channel = i;
+            break;
+        }
+    if (channel < 0) return nullptr;
+
+    Mix_Chunk* whole = sound->chunk();
+    double bytesPerMs = static_cast<double>(frequency_) * bytesPerFrame_ / 1000.0;
+    startMs = std::isfinite(startMs) ? std::clamp(startMs, 0.0, sound->length()) : 0.0;
+    Uint32 offset = static_cast<Uint32>(startMs * bytesPerMs);
+    offset -= offset % bytesPerFrame_;
+    Mix_Chunk* slice = nullptr;
+    Mix_Chunk* toPlay = whole;
+    if (offset > 0) {
+        if (offset >= whole->alen) offset = whole->alen > static_cast<Uint32>(bytesPerFrame_)
+                                                ? whole->alen - bytesPerFrame_
+                                                : 0;
+        slice = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
+        if (!slice) return nullptr;
+        toPlay = slice;
+    }
+    auto& meter = meters_[channel];
+    uint64_t generation = meter.generation.load() + 1;
+    meter.generation = generation;
+    meter.bytes = 0;
+    meter.left = 0;
+    meter.right = 0;
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    Mix_UnregisterAllEffects(channel);
+    Mix_RegisterEffect(channel, &MixerAudio::onEffect, nullptr, &meter);
+    int plays = std::max(1, loops);
+    if (Mix_PlayChannel(channel, toPlay, plays - 1) < 0) {
+        if (slice) Mix_FreeChunk(slice);
+        return nullptr;
+    }
+    auto handle = std::make_shared<MixerChannel>(weak_from_this(), sound, slice, channel, generation, startMs,
+                                                 bytesPerMs);
+    active_[channel] = handle;
+    return handle;
+}
+
+void MixerAudio::halt(int channel) {
+    if (channel < 0 || channel >= static_cast<int>(active_.size())) return;
+    auto keep = std::move(active_[channel]);
+    active_[channel].reset();
+    Mix_HaltChannel(channel);
+}
+
+void MixerAudio::stopAll() {
+    for (auto& c : active_)
+        if (c) c->drop();
+    active_.assign(active_.size(), nullptr);
+    if (available_) Mix_HaltChannel(-1);
+}
+
+void MixerAudio::finished(int channel, uint64_t generation) {
+    if (channel < 0 || channel >= static_cast<int>(active_.size())) return;
+    auto handle = active_[channel];
+    if (!handle || handle->generation() != generation) return;
+    active_[channel].reset();
+    handle->complete();
+}
+
+// On the audio thread (or inside Mix_HaltChannel on the loop).
+void MixerAudio::onChannelFinished(int channel) {
+    MixerAudio* self = gCurrent.load();
+    if (!self || channel < 0 || channel >= MAX_CHANNELS) return;
+    uint64_t generation = self->meters_[channel].generation.load();
+    std::weak_ptr<MixerAudio> weak = self->weak_from_this();
+    loop::EventLoop::instance().post([weak, channel, generation] {
+        if (auto b = weak.lock()) b->finished(channel, generation);
+    });
+}
+
+// On the audio thread: counts the bytes played and keeps the peak levels.
+void MixerAudio::onEffect(int, void* stream, int len, void* udata) {
+    auto* meter = static_cast<Meter*>(udata);
+    meter->bytes += static_cast<uint64_t>(len);
+    MixerAudio* self = gCurrent.load();
+    if (!self || self->outputChannels_ != 2 || self->bytesPerFrame_ != 4) return;
+    auto* s = static_cast<const Sint16*>(stream);
+    int frames = len / 4;
+    int left = 0, right = 0;
+    for (int i = 0; i < frames; ++i) {
+        left = std::max(left, std::abs(static_cast<int>(s[2 * i])));
+        right = std::max(right, std::abs(static_cast<int>(s[2 * i + 1])));
+    }
+    meter->left = static_cast<float>(left) / 32768.0f;
+    meter->right = static_cast<float>(right) / 32768.0f;
+}
+
+}  // namespace platform::sound

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/sound/MixerAudio.hpp"
+#include "platform/testing/ManualClock.hpp"
+
+namespace sound = platform::sound;
+
+namespace {
+
+std::vector<uint8_t> readData(const std::string& name) {
+    std::ifstream in(std::string(TUMLET_TEST_DIR) + "/platform/sound/data/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// SDL's dummy audio driver consumes the mix in real time, so channels end.
+TEST(MixerAudio, RealWavAndOggDecodePlayReportTheirLengthAndComplete) {
+    platform::testing::ManualClock clock;
+    auto audio = std::make_shared<sound::MixerAudio>();
+    ASSERT_TRUE(audio->available()) << audio->unavailableReason();
+    sound::setAudio(audio);
+
+    struct Case {
+        const char* file;
+        double lengthMs;
+    };
+    for (const Case& c : {Case{"tone300ms.wav", 300}, Case{"tone400ms.ogg", 400}}) {
+        SCOPED_TRACE(c.file);
+        std::string error;
+        auto s = sound::decodeSound(readData(c.file), &error);
+        ASSERT_TRUE(s) << error;
+        EXPECT_NEAR(s->length(), c.lengthMs, 1.0);
+
+        auto channel = s->play();
+        ASSERT_TRUE(channel);
+        int completions = 0;
+        channel->addEventListener(sound::SoundEvents::SOUND_COMPLETE,
+                                  [&](platform::events::Event&) { ++completions; });
+        EXPECT_EQ(audio->activeChannels(), 1);
+        ASSERT_TRUE(clock.runUntil([&] { return completions > 0; }, 5000));
+        EXPECT_FALSE(channel->isActive());
+        EXPECT_EQ(audio->activeChannels(), 0);
+        clock.runUntil([] { return false; }, 100);
+        EXPECT_EQ(completions, 1);
+    }
+    sound::setAudio(nullptr);
+}
+
+TEST(MixerAudio, StoppedAndStopAllChannelsSendNoCompletionAndLimitRefuses) {
+    platform::testing::ManualClock clock;
+    auto audio = std::make_shared<sound::MixerAudio>();
+    ASSERT_TRUE(audio->available()) << audio->unavailableReason();
+    auto s = audio->decode(readData("tone300ms.wav"));
+    ASSERT_TRUE(s);
+    audio->setChannelLimit(2);
+    int completions = 0;
+    auto count = [&](platform::events::Event&) { ++completions; };
+    auto a = s->play(100);
+    auto b = s->play();
+    ASSERT_TRUE(a && b);
+    EXPECT_FALSE(s->play());
+    a->addEventListener(sound::SoundEvents::SOUND_COMPLETE, count);
+    b->addEventListener(sound::SoundEvents::SOUND_COMPLETE, count);
+    EXPECT_GE(a->position(), 100);
+    a->stop();
+    audio->stopAll();
+    EXPECT_EQ(audio->activeChannels(), 0);
+    clock.runUntil([] { return false; }, 500);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(s->play());
+}
+
+TEST(Sound, ProbeReadsHeadersAndRefusesOtherBytes) {
+    sound::SoundFileInfo info;
+    ASSERT_TRUE(sound::probeSoundFile(readData("tone300ms.wav"), info));
+    EXPECT_EQ(info.kind, sound::SoundFileInfo::Kind::Wav);
+    EXPECT_DOUBLE_EQ(info.lengthMs, 300);
+    ASSERT_TRUE(sound::probeSoundFile(readData("tone400ms.ogg"), info));
+    EXPECT_EQ(info.kind, sound::SoundFileInfo::Kind::OggVorbis);
+    EXPECT_NEAR(info.lengthMs, 400, 1);
+
+    std::string error;
+    auto wav = readData("tone300ms.wav");
+    for (auto bytes : {std::vector<uint8_t>{}, std::vector<uint8_t>{'R', 'I', 'F', 'F'},
+                       std::vector<uint8_t>(wav.begin(), wav.begin() + 20), std::vector<uint8_t>(100, 0x4F)}) {
+        EXPECT_FALSE(sound::probeSoundFile(bytes, info, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
