@@ -79,7 +79,12 @@ public:
 
 // libcurl behind one worker thread that drives a multi handle; completions
 // are posted to the event loop. Destroying the client aborts what is still
-// running without calling back.
+// running without calling back. Connections are bounded: requests beyond
+// the bounds wait, in order, until one is free (their time-outs start when
+// they go out).
+inline constexpr size_t kMaxHostConnections = 6;
+inline constexpr size_t kMaxConnections = 24;
+
 class HttpClient : public IHttpClient {
 public:
     HttpClient();
