@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameBase/controllers/ScreenController.hpp"
+#include "gameBase/controllers/ZuzeRodiSend.hpp"
 #include "platform/events/Event.hpp"
 #include "services/transportHTTPService/AMFResponse.hpp"
 
@@ -37,6 +38,9 @@ public:
     void destroy() override;
 
     std::shared_ptr<views::GameEndView> endView() const;
+    // Shared with the log-in panel by the screen flow.
+    void setSendLedger(ZuzeRodiSendPtr ledger);
+    const ZuzeRodiSendPtr& sendLedger() const { return sends_; }
 
 protected:
     std::shared_ptr<views::ScreenView> createView() override;
@@ -50,6 +54,7 @@ private:
     void onNetworkStatusChange(platform::events::Event& event);
     void listenForNetwork(bool on);
 
+    ZuzeRodiSendPtr sends_ = std::make_shared<ZuzeRodiSend>();
     platform::events::Listener networkListener_;
     bool listening_ = false;
     // Liveness for answers that arrive after destroy.
