@@ -12,7 +12,7 @@
 namespace core::interfaces {
 class ICore;
 }
-namespace services::assetLoaderService {
+namespace services::assetLoaderService::interfaces {
 class IAssetLoaderService;
 class IAssetLoaderObject;
 }  // namespace services::assetLoaderService
@@ -47,7 +47,7 @@ class TransportHTTPHelper;
 
 namespace gameBase {
 
-using AssetGroupPtr = std::shared_ptr<services::assetLoaderService::IAssetLoaderObject>;
+using AssetGroupPtr = std::shared_ptr<services::assetLoaderService::interfaces::IAssetLoaderObject>;
 // The continuation of a game-state question: the server's reply, or null.
 using AMFCallback = services::transportHTTPService::interfaces::AMFCallback;
 
@@ -96,7 +96,7 @@ public:
     const platform::display::Rectangle& viewPort() const { return _screenSize; }
     bool isLandscapeOrientation() const { return _width > _height; }
 
-    services::assetLoaderService::IAssetLoaderService* assetLoaderService() const { return _assetLoaderService.get(); }
+    services::assetLoaderService::interfaces::IAssetLoaderService* assetLoaderService() const { return _assetLoaderService.get(); }
     services::deviceDataService::IDeviceDataService* deviceDataService() const { return _deviceDataService.get(); }
     services::fontService::IFontService* fontService() const { return _fontService.get(); }
     services::soundService::ISoundService* soundService() const { return _soundService.get(); }
@@ -162,7 +162,7 @@ protected:
     int _width = 0;
     int _height = 0;
     platform::display::Rectangle _screenSize;
-    std::shared_ptr<services::assetLoaderService::IAssetLoaderService> _assetLoaderService;
+    std::shared_ptr<services::assetLoaderService::interfaces::IAssetLoaderService> _assetLoaderService;
     std::shared_ptr<services::deviceDataService::IDeviceDataService> _deviceDataService;
     std::shared_ptr<services::fontService::IFontService> _fontService;
     std::shared_ptr<services::soundService::ISoundService> _soundService;

@@ -141,7 +141,7 @@ void EndScreenController::switchButtonLabelIfApplicable() {
 }
 
 void EndScreenController::showSendZuzerodiSuccessMessage(bool, const std::string& message) {
-    if (view_) view_->showMessage(message);
+    say(message);
 }
 
 void EndScreenController::replayClickHandler(platform::events::Event&) {
@@ -170,7 +170,7 @@ void EndScreenController::sendZuzeRodiSuccesHandler(const AMFResponsePtr& respon
     }
     if (auto view = endView()) view->standaloneShowZuzerodiSentStatus(true);
     if (serviceAggregation_ && serviceAggregation_->rewardData()) serviceAggregation_->rewardData()->setScore(0);
-    if (view_) view_->showMessage(enums::TextConstants::ZUZERODI_SENT);
+    say(enums::TextConstants::ZUZERODI_SENT);
     switchButtonLabelIfApplicable();
 }
 
@@ -179,7 +179,7 @@ void EndScreenController::sendZuzeRodiFailureHandler(const AMFResponsePtr& resul
     auto error = errorRecordOf(result);
     std::string message = enums::TextConstants::ZUZERODI_SENDING_FAILED;
     if (error && error->getMessage()) message = *error->getMessage();
-    if (view_) view_->showMessage(message);
+    say(message);
 }
 
 void EndScreenController::onClickAppStore(platform::events::Event&) {
@@ -188,7 +188,7 @@ void EndScreenController::onClickAppStore(platform::events::Event&) {
     auto* stats = serviceAggregation_->statisticsService();
     if (!device || !device->isNetworkAvailable()) {
         if (stats) stats->trackPomarlyPageClick(serviceAggregation_->statsPrefix() + "attempt_creating-account-offline");
-        if (view_) view_->showMessage(enums::TextConstants::WIFI_REQUIRED_TO_LOAD_APPLICATION);
+        say(enums::TextConstants::WIFI_REQUIRED_TO_LOAD_APPLICATION);
         return;
     }
     std::string page;
@@ -216,6 +216,11 @@ void EndScreenController::listenForNetwork(bool on) {
         device->removeEventListener(services::deviceDataService::DeviceDataServiceEvent::NETWORK_STATUS_CHANGE,
                                     networkListener_);
     listening_ = on;
+}
+
+void EndScreenController::say(const std::string& text) {
+    message_ = text;
+    if (view_) view_->showMessage(text);
 }
 
 void EndScreenController::destroy() {

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "gameBase/controllers/ScreenController.hpp"
+#include "platform/base/Value.hpp"
 #include "platform/events/Event.hpp"
+#include "platform/xml/XmlDocument.hpp"
 
 namespace gameBase::controllers {
 
@@ -11,7 +13,7 @@ namespace gameBase::controllers {
 class GameAssetsController {
 public:
     using Callback = std::function<void(const IAssetLoaderObjectPtr& group)>;
-    GameAssetsController() = default;
+    GameAssetsController();
     ~GameAssetsController();
     // callback(group) once loaded, or callback(nullptr) after a severity-4 report.
     void loadAssets(Callback callback, ServiceAggregation* serviceAggregation, int gameBaseView);
@@ -23,10 +25,13 @@ private:
     void onLoaded(platform::events::Event& event);
     void onFailed(platform::events::Event& event);
     void stopListening();
+    static std::unique_ptr<platform::xml::XmlDocument> descriptorEntry(const platform::base::Value& entry);
 
     IAssetLoaderObjectPtr group_;
     Callback callback_;
     platform::events::Listener loaded_, failed_;
+    bool listening_ = false;
+    std::unique_ptr<platform::xml::XmlDocument> entry_;
 };
 
 }  // namespace gameBase::controllers

@@ -129,7 +129,7 @@ void GameBaseController::destroy() {
     auto dispatcher = dispatcher::Dispatcher::getInstance();
     for (const auto& m : mappings_) dispatcher->removeEventListener(m.type, m.listener);
     mappings_.clear();
-    ::base::Report::TRACE_INFO(this, "ScreenFlow.destroy()");
+    ::base::Report::TRACE_INFO("GameBaseController", "ScreenFlow.destroy()");
     rewardData_.reset();
     startGameHandler_ = nullptr;
     gameOverFromInfoBarHandler_ = nullptr;

@@ -63,6 +63,7 @@ void StandAloneGameController::loadComponent(const platform::events::EventPtr& e
 }
 
 void StandAloneGameController::showMessage(const std::string& text) {
+    message_ = text;
     if (view_) view_->showMessage(text);
 }
 

@@ -42,6 +42,8 @@ public:
     void setSendLedger(ZuzeRodiSendPtr ledger) { sends_ = std::move(ledger); }
     const ZuzeRodiSendPtr& sendLedger() const { return sends_; }
     bool isCallInProcess() const { return isCallInProcess_; }
+    // The text last shown on the panel's message line.
+    const std::string& lastMessage() const { return message_; }
 
     std::shared_ptr<views::StandAloneGameView> panelView() const;
 
@@ -65,6 +67,7 @@ private:
     ZuzeRodiSendPtr sends_ = std::make_shared<ZuzeRodiSend>();
     std::shared_ptr<componenets::CredentialsVO> credentials_;
     std::function<void(platform::events::Event*)> failureHandler_;
+    std::string message_;
     bool wasLoggedIn_ = false;
     bool isCallInProcess_ = false;
     bool listeningLogin_ = false;

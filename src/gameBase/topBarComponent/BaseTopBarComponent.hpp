@@ -40,6 +40,12 @@ public:
                 platform::display::DisplayObjectPtr centerFill, platform::display::DisplayObjectPtr rightEdge,
                 std::vector<DataObjects::TopBarDataObjectPtr> labelArr, ServiceAggregation* serviceAggregation);
     ~SimpleLabel() override;
+    // Made, assembled and shown (the fields are made by the kind's own rule).
+    static std::shared_ptr<SimpleLabel> make(std::string name, platform::display::DisplayObjectPtr leftEdge,
+                                             platform::display::DisplayObjectPtr centerFill,
+                                             platform::display::DisplayObjectPtr rightEdge,
+                                             std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
+                                             ServiceAggregation* serviceAggregation);
 
     void updateValue(const std::string& fieldName, const std::string& value);
     // The field's text read as a number plus value ("NaN" for no number).
@@ -70,7 +76,6 @@ protected:
 class IconLabel : public SimpleLabel {
 public:
     using SimpleLabel::SimpleLabel;
-    // Builds after construction (the fields are its own kind).
     static std::shared_ptr<IconLabel> make(std::string name, platform::display::DisplayObjectPtr leftEdge,
                                            platform::display::DisplayObjectPtr centerFill,
                                            platform::display::DisplayObjectPtr rightEdge,
@@ -89,6 +94,11 @@ public:
                platform::display::DisplayObjectPtr centerFill, platform::display::DisplayObjectPtr rightEdge,
                std::vector<DataObjects::TopBarDataObjectPtr> labelArr, ServiceAggregation* serviceAggregation);
     ~TimerLabel() override;
+    static std::shared_ptr<TimerLabel> make(std::string name, platform::display::DisplayObjectPtr leftEdge,
+                                            platform::display::DisplayObjectPtr centerFill,
+                                            platform::display::DisplayObjectPtr rightEdge,
+                                            std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
+                                            ServiceAggregation* serviceAggregation);
 
     void init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
               std::optional<std::string> warningSoundId = std::nullopt) override;
