@@ -7,6 +7,8 @@
 #include "platform/base/Value.hpp"
 #include "platform/display/Geom.hpp"
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/library/ClassDomain.hpp"
+#include "platform/xml/XmlDocument.hpp"
 #include "services/transportHTTPService/interfaces/IRequest.hpp"
 
 namespace core::interfaces {
@@ -15,7 +17,7 @@ class ICore;
 namespace services::assetLoaderService::interfaces {
 class IAssetLoaderService;
 class IAssetLoaderObject;
-}  // namespace services::assetLoaderService
+}  // namespace services::assetLoaderService::interfaces
 namespace services::deviceDataService {
 class IDeviceDataService;
 }
@@ -129,7 +131,7 @@ public:
     virtual bool checkIsDirectWMode() const { return true; }
     // The descriptor entry of a view's asset group: here always the fixed
     // entry of the game base's own group ({id: "0", name: "game-base"}).
-    virtual platform::base::Value getSubAppItemXMLByViewID(int viewId) const;
+    virtual platform::xml::XmlNode getSubAppItemXMLByViewID(int viewId) const;
     virtual void exitSubApplication();
     virtual void centerView() {}
     virtual void dispatchViewEventUserBusyStart() {}
@@ -140,7 +142,7 @@ public:
 
     // The game's own asset group's getAsset / getAssetClass.
     platform::base::Value getAsset(const std::string& assetName, const std::string& linkageName = "") const;
-    platform::base::Value getAssetClass(const std::string& assetName, const std::string& linkageName) const;
+    platform::library::ClassPtr getAssetClass(const std::string& assetName, const std::string& linkageName) const;
 
     // Stops being the current access point and drops the game's asset
     // group and the services it found (the transport and the game-state
@@ -148,7 +150,7 @@ public:
     virtual void destroy();
 
     // The fixed descriptor entry of the game base's own asset group.
-    platform::base::Value gameBaseViewXML;
+    platform::xml::XmlNode gameBaseViewXML;
 
 protected:
     std::string _subApplicationName;
@@ -173,6 +175,7 @@ protected:
     std::shared_ptr<communication::TransportHTTPHelper> _transportHTTPHelper;
     std::shared_ptr<platform::events::EventDispatcher> _eventDispatcher;
     bool _testingAvoidServerCalls = false;
+    std::unique_ptr<platform::xml::XmlDocument> _gameBaseViewDocument;
 
 private:
     static ServiceAggregation* _instance;
