@@ -10,31 +10,6 @@ namespace gameBase::controllers {
 
 using services::assetLoaderService::events::AssetLoaderEvent;
 
-namespace {
-std::string escapeAttribute(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-}  // namespace
-
-std::unique_ptr<platform::xml::XmlDocument> GameAssetsController::descriptorEntry(const platform::base::Value& entry) {
-    std::string xml = "<subApplication";
-    if (entry.isObject())
-        for (const auto& [name, value] : *entry.asObject())
-            if (!value.isNullish()) xml += " " + name + "=\"" + escapeAttribute(value.toString()) + "\"";
-    xml += "/>";
-    return platform::xml::XmlDocument::parse(xml);
-}
-
 GameAssetsController::GameAssetsController() {
     loaded_ = platform::events::Listener::bind(this, &GameAssetsController::onLoaded);
     failed_ = platform::events::Listener::bind(this, &GameAssetsController::onFailed);
@@ -46,8 +21,8 @@ void GameAssetsController::loadAssets(Callback callback, ServiceAggregation* ser
     callback_ = std::move(callback);
     auto* loader = serviceAggregation ? serviceAggregation->assetLoaderService() : nullptr;
     if (loader) {
-        entry_ = descriptorEntry(serviceAggregation->getSubAppItemXMLByViewID(gameBaseView));
-        group_ = loader->createAssetLoaderObject(uint32_t(gameBaseView), entry_ ? entry_->root() : platform::xml::XmlNode{});
+        group_ = loader->createAssetLoaderObject(uint32_t(gameBaseView),
+                                                 serviceAggregation->getSubAppItemXMLByViewID(gameBaseView));
     }
     if (!group_) {
         onFailed(*std::make_shared<platform::events::Event>(AssetLoaderEvent::ALS_ASSET_GROUP_NOT_LOADED));

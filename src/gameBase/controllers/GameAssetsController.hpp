@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "gameBase/controllers/ScreenController.hpp"
-#include "platform/base/Value.hpp"
 #include "platform/events/Event.hpp"
-#include "platform/xml/XmlDocument.hpp"
 
 namespace gameBase::controllers {
 
@@ -25,13 +23,11 @@ private:
     void onLoaded(platform::events::Event& event);
     void onFailed(platform::events::Event& event);
     void stopListening();
-    static std::unique_ptr<platform::xml::XmlDocument> descriptorEntry(const platform::base::Value& entry);
 
     IAssetLoaderObjectPtr group_;
     Callback callback_;
     platform::events::Listener loaded_, failed_;
     bool listening_ = false;
-    std::unique_ptr<platform::xml::XmlDocument> entry_;
 };
 
 }  // namespace gameBase::controllers
