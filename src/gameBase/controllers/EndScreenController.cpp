@@ -10,7 +10,7 @@
 #include "gameBase/events/GameEndScreenEvent.hpp"
 #include "gameBase/rewardData/RewardData.hpp"
 #include "gameBase/views/GameEndView.hpp"
-#include "platform/app/Browser.hpp"
+#include "platform/screen/Browser.hpp"
 #include "services/deviceDataService/DeviceDataServiceEvent.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
 #include "services/statisticsService/IStatisticsService.hpp"
@@ -195,7 +195,7 @@ void EndScreenController::onClickAppStore(platform::events::Event&) {
     if (device->isAndroid()) page = TUMLET_ANDROID_STORE_URL;
     else if (device->isIOS()) page = TUMLET_IOS_STORE_URL;
     if (page.empty()) return;
-    if (platform::app::openUrlInBrowser(page) && stats)
+    if (platform::screen::openUrlInBrowser(page) && stats)
         stats->trackPomarlyPageClick(serviceAggregation_->statsPrefix() + "navigate-to-url:" + page);
 }
 

@@ -5,10 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "gameBase/assets/SoundScheduler.hpp"
 #include "gameBase/dispatcher/Dispatcher.hpp"
 #include "gameBase/events/GameInfoBarEvent.hpp"
-#include "gameBase/events/TimerHandlerEvent.hpp"
 #include "gameBase/topBarComponent/LabelStyle.hpp"
 #include "platform/display/Events.hpp"
 #include "platform/base/Value.hpp"
@@ -182,10 +180,10 @@ TimerLabel::TimerLabel(std::string name, DisplayObjectPtr leftEdge, DisplayObjec
                        DisplayObjectPtr rightEdge, std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
                        ServiceAggregation* serviceAggregation)
     : SimpleLabel(std::move(name), std::move(leftEdge), std::move(centerFill), std::move(rightEdge),
-                  std::move(labelArr), serviceAggregation) {
-    tickListener_ = platform::events::Listener::bind(this, &TimerLabel::update);
-    timer_.addEventListener(platform::loop::TimerEvent::TIMER, tickListener_);
-}
+                  std::move(labelArr), serviceAggregation),
+      clock_(
+          0x000000, 0xCD0000, [this](int32_t color) { setColor(valueField(), color); },
+          [this](const std::string& text) { updateTimeValue(text); }) {}
 
 std::shared_ptr<TimerLabel> TimerLabel::make(std::string name, DisplayObjectPtr leftEdge, DisplayObjectPtr centerFill,
                                              DisplayObjectPtr rightEdge,
@@ -198,10 +196,7 @@ std::shared_ptr<TimerLabel> TimerLabel::make(std::string name, DisplayObjectPtr 
     return label;
 }
 
-TimerLabel::~TimerLabel() {
-    timer_.stop();
-    timer_.removeEventListener(platform::loop::TimerEvent::TIMER, tickListener_);
-}
+TimerLabel::~TimerLabel() = default;
 
 std::string TimerLabel::valueField() const {
     return labelArr_.size() > 1 ? labelArr_[1]->labelName() : componentname_ + "Value";
@@ -209,32 +204,7 @@ std::string TimerLabel::valueField() const {
 
 void TimerLabel::init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
                       std::optional<std::string> warningSoundId) {
-    if (destroyed_) return;
-    state_.init(minutes, seconds, warningTime, showingMinutes, std::move(warningSoundId));
-    setColor(valueField(), defaultColor_);
-    if (!timer_.running()) timer_.start();
-}
-
-void TimerLabel::resetTimer() { timer_.reset(); }
-void TimerLabel::startTimer() {
-    if (!destroyed_ && !timer_.running()) timer_.start();
-}
-void TimerLabel::stopTimer() { timer_.stop(); }
-
-void TimerLabel::update(platform::events::Event&) {
-    auto t = state_.tick();
-    if (t.warning) {
-        setColor(valueField(), warningColor_);
-        dispatcher::Dispatcher::getInstance()->dispatchEvent(
-            std::make_shared<events::TimerHandlerEvent>(events::TimerHandlerEvent::TIME_WARNING));
-    }
-    if (t.sound) assets::SoundScheduler::playSound(*state_.warningSoundId);
-    if (t.ended) {
-        timer_.stop();
-        dispatcher::Dispatcher::getInstance()->dispatchEvent(
-            std::make_shared<events::TimerHandlerEvent>(events::TimerHandlerEvent::TIME_END));
-    }
-    updateTimeValue(t.text);
+    clock_.init(minutes, seconds, warningTime, showingMinutes, std::move(warningSoundId));
 }
 
 void TimerLabel::updateTimeValue(const std::string& text) {
@@ -243,9 +213,7 @@ void TimerLabel::updateTimeValue(const std::string& text) {
 }
 
 void TimerLabel::destroy() {
-    destroyed_ = true;
-    timer_.stop();
-    timer_.removeEventListener(platform::loop::TimerEvent::TIMER, tickListener_);
+    clock_.cleanup();
     SimpleLabel::destroy();
 }
 

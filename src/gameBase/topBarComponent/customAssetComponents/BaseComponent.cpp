@@ -4,11 +4,9 @@
 #include <cstdlib>
 
 #include "gameBase/ServiceAggregation.hpp"
-#include "gameBase/assets/SoundScheduler.hpp"
 #include "gameBase/componenets/UISimpleButton.hpp"
 #include "gameBase/dispatcher/Dispatcher.hpp"
 #include "gameBase/events/GameInfoBarEvent.hpp"
-#include "gameBase/events/TimerHandlerEvent.hpp"
 #include "gameBase/topBarComponent/LabelStyle.hpp"
 #include "gameBase/topBarComponent/customAssetComponents/CustomAssetInfoBar.hpp"
 #include "gameBase/utils/ButtonCreator.hpp"
@@ -272,50 +270,22 @@ void InfoDisplay::cleanup() {
 // The count-down display.
 TimerDisplay::TimerDisplay(ServiceAggregation* serviceAggregation, platform::xml::XmlNode data, double scale,
                            CustomAssetInfoBar* assetProvider)
-    : InfoDisplay(serviceAggregation, data, scale, assetProvider) {
-    tickListener_ = platform::events::Listener::bind(this, &TimerDisplay::onTick);
-    timer_.addEventListener(platform::loop::TimerEvent::TIMER, tickListener_);
-}
+    : InfoDisplay(serviceAggregation, data, scale, assetProvider),
+      clock_(
+          0xFFFFFF, 0xCD0000, [this](int32_t color) { setColor(color); },
+          [this](const std::string& text) {
+              if (bindableId_) InfoDisplay::setValue(*bindableId_, text);
+          }) {}
 
-TimerDisplay::~TimerDisplay() {
-    timer_.stop();
-    timer_.removeEventListener(platform::loop::TimerEvent::TIMER, tickListener_);
-}
+TimerDisplay::~TimerDisplay() = default;
 
 void TimerDisplay::init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
                         std::optional<std::string> warningSoundId) {
-    if (cleaned_) return;
-    state_.init(minutes, seconds, warningTime, showingMinutes, std::move(warningSoundId));
-    setColor(defaultColor_);
-    if (!timer_.running()) timer_.start();
-}
-
-void TimerDisplay::resetTimer() { timer_.reset(); }
-void TimerDisplay::startTimer() {
-    if (!cleaned_ && !timer_.running()) timer_.start();
-}
-void TimerDisplay::stopTimer() { timer_.stop(); }
-
-void TimerDisplay::onTick(platform::events::Event&) {
-    auto t = state_.tick();
-    if (t.warning) {
-        setColor(warningColor_);
-        dispatcher::Dispatcher::getInstance()->dispatchEvent(
-            std::make_shared<events::TimerHandlerEvent>(events::TimerHandlerEvent::TIME_WARNING));
-    }
-    if (t.sound) assets::SoundScheduler::playSound(*state_.warningSoundId);
-    if (t.ended) {
-        timer_.stop();
-        dispatcher::Dispatcher::getInstance()->dispatchEvent(
-            std::make_shared<events::TimerHandlerEvent>(events::TimerHandlerEvent::TIME_END));
-    }
-    if (bindableId_) InfoDisplay::setValue(*bindableId_, t.text);
+    clock_.init(minutes, seconds, warningTime, showingMinutes, std::move(warningSoundId));
 }
 
 void TimerDisplay::cleanup() {
-    cleaned_ = true;
-    timer_.removeEventListener(platform::loop::TimerEvent::TIMER, tickListener_);
-    timer_.stop();
+    clock_.cleanup();
     InfoDisplay::cleanup();
 }
 

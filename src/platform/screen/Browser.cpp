@@ -1,11 +1,11 @@
-#include "platform/app/Browser.hpp"
+#include "platform/screen/Browser.hpp"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
 
-namespace platform::app {
+namespace platform::screen {
 
 namespace {
 std::function<void(const std::string&)>& opener() {
@@ -33,4 +33,4 @@ bool openUrlInBrowser(const std::string& url) {
 
 void setBrowserOpener(std::function<void(const std::string&)> f) { opener() = std::move(f); }
 
-}  // namespace platform::app
+}  // namespace platform::screen

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-namespace platform::app {
+namespace platform::screen {
 
 // Opens a page in the system browser, without a shell. Only http and https
 // addresses are taken; anything else is refused (false).
@@ -12,4 +12,4 @@ bool openUrlInBrowser(const std::string& url);
 // address instead (null: the system browser again).
 void setBrowserOpener(std::function<void(const std::string&)> opener);
 
-}  // namespace platform::app
+}  // namespace platform::screen
