@@ -9,6 +9,7 @@
 #include "platform/display/Shape.hpp"
 #include "services/fontService/IFontService.hpp"
 #include "services/fontService/IFontsList.hpp"
+#include "services/styleService/BitmapTextField.hpp"
 #include "services/styleService/interfaces/IBitmapTextField.hpp"
 #include "services/styleService/interfaces/IStyleService.hpp"
 
@@ -38,8 +39,18 @@ void TextButton::setHtmlTextApplyFiltersConvertToBitmap(const std::string& html)
     uint32_t outline = metrics_ ? uint32_t(metrics_->outlineColor()) : 0;
     label_->setFilters({utils::FilterUtil::getPredefinedLabelDropShadowFilter(buttonScale_, outline)});
 
+    auto* style = ServiceAggregation::hasInstance() ? ServiceAggregation::getInstance()->styleService() : nullptr;
+    if (style) {
+        // The style service's bitmap takes the label's place among the children.
+        if (auto bitmap = style->convertTextFieldToBitmap(label_, 1)) {
+            bitmapText_ = bitmap;
+            labelBitmap_ = bitmap;
+            label_->removeFromParent();
+            if (!bitmap->parent()) addChild(bitmap);
+        }
+    }
     if (!labelBitmap_) {
-        // The label, with its rim, drawn once into a bitmap.
+        // Without the style service: the label, with its rim, drawn once into a bitmap.
         auto bounds = label_->getBounds(label_.get());
         int w = std::max(1, int(bounds.width + 20)), h = std::max(1, int(bounds.height + 20));
         auto data = std::make_shared<platform::display::BitmapData>(w, h, true, 0);
