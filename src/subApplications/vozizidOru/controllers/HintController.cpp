@@ -2,6 +2,8 @@
 
 #include "subApplications/vozizidOru/gameObjects/Node.hpp"
 
+#include <algorithm>
+
 namespace subApplications::vozizidOru::controllers {
 
 using gameObjects::Node;
@@ -56,12 +58,12 @@ namespace {
 constexpr int gridAt(int column, int row) { return (row + 1) * 16 + (column + 1); }
 }  // namespace
 
-const std::vector<HintController::Laid>& HintController::laid(int set) {
+const HintController::LaidSet& HintController::laid(int set) {
     static const auto build = [](const std::vector<Pattern>& patterns) {
-        std::vector<Laid> out;
+        LaidSet out;
         for (const auto& p : patterns)
             for (bool horizontal : {true, false}) {
-                Laid l{p.length, p.pointing, {}};
+                Laid l{p.length, p.pointing, {}, 0};
                 int k = 0;
                 for (size_t i = 0; i < p.shifts.size(); ++i) {
                     const int along = static_cast<int>(i), shift = p.shifts[i];
@@ -69,28 +71,43 @@ const std::vector<HintController::Laid>& HintController::laid(int set) {
                     const int c = horizontal ? along : shift, r = horizontal ? shift : along;
                     l.offsets[k++] = r * STRIDE + c;
                 }
-                out.push_back(l);
+                const std::pair<int, int> first{l.offsets[0], l.offsets[1]};
+                auto it = std::find(out.pairs.begin(), out.pairs.end(), first);
+                l.pair = static_cast<int>(it - out.pairs.begin());
+                if (it == out.pairs.end()) out.pairs.push_back(first);
+                out.patterns.push_back(l);
             }
         return out;
     };
-    static const std::vector<Laid> fives = build(fivePatterns());
-    static const std::vector<Laid> fours = build(fourPatterns());
-    static const std::vector<Laid> threes = build(threePatterns());
+    static const LaidSet fives = build(fivePatterns());
+    static const LaidSet fours = build(fourPatterns());
+    static const LaidSet threes = build(threePatterns());
     return set == 5 ? fives : set == 4 ? fours : threes;
 }
 
-void HintController::read(const std::vector<Node*>& nodes, Grid& grid) {
+HintController::HintController() {
     for (int i = 0; i < GRID; ++i) {
-        grid.colour[i] = static_cast<int16_t>(1000 + i);
-        grid.special[i] = false;
-        grid.node[i] = nullptr;
+        grid_.colour[i] = static_cast<int16_t>(1000 + i);
+        grid_.special[i] = false;
+        grid_.node[i] = nullptr;
     }
+}
+
+void HintController::read(const std::vector<Node*>& nodes, Grid& grid) {
+    // Only the 64 board cells change; the margin keeps its own values.
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) {
+            const int at = gridAt(c, r);
+            grid.colour[at] = static_cast<int16_t>(1000 + at);
+            grid.special[at] = false;
+            grid.node[at] = nullptr;
+        }
     for (Node* n : nodes) {
         const int c = n->columnIndex(), r = n->rowIndex();
         if (c < 0 || c > 7 || r < 0 || r > 7) continue;
         const int at = gridAt(c, r);
         // No colour yet: a value of its own, like a cell off the board.
-        grid.colour[at] = static_cast<int16_t>(n->colorIndex() < 0 ? 1000 + at : n->colorIndex());
+        if (n->colorIndex() >= 0) grid.colour[at] = static_cast<int16_t>(n->colorIndex());
         grid.special[at] = n->isBonus();
         grid.node[at] = n;
     }
@@ -100,12 +117,8 @@ bool HintController::simpleFindHasMove(const std::vector<Node*>& nodes) const {
     auto& grid = grid_;
     read(nodes, grid);
     const auto& threes = laid(3);
-    for (Node* n : nodes) {
-        if (!n) continue;
-        const int at = gridAt(n->columnIndex(), n->rowIndex());
-        for (const auto& p : threes)
-            if (matches(grid, p, at)) return true;
-    }
+    for (Node* n : nodes)
+        if (firstMatch(grid, threes, gridAt(n->columnIndex(), n->rowIndex()))) return true;
     return false;
 }
 
@@ -115,13 +128,16 @@ Node* HintController::findHints(const std::vector<Node*>& nodes) {
     for (int set : {5, 4})
         for (Node* n : nodes) {
             const int at = gridAt(n->columnIndex(), n->rowIndex());
-            for (const auto& p : laid(set))
-                if (matches(grid_, p, at)) return grid_.node[at + p.offsets[p.pointing]];
+            if (const Laid* p = firstMatch(grid_, laid(set), at)) return grid_.node[at + p->offsets[p->pointing]];
         }
+    const auto& threes = laid(3);
     for (Node* n : nodes) {
         const int at = gridAt(n->columnIndex(), n->rowIndex());
-        for (const auto& p : laid(3)) {
-            if (!matches(grid_, p, at)) continue;
+        bool eq[16];
+        for (size_t k = 0; k < threes.pairs.size(); ++k)
+            eq[k] = grid_.colour[at + threes.pairs[k].first] == grid_.colour[at + threes.pairs[k].second];
+        for (const auto& p : threes.patterns) {
+            if (!eq[p.pair] || grid_.colour[at + p.offsets[2]] != grid_.colour[at + p.offsets[0]]) continue;
             const int o0 = at + p.offsets[0], o1 = at + p.offsets[1], o2 = at + p.offsets[2];
             const int pointing = at + p.offsets[p.pointing];
             if (grid_.special[o0] || grid_.special[o1] || grid_.special[o2]) return grid_.node[pointing];

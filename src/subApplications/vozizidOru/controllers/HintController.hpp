@@ -26,6 +26,7 @@ public:
     static const std::vector<Pattern>& fourPatterns();
     static const std::vector<Pattern>& threePatterns();
 
+    HintController();
     virtual ~HintController() = default;
 
     // The atom to move for the best swap, or null: five, then four, then a
@@ -57,15 +58,29 @@ protected:
     struct Laid {
         int length, pointing;
         int offsets[5];
+        int pair;  // index of its first two offsets among the set's pairs
     };
-    static const std::vector<Laid>& laid(int set);  // 5, 4 or 3
-    static void read(const std::vector<gameObjects::Node*>& nodes, Grid& grid);
-    static bool matches(const Grid& grid, const Laid& p, int at) {
-        const int16_t c = grid.colour[at + p.offsets[0]];
-        for (int i = 1; i < p.length; ++i)
-            if (grid.colour[at + p.offsets[i]] != c) return false;
-        return true;
+    struct LaidSet {
+        std::vector<Laid> patterns;
+        std::vector<std::pair<int, int>> pairs;  // distinct first two offsets
+    };
+    static const LaidSet& laid(int set);  // 5, 4 or 3
+    // The first match of the set at a grid cell, in table order, or null.
+    static const Laid* firstMatch(const Grid& grid, const LaidSet& set, int at) {
+        bool eq[16];
+        const size_t n = set.pairs.size();
+        for (size_t k = 0; k < n; ++k)
+            eq[k] = grid.colour[at + set.pairs[k].first] == grid.colour[at + set.pairs[k].second];
+        for (const auto& p : set.patterns) {
+            if (!eq[p.pair]) continue;
+            const int16_t c = grid.colour[at + p.offsets[0]];
+            bool all = true;
+            for (int i = 2; i < p.length && all; ++i) all = grid.colour[at + p.offsets[i]] == c;
+            if (all) return &p;
+        }
+        return nullptr;
     }
+    static void read(const std::vector<gameObjects::Node*>& nodes, Grid& grid);
 
     struct Move {
         int pointing, a, b;
