@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Object.hpp"
 #include "platform/display/Geom.hpp"
 
 namespace platform::display {
@@ -12,14 +13,16 @@ class DisplayObject;
 
 // Pixels on the CPU, 0xAARRGGBB with straight (not premultiplied) alpha.
 // Every change raises version(), which is how renderers know to upload again.
-class BitmapData {
+// Shared by reference, so it can travel in a Value.
+class BitmapData : public virtual base::Object {
 public:
     // The largest bitmap: 16384 pixels a side, 64 M pixels in all.
     static constexpr int MAX_SIDE = 16384;
     static constexpr int64_t MAX_PIXELS = 64LL * 1024 * 1024;
 
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
-    ~BitmapData() = default;
+    ~BitmapData() override = default;
+    std::string qualifiedClassName() const override { return "platform.display::BitmapData"; }
     // A copy would share the id that renderers key their textures on; clone() makes a new one.
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;

@@ -40,6 +40,8 @@ DisplayObjectPtr SymbolLibrary::create(const std::string& name) const {
     return std::make_shared<MovieClip>(s);
 }
 
+void SymbolLibrary::remove(const std::string& name) { symbols_.erase(name); }
+
 void SymbolLibrary::clear() { symbols_.clear(); }
 
 MovieClip::MovieClip() { allClips().push_back(this); }

@@ -47,6 +47,8 @@ public:
     // A new instance (a MovieClip for timelines), or null for an unknown name.
     DisplayObjectPtr create(const std::string& name) const;
     std::shared_ptr<const SymbolDefinition> find(const std::string& name) const;
+    // Instances already made keep their definition.
+    void remove(const std::string& name);
     void clear();
 
 private:

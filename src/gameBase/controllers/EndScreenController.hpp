@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "gameBase/controllers/ScreenController.hpp"
+#include "platform/events/Event.hpp"
+#include "services/transportHTTPService/AMFResponse.hpp"
+
+namespace gameBase::views {
+class GameEndView;
+}
+
+namespace gameBase::controllers {
+
+// The end screen: score, earned and bonus ZuzeRodi, best score, the two
+// animations; stand-alone it sends at once when a member is logged in.
+class EndScreenController : public ScreenController {
+public:
+    EndScreenController();
+    ~EndScreenController() override;
+
+    void loadComponent(const platform::events::EventPtr& event = nullptr) override;
+    // Stand-alone: the second button follows the log-in, network and ZuzeRodi.
+    void switchButtonLabelIfApplicable();
+    void showSendZuzerodiSuccessMessage(bool success, const std::string& message);
+
+    // The view's buttons.
+    void replayClickHandler(platform::events::Event& event);
+    void arcadeClickHandler(platform::events::Event& event);
+    void sendZuzerodiClickHandler(platform::events::Event& event);
+    void onClickAppStore(platform::events::Event& event);
+
+    // The automatic send's answer.
+    void sendZuzeRodiSuccesHandler(const services::transportHTTPService::AMFResponsePtr& response);
+    void sendZuzeRodiFailureHandler(const services::transportHTTPService::AMFResponsePtr& result);
+
+    void destroy() override;
+
+    std::shared_ptr<views::GameEndView> endView() const;
+
+protected:
+    std::shared_ptr<views::ScreenView> createView() override;
+    std::string getJsonAssetName() override;
+    std::string getMainSymbolAssetName() override;
+
+private:
+    void submitAnswer(const services::transportHTTPService::AMFResponsePtr& response);
+    void updateValues();
+    void runAnimations();
+    void onNetworkStatusChange(platform::events::Event& event);
+    void listenForNetwork(bool on);
+
+    platform::events::Listener networkListener_;
+    bool listening_ = false;
+    // Liveness for answers that arrive after destroy.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace gameBase::controllers
