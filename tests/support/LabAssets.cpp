@@ -1,12 +1,11 @@
 #include "support/LabAssets.hpp"
 
-#include "platform/gpu/TextureAtlas.hpp"
-
 namespace testsupport {
 
 using namespace platform;
 
-void LabAssets::addAtlas(const std::string& atlasName, const std::vector<Region>& regions) {
+void LabAssets::addAtlasFiles(const std::string& xmlName, const std::string& pictureName,
+                              const std::vector<Region>& regions) {
     int w = 0, h = 1;
     for (auto& r : regions) w += r.width + 1, h = std::max(h, r.height);
     auto page = std::make_shared<display::BitmapData>(std::max(w, 1), h, true, 0);
@@ -19,12 +18,33 @@ void LabAssets::addAtlas(const std::string& atlasName, const std::vector<Region>
         x += r.width + 1;
     }
     xml += "</TextureAtlas>";
-    auto atlas = std::make_shared<gpu::TextureAtlas>(gpu::Texture::fromBitmapData(page), xml);
-    addTextureAtlas(atlasName, atlas);
+    texts_[xmlName] = xml;
+    pictures_[pictureName] = page;
+}
+
+void LabAssets::addAtlas(const std::string& atlasName, const std::vector<Region>& regions) {
+    addAtlasFiles(atlasName + ".xml", atlasName, regions);
+    addTextureAtlasToMap(atlasName, atlasName + ".xml", atlasName);
 }
 
 void LabAssets::addPicture(const std::string& assetName, int width, int height, uint32_t argb) {
-    addBitmap(assetName, std::make_shared<display::BitmapData>(width, height, true, argb));
+    pictures_[assetName] = std::make_shared<display::BitmapData>(width, height, true, argb);
+}
+
+std::optional<std::string> LabAssets::loadedText(const std::string& name) const {
+    auto it = texts_.find(name);
+    if (it == texts_.end()) return std::nullopt;
+    return it->second;
+}
+
+display::BitmapDataPtr LabAssets::loadedPicture(const std::string& name) const {
+    auto it = pictures_.find(name);
+    return it == pictures_.end() ? nullptr : it->second;
+}
+
+gameBase::assets::SoundPtr LabAssets::loadedSound(const std::string& name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : it->second;
 }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gameBase/assets/SoundScheduler.hpp"
 #include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
 #include "subApplications/vozizidOru/resource/Assets.hpp"
 
@@ -15,19 +16,19 @@ Flask* Flask::instance = nullptr;
 
 namespace {
 
-// Only texels whose alpha reaches the threshold count as the mask's shape.
-class ThresholdEffect : public gpu::MeshEffect {
+// Only the mask's texels whose alpha reaches the threshold count as its shape.
+class MaskEffect : public gpu::MeshEffect {
 public:
-    explicit ThresholdEffect(double t) : t_(t) {}
+    explicit MaskEffect(double t) : t_(t) {}
     double alphaThreshold(const gpu::Mesh&) const override { return t_; }
 
 private:
     double t_;
 };
-class ThresholdStyle : public gpu::MeshStyle {
+class MaskStyle : public gpu::MeshStyle {
 public:
-    explicit ThresholdStyle(double t) : t_(t) {}
-    std::unique_ptr<gpu::MeshEffect> createEffect() const override { return std::make_unique<ThresholdEffect>(t_); }
+    explicit MaskStyle(double t) : t_(t) {}
+    std::unique_ptr<gpu::MeshEffect> createEffect() const override { return std::make_unique<MaskEffect>(t_); }
 
 private:
     double t_;
@@ -52,7 +53,7 @@ Flask::Flask() {
     if (front_) front_->setY(6);
     mask_->setX(5.5);
     mask_->setY(19.5);
-    mask_->setStyle(std::make_shared<ThresholdStyle>(MASK_THRESHOLD));
+    mask_->setStyle(std::make_shared<MaskStyle>(MASK_THRESHOLD));
     if (back_) addChild(back_);
     addChild(mask_);
     addChild(liquid_);
@@ -130,7 +131,7 @@ void Flask::fillLiquid(double t) {
 }
 
 void Flask::activateFlask() {
-    // The flask's boiling sound; nothing in play asks for it.
+    gameBase::assets::SoundScheduler::playSound("boil1");
 }
 
 void Flask::cleanup() {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "gameBase/ServiceAggregation.hpp"
+#include "gameBase/componenets/TextButtonObject.hpp"
+#include "gameBase/utils/ButtonCreator.hpp"
 #include "platform/gpu/TextField.hpp"
 #include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
 #include "subApplications/vozizidOru/resource/Assets.hpp"
@@ -19,6 +22,13 @@ platform::gpu::TextField* findField(platform::display::DisplayObjectContainer& c
             if (auto* t = findField(*cc, name)) return t;
     }
     return nullptr;
+}
+// The game base's button factory needs a live game base.
+std::shared_ptr<platform::gpu::Button> makeButton() {
+    if (!gameBase::ServiceAggregation::hasInstance()) return nullptr;
+    return gameBase::utils::ButtonCreator::createUIGpuButton(
+        LevelBoard::BUTTON_LABEL, 1.2, std::make_shared<gameBase::componenets::TextButtonObject>(200, 54, 24),
+        "YellowBtnUpState", "YellowBtnDownState");
 }
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "platform/base/Random.hpp"
 #include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
 #include "subApplications/vozizidOru/resource/Assets.hpp"
-#include "subApplications/vozizidOru/utils/GameSounds.hpp"
+#include "gameBase/assets/SoundScheduler.hpp"
 
 namespace subApplications::vozizidOru::gameObjects::gameView {
 
@@ -80,7 +80,7 @@ void TumletCharacter::playSpeech(const std::string& speechName, int, bool) {
 void TumletCharacter::tick(Event&) {
     auto keep = shared_from_this();
     if (container_) container_->onEnterFrame();
-    if (++frame_ == SPEECH_FRAME && spoken_) utils::GameSounds::play(speech_ + "_sound");
+    if (++frame_ == SPEECH_FRAME && spoken_) gameBase::assets::SoundScheduler::playSound(speech_ + "_sound");
 }
 
 void TumletCharacter::idle() {
