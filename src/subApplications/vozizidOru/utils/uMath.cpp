@@ -11,6 +11,10 @@ double uMath::random(double lower, double upper) {
     return std::floor(platform::base::random() * (upper - lower) + 0.5) + lower;
 }
 
+double uMath::random(double lower, double upper, RandomStream& stream) {
+    return std::floor(stream.next() * (upper - lower) + 0.5) + lower;
+}
+
 int uMath::getSign(double value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
 
 double uMath::distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }

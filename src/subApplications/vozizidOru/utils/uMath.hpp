@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "subApplications/vozizidOru/utils/RandomStream.hpp"
+
 namespace subApplications::vozizidOru::utils {
 
 // Small number helpers of the game.
@@ -13,6 +15,8 @@ public:
     // go up): lower, lower + 1, …, upper, the two ends half as likely as
     // each value between.
     static double random(double lower, double upper);
+    // The same drawn from a stream of its own (the game's board stream).
+    static double random(double lower, double upper, RandomStream& stream);
     // −1, 0 or 1.
     static int getSign(double value);
     static double distance(double x1, double y1, double x2, double y2);

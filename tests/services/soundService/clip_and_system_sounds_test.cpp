@@ -1,0 +1,114 @@
+#include "SoundFixture.hpp"
+
+#include "platform/display/MovieClip.hpp"
+
+using namespace soundtest;
+using platform::display::MovieClip;
+using platform::display::SymbolDefinition;
+using platform::display::SymbolLibrary;
+
+namespace {
+
+// A clip of five frames whose sound starts on frame 2.
+struct Clips : SoundFixture {
+    std::shared_ptr<sound::RecordedSound> click = audio->createSound(100, "click");
+    void SetUp() override {
+        SoundFixture::SetUp();
+        SymbolLibrary::instance().clear();
+        for (const char* name : {"AudioGeneralClick", "AudioSuccess", "Clip"}) {
+            SymbolDefinition clip;
+            clip.name = name;
+            clip.totalFrames = 5;
+            clip.sounds[2] = click;
+            SymbolLibrary::instance().define(std::move(clip));
+        }
+    }
+    std::shared_ptr<MovieClip> newClip() {
+        return std::dynamic_pointer_cast<MovieClip>(SymbolLibrary::instance().create("Clip"));
+    }
+};
+
+}  // namespace
+
+TEST_F(Clips, AClipRestsOnItsSecondToLastFrameAndPlaysOnceFromFrameTwo) {
+    auto clip = newClip();
+    auto a = service->addSoundGroup()->addSoundAsset(clip);
+    EXPECT_EQ(clip->currentFrame(), 4);
+    EXPECT_DOUBLE_EQ(clip->soundVolume(), 0);
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(a->duration(), 0u);
+    EXPECT_EQ(a->sound(), clip);
+    EventLog log;
+    log.listen(*a);
+
+    a->playSound(500.0, 0);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    ASSERT_EQ(channels().size(), 1u);  // the frame's sound, at the clip's volume
+    EXPECT_EQ(channels()[0]->volumeHistory(), (std::vector<double>{0, 1}));  // started resting, then raised
+    EXPECT_DOUBLE_EQ(clip->soundVolume(), 1);
+    EXPECT_FALSE(a->isPlaying());
+    clock.runFrames(3);
+    EXPECT_EQ(log.events, std::vector<std::string>{"soundComplete"});
+    EXPECT_EQ(clip->currentFrame(), 4);
+    EXPECT_DOUBLE_EQ(clip->soundVolume(), 0);
+    clock.runFrames(10);
+    EXPECT_EQ(log.count("soundComplete"), 1);
+}
+
+TEST_F(Clips, ALoopingClipRepeatsUntilStoppedWithACompletionEveryPass) {
+    auto clip = newClip();
+    auto a = service->addSoundGroup()->addSoundAsset(clip);
+    EventLog log;
+    log.listen(*a);
+    a->playSound(0.0, 3);
+    clock.runFrames(3 * 5);
+    EXPECT_EQ(log.count("soundComplete"), 5);  // the count itself is not counted down
+    EXPECT_EQ(channels().size(), 6u);
+    a->stopSound();
+    EXPECT_EQ(clip->currentFrame(), 4);
+    clock.runFrames(6);
+    EXPECT_EQ(log.count("soundComplete"), 5);
+}
+
+TEST_F(Clips, ClipMuteTogglesAndPauseHoldsTheFrame) {
+    auto clip = newClip();
+    auto a = service->addSoundGroup()->addSoundAsset(clip, 0.6);
+    a->playSound();
+    a->muteSound();
+    EXPECT_DOUBLE_EQ(clip->soundVolume(), 0);
+    a->muteSound();
+    EXPECT_DOUBLE_EQ(clip->soundVolume(), 0.6);
+    clock.runFrames(1);
+    a->pauseSound();
+    EXPECT_EQ(clip->currentFrame(), 3);
+    clock.runFrames(4);
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_DOUBLE_EQ(clip->soundVolume(), 0.6);
+}
+
+TEST_F(Clips, SystemSoundsKeepOneGroupPerTypeUntilDestroyed) {
+    auto* sys = service->systemSounds();
+    EXPECT_EQ(service->systemSounds(), sys);
+    sys->playGeneralClick();
+    clock.runFrames(1);
+    sys->playGeneralClick();
+    auto& table = static_cast<SystemSounds*>(sys)->groups();
+    ASSERT_EQ(table.size(), 1u);
+    auto clickGroup = group(table.at("GENERAL_CLICK"));
+    ASSERT_EQ(clickGroup->assets().size(), 1u);
+    auto clip = std::dynamic_pointer_cast<MovieClip>(clickGroup->assets()[0]->sound());
+    EXPECT_EQ(clip->currentFrame(), 2);  // sent back and played again
+    EXPECT_EQ(channels().size(), 2u);
+
+    sys->playSuccessAudio();
+    EXPECT_EQ(service->groups().size(), 2u);
+    sys->stopAllSounds();
+    EXPECT_EQ(clip->currentFrame(), 4);
+    sys->destroyAllSounds();
+    EXPECT_TRUE(service->groups().empty());
+    sys->playSuccessAudio();
+    EXPECT_EQ(service->groups().size(), 1u);
+    auto again = group(static_cast<SystemSounds*>(sys)->groups().at("SUCCESS_AUDIO"));
+    EXPECT_NE(again->assets()[0]->sound(), nullptr);
+    EXPECT_EQ(SystemSounds::createAudioClip("OTHER"), nullptr);
+}
