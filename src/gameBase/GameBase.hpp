@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,13 @@ public:
     static constexpr const char* GAME_BASE_ASSETS_LOADED_AND_GAME_INITED = "GAME_BASE_ASSETS_LOADED_AND_GAME_INITED";
     // The view id of the game base's own asset group.
     static constexpr int GAME_BASE_VIEW = 4289;
+
+    // Makes the in-world access point; the in-world client registers one.
+    // Without it an in-world start falls back to the plain access point.
+    using AccessPointFactory = std::function<std::shared_ptr<ServiceAggregation>(
+        core::interfaces::ICore* core, AssetGroupPtr assetObject, const std::string& subApplicationName,
+        int subApplicationId, const std::string& subApplicationVersion, const std::string& statsPrefix)>;
+    static void setInWorldAccessPointFactory(AccessPointFactory factory);
 
     explicit GameBase(std::string qualifiedClassName = QUALIFIED_NAME);
     ~GameBase() override;
@@ -109,7 +117,7 @@ protected:
 private:
     void onGameBaseAssetsLoaded(AssetGroupPtr group);
     void codeInit();
-    void makeAMFLoadCall(platform::events::Event& event);
+    void makeAMFLoadCall(int playOptionId);
     void showTopBarAndStartGame();
     void startCustomCursor();
     void stopCustomCursor();
@@ -117,6 +125,8 @@ private:
     void onTopBarClose(platform::events::Event& event);
     void onTopBarToggleSound(platform::events::Event& event);
     void onMobileFrameClose(platform::events::Event& event);
+    // Whether an end of play is taken: one per game, and only while one runs.
+    bool beginEndOfPlay();
     bool isLastingChild(const platform::display::DisplayObject* child) const;
     bool isDevice() const;
 
@@ -140,6 +150,7 @@ private:
     bool _playing = false;
     platform::display::Stage* _cursorStage = nullptr;
     bool _topBarListening = false;
+    std::shared_ptr<platform::events::EventDispatcher> _topBarDispatcher;
     platform::events::Listener _mouseMoveListener;
     platform::events::Listener _topBarCloseListener;
     platform::events::Listener _toggleSoundListener;

@@ -4,9 +4,12 @@
 
 #include "core/interfaces/ICore.hpp"
 #include "platform/base/Error.hpp"
+#include "services/assetLoaderService/interfaces/IAssetLoaderService.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
 #include "services/fontService/IFontService.hpp"
+#include "services/soundService/ISoundService.hpp"
 #include "services/statisticsService/IStatisticsService.hpp"
+#include "services/styleService/interfaces/IStyleService.hpp"
 #include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
 
 namespace gameBase {
@@ -23,12 +26,14 @@ ServiceAggregation::ServiceAggregation(core::interfaces::ICore* core, AssetGroup
       _statsPrefix(std::move(statsPrefix)),
       _assetObject(std::move(assetObject)) {
     _instance = this;
-    auto entry = platform::base::Value::object();
-    entry.set("id", platform::base::Value("0"));
-    entry.set("name", platform::base::Value("game-base"));
-    gameBaseViewXML = entry;
+    _gameBaseViewDocument = platform::xml::XmlDocument::parse(R"(<subApplication id="0" name="game-base"/>)");
+    if (_gameBaseViewDocument) gameBaseViewXML = _gameBaseViewDocument->root();
 
     if (coreRef) {
+        _assetLoaderService =
+            coreRef->getInstanceByInterface<services::assetLoaderService::interfaces::IAssetLoaderService>();
+        _soundService = coreRef->getInstanceByInterface<services::soundService::ISoundService>();
+        _styleService = coreRef->getInstanceByInterface<services::styleService::IStyleService>();
         _deviceDataService = coreRef->getInstanceByInterface<services::deviceDataService::IDeviceDataService>();
         _fontService = coreRef->getInstanceByInterface<services::fontService::IFontService>();
         _staticticsService = coreRef->getInstanceByInterface<services::statisticsService::IStatisticsService>();
@@ -79,17 +84,22 @@ void ServiceAggregation::setBonusZuzerodi(const services::transportHTTPService::
 
 bool ServiceAggregation::isBestScoreFromServer(const services::transportHTTPService::AMFResponsePtr&) { return true; }
 
-platform::base::Value ServiceAggregation::getSubAppItemXMLByViewID(int) const { return gameBaseViewXML; }
+platform::xml::XmlNode ServiceAggregation::getSubAppItemXMLByViewID(int) const { return gameBaseViewXML; }
 
 void ServiceAggregation::exitSubApplication() {
     if (_eventDispatcher)
         _eventDispatcher->dispatchEvent(std::make_shared<platform::events::Event>("GameBaseEvent.GO_TO_MOCKUP_ARCADE"));
 }
 
-platform::base::Value ServiceAggregation::getAsset(const std::string&, const std::string&) const { return nullptr; }
+platform::base::Value ServiceAggregation::getAsset(const std::string& assetName, const std::string& linkageName) const {
+    if (!_assetObject) return nullptr;
+    return _assetObject->getAsset(assetName, linkageName.empty() ? std::nullopt : std::optional(linkageName));
+}
 
-platform::base::Value ServiceAggregation::getAssetClass(const std::string&, const std::string&) const {
-    return nullptr;
+platform::library::ClassPtr ServiceAggregation::getAssetClass(const std::string& assetName,
+                                                              const std::string& linkageName) const {
+    if (!_assetObject) return nullptr;
+    return _assetObject->getAssetClass(assetName, linkageName.empty() ? std::nullopt : std::optional(linkageName));
 }
 
 void ServiceAggregation::destroy() {

@@ -7,15 +7,17 @@
 #include "platform/base/Value.hpp"
 #include "platform/display/Geom.hpp"
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/library/ClassDomain.hpp"
+#include "platform/xml/XmlDocument.hpp"
 #include "services/transportHTTPService/interfaces/IRequest.hpp"
 
 namespace core::interfaces {
 class ICore;
 }
-namespace services::assetLoaderService {
+namespace services::assetLoaderService::interfaces {
 class IAssetLoaderService;
 class IAssetLoaderObject;
-}  // namespace services::assetLoaderService
+}  // namespace services::assetLoaderService::interfaces
 namespace services::deviceDataService {
 class IDeviceDataService;
 }
@@ -47,7 +49,7 @@ class TransportHTTPHelper;
 
 namespace gameBase {
 
-using AssetGroupPtr = std::shared_ptr<services::assetLoaderService::IAssetLoaderObject>;
+using AssetGroupPtr = std::shared_ptr<services::assetLoaderService::interfaces::IAssetLoaderObject>;
 // The continuation of a game-state question: the server's reply, or null.
 using AMFCallback = services::transportHTTPService::interfaces::AMFCallback;
 
@@ -96,7 +98,7 @@ public:
     const platform::display::Rectangle& viewPort() const { return _screenSize; }
     bool isLandscapeOrientation() const { return _width > _height; }
 
-    services::assetLoaderService::IAssetLoaderService* assetLoaderService() const { return _assetLoaderService.get(); }
+    services::assetLoaderService::interfaces::IAssetLoaderService* assetLoaderService() const { return _assetLoaderService.get(); }
     services::deviceDataService::IDeviceDataService* deviceDataService() const { return _deviceDataService.get(); }
     services::fontService::IFontService* fontService() const { return _fontService.get(); }
     services::soundService::ISoundService* soundService() const { return _soundService.get(); }
@@ -129,7 +131,7 @@ public:
     virtual bool checkIsDirectWMode() const { return true; }
     // The descriptor entry of a view's asset group: here always the fixed
     // entry of the game base's own group ({id: "0", name: "game-base"}).
-    virtual platform::base::Value getSubAppItemXMLByViewID(int viewId) const;
+    virtual platform::xml::XmlNode getSubAppItemXMLByViewID(int viewId) const;
     virtual void exitSubApplication();
     virtual void centerView() {}
     virtual void dispatchViewEventUserBusyStart() {}
@@ -140,7 +142,7 @@ public:
 
     // The game's own asset group's getAsset / getAssetClass.
     platform::base::Value getAsset(const std::string& assetName, const std::string& linkageName = "") const;
-    platform::base::Value getAssetClass(const std::string& assetName, const std::string& linkageName) const;
+    platform::library::ClassPtr getAssetClass(const std::string& assetName, const std::string& linkageName) const;
 
     // Stops being the current access point and drops the game's asset
     // group and the services it found (the transport and the game-state
@@ -148,7 +150,7 @@ public:
     virtual void destroy();
 
     // The fixed descriptor entry of the game base's own asset group.
-    platform::base::Value gameBaseViewXML;
+    platform::xml::XmlNode gameBaseViewXML;
 
 protected:
     std::string _subApplicationName;
@@ -162,7 +164,7 @@ protected:
     int _width = 0;
     int _height = 0;
     platform::display::Rectangle _screenSize;
-    std::shared_ptr<services::assetLoaderService::IAssetLoaderService> _assetLoaderService;
+    std::shared_ptr<services::assetLoaderService::interfaces::IAssetLoaderService> _assetLoaderService;
     std::shared_ptr<services::deviceDataService::IDeviceDataService> _deviceDataService;
     std::shared_ptr<services::fontService::IFontService> _fontService;
     std::shared_ptr<services::soundService::ISoundService> _soundService;
@@ -173,6 +175,7 @@ protected:
     std::shared_ptr<communication::TransportHTTPHelper> _transportHTTPHelper;
     std::shared_ptr<platform::events::EventDispatcher> _eventDispatcher;
     bool _testingAvoidServerCalls = false;
+    std::unique_ptr<platform::xml::XmlDocument> _gameBaseViewDocument;
 
 private:
     static ServiceAggregation* _instance;

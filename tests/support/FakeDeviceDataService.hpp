@@ -29,16 +29,18 @@ public:
     bool cameraIsAvailable() override { return false; }
     std::vector<std::string> cameraNames() override { return {}; }
     bool isNetworkAvailable() override { return network; }
-    bool isDevice() override { return true; }
+    bool isDevice() override { return device; }
     bool isDesktop() override { return false; }
     bool isStandalone() override { return standalone; }
     void setIsStandalone(bool v) override { standalone = v; }
-    bool isLandscapeOrientation() override { return true; }
+    bool isLandscapeOrientation() override { return landscape; }
     void rotateView(bool) override {}
     int portraitLetterboxSize() override { return 0; }
 
     bool network = true;
     bool standalone = false;
+    bool device = true;
+    bool landscape = true;
     std::optional<ScreenPoint> screen = ScreenPoint{1280, 800};
 };
 

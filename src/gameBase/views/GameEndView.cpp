@@ -1,38 +1,250 @@
 #include "gameBase/views/GameEndView.hpp"
 
+#include "gameBase/ServiceAggregation.hpp"
+#include "gameBase/componenets/TextButton.hpp"
+#include "gameBase/config/GameFrameworkConfig.hpp"
+#include "gameBase/controllers/EndScreenController.hpp"
+#include "gameBase/enum/Constants.hpp"
+#include "gameBase/rewardData/RewardData.hpp"
+#include "platform/display/Events.hpp"
 #include "platform/display/MovieClip.hpp"
+#include "services/deviceDataService/IDeviceDataService.hpp"
+#include "services/styleService/interfaces/IStyleService.hpp"
+#include "services/styleService/interfaces/ITextStyler.hpp"
 
 namespace gameBase::views {
 
+using platform::display::DisplayObjectContainer;
+using platform::display::MovieClip;
+using platform::display::TextField;
+using Constants = enums::Constants;
+
 GameEndView::GameEndView(controllers::EndScreenController* controller,
-                         std::shared_ptr<platform::display::DisplayObjectContainer> screenAsset,
-                         ServiceAggregation* serviceAggregation)
-    : ScreenView(nullptr, std::move(screenAsset), serviceAggregation), _endScreenController(controller) {
+                         const platform::display::DisplayObjectPtr& screenAsset, ServiceAggregation* serviceAggregation)
+    : ScreenView(controller, screenAsset, serviceAggregation), _endScreenController(controller) {
     _kind = Kind::EndScreen;
     createLayout();
 }
 
 GameEndView::~GameEndView() = default;
 
-void GameEndView::createLayout() { ScreenView::createLayout(); }
-void GameEndView::updateButtonTextForStandaloneGame() {}
-void GameEndView::setStandaloneButtonState() {}
+bool GameEndView::isStandalone() const { return config::GameFrameworkConfig::isStandalone(); }
+
+void GameEndView::createLayout() {
+    auto* c = _endScreenController;
+    _buttonLabels.push_back("Replay");
+    _buttonHandlers.push_back([c](platform::events::Event& e) {
+        if (c) c->replayClickHandler(e);
+    });
+    if (isStandalone()) {
+        _buttonLabels.push_back("Send Zuzerodi");
+        _buttonHandlers.push_back([c](platform::events::Event& e) {
+            if (c) c->sendZuzerodiClickHandler(e);
+        });
+    } else {
+        _buttonLabels.push_back("Arcade");
+        _buttonHandlers.push_back([c](platform::events::Event& e) {
+            if (c) c->arcadeClickHandler(e);
+        });
+    }
+    ripAssets();
+    ScreenView::createLayout();
+    initForStandalone();
+    hideBonusZuzerodi();
+    showNetworkStatus();
+    if (_serviceAggregation) _serviceAggregation->loadInterstitialAd();
+}
+
+void GameEndView::ripAssets() {
+    auto* clip = _screenAsset.get();
+    _connectionMsg2 = childAs<MovieClip>(clip, "connectionMsg2");
+    _zuzeRodiSentMessage = childAs<MovieClip>(clip, "zuzeRodiSentMessage");
+    _downloadAppMessage = childAs<MovieClip>(clip, "downloadAppMessage");
+    setVisible(_connectionMsg2.get(), false);
+    setVisible(_zuzeRodiSentMessage.get(), false);
+
+    _bgClip = clip ? clip->getChildByName("background") : nullptr;
+    _gameOverAnimation = childAs<MovieClip>(clip, "gameOverAnimation");
+    if (_gameOverAnimation) _gameOverAnimation->stop();
+    _connectionMsg = childAs<MovieClip>(clip, "connectionMsg");
+    _piggyBank = childAs<MovieClip>(clip, "PiggyBank");
+    _scoreValues = childAs<DisplayObjectContainer>(clip, "scoreValues");
+    auto* values = _scoreValues.get();
+    _bonusLabel = values ? values->getChildByName("bonusLabel") : nullptr;
+    _scoreTextField = childAs<TextField>(values, "score");
+    _cashTextField = childAs<TextField>(values, "cash");
+    _bonusTextField = childAs<TextField>(values, "bonus");
+    _scoreTextField2 = childAs<TextField>(values, "score2");
+    _cashTextField2 = childAs<TextField>(values, "cash2");
+    _bonusTextField2 = childAs<TextField>(values, "bonus2");
+    _bestScoreIcon = childAs<MovieClip>(values, "bestScoreIcon");
+    if (!_bestScoreIcon) _bestScoreIcon = childAs<MovieClip>(clip, "bestScore");
+
+    auto* style = _serviceAggregation ? _serviceAggregation->styleService() : nullptr;
+    if (auto* styler = style ? style->textStyler() : nullptr) {
+        for (auto* field : {_scoreTextField.get(), _cashTextField.get(), _bonusTextField.get(), _scoreTextField2.get(),
+                            _cashTextField2.get(), _bonusTextField2.get()})
+            if (field) styler->formatTextField(*field);
+    }
+    if (_bestScoreIcon) _bestScoreIcon->setVisible(false);
+    if (_piggyBank) {
+        auto* piggy = _piggyBank.get();
+        _piggyBank->addFrameScript(_piggyBank->totalFrames() - 1, [piggy] { piggy->gotoAndStop(1); });
+    }
+    if (_gameOverAnimation) {
+        auto* title = _gameOverAnimation.get();
+        _gameOverAnimation->addFrameScript(_gameOverAnimation->totalFrames() - 1, [title] { title->stop(); });
+    }
+}
+
+void GameEndView::initForStandalone() {
+    setVisible(_zuzeRodiSentMessage.get(), false);
+    if (isStandalone()) setVisible(_connectionMsg.get(), false);
+    alignToScreen(_connectionMsg2.get(), Constants::BOTTOM, Constants::LEFT);
+    alignToScreen(_zuzeRodiSentMessage.get(), Constants::BOTTOM, Constants::CENTER);
+    alignToScreen(_downloadAppMessage.get(), Constants::BOTTOM, Constants::CENTER);
+    if (_downloadAppMessage) {
+        _appStoreListener = [this](platform::events::Event& e) { onAppStoreClick(e); };
+        _downloadAppMessage->buttonMode = true;
+        _downloadAppMessage->addEventListener(platform::display::MouseEvent::CLICK, _appStoreListener);
+    }
+}
+
+void GameEndView::onAppStoreClick(platform::events::Event& event) {
+    if (_endScreenController) _endScreenController->onClickAppStore(event);
+}
+
+void GameEndView::updateButtonTextForStandaloneGame() {
+    if (isStandalone()) {
+        bool loggedIn = _serviceAggregation && _serviceAggregation->loggedIn();
+        setButtonLabelForIndex(1, loggedIn ? "Switch Account" : "Send Zuzerodi");
+        setStandaloneButtonState();
+    }
+    setVisible(_zuzeRodiSentMessage.get(), false);
+}
+
+void GameEndView::setStandaloneButtonState() {
+    auto* device = _serviceAggregation ? _serviceAggregation->deviceDataService() : nullptr;
+    auto reward = _serviceAggregation ? _serviceAggregation->rewardData() : nullptr;
+    bool enabled = device && device->isNetworkAvailable() && reward && reward->getZuzerodi() > 0;
+    setButtonEnabledByIndex(1, enabled);
+}
+
 void GameEndView::standaloneShowZuzerodiSentStatus(bool) {}
-void GameEndView::updateScore(int) {}
-void GameEndView::updateZuzerodi(int) {}
-void GameEndView::updateZuzerodiBonus(int) {}
-void GameEndView::runPiggyBankAnimation() {}
-void GameEndView::runGameOverTitleAnimation() {}
-void GameEndView::stopAnimations() {}
-void GameEndView::showNetworkStatus() {}
-void GameEndView::showBestScoreIcon() {}
-void GameEndView::hideBestScoreIcon() {}
-void GameEndView::hideBonusZuzerodi() {}
-void GameEndView::setEnabled(bool value) { ScreenView::setEnabled(value); }
-void GameEndView::destroy() { ScreenView::destroy(); }
-void GameEndView::ripAssets() {}
-void GameEndView::initForStandalone() {}
-void GameEndView::onAppStoreClick(platform::events::Event&) {}
-bool GameEndView::isStandalone() const { return false; }
+
+namespace {
+void showNumber(const std::shared_ptr<TextField>& a, const std::shared_ptr<TextField>& b, const std::string& text) {
+    if (a) a->setText(text);
+    if (b) b->setText(text);
+}
+}  // namespace
+
+void GameEndView::updateScore(int score) {
+    _score = std::to_string(score);
+    showNumber(_scoreTextField, _scoreTextField2, _score);
+}
+
+void GameEndView::updateZuzerodi(int zuzeRodi) {
+    _zuzeRodi = std::to_string(zuzeRodi);
+    showNumber(_cashTextField, _cashTextField2, _zuzeRodi);
+}
+
+void GameEndView::updateZuzerodiBonus(int bonusZuzerodi) {
+    _bonusZuzerodi = std::to_string(bonusZuzerodi);
+    if (_bonusZuzerodi == "0") {
+        hideBonusZuzerodi();
+        return;
+    }
+    setVisible(_bonusLabel.get(), true);
+    setVisibleAndText(_bonusTextField.get(), true, _bonusZuzerodi);
+    setVisibleAndText(_bonusTextField2.get(), true, _bonusZuzerodi);
+}
+
+void GameEndView::hideBonusZuzerodi() {
+    setVisible(_bonusLabel.get(), false);
+    setVisible(_bonusTextField.get(), false);
+    setVisible(_bonusTextField2.get(), false);
+}
+
+void GameEndView::runPiggyBankAnimation() {
+    if (_piggyBank) _piggyBank->gotoAndPlay(1);
+}
+
+void GameEndView::runGameOverTitleAnimation() {
+    if (_gameOverAnimation) _gameOverAnimation->gotoAndPlay(1);
+}
+
+void GameEndView::stopAnimations() {
+    if (_gameOverAnimation) _gameOverAnimation->gotoAndStop(1);
+}
+
+void GameEndView::showBestScoreIcon() {
+    if (!_bestScoreIcon) return;
+    _bestScoreIcon->setVisible(true);
+    _bestScoreIcon->gotoAndPlay(1);
+}
+
+void GameEndView::hideBestScoreIcon() {
+    if (!_bestScoreIcon) return;
+    _bestScoreIcon->setVisible(false);
+    _bestScoreIcon->gotoAndStop(1);
+}
+
+void GameEndView::showNetworkStatus() {
+    setVisible(_connectionMsg.get(), false);
+    setVisible(_connectionMsg2.get(), false);
+    auto* device = _serviceAggregation ? _serviceAggregation->deviceDataService() : nullptr;
+    if (!device || !device->isDevice()) return;
+    bool network = device->isNetworkAvailable();
+    if (!isStandalone()) {
+        // The in-world note is framed and placed but, as in the world
+        // client, left hidden.
+        if (_connectionMsg) {
+            _connectionMsg->gotoAndStop(network ? "true" : "false");
+            _connectionMsg->setScale(scaleRatio());
+            _connectionMsg->setX(_width * 0.5);
+            _connectionMsg->setY(_height);
+            addChild(_connectionMsg);
+        }
+        return;
+    }
+    if (_connectionMsg2) {
+        _connectionMsg2->gotoAndStop(network ? 1 : 2);
+        _connectionMsg2->setVisible(true);
+    }
+}
+
+void GameEndView::setEnabled(bool value) {
+    ScreenView::setEnabled(value);
+    if (!_downloadAppMessage || !_appStoreListener) return;
+    _downloadAppMessage->removeEventListener(platform::display::MouseEvent::CLICK, _appStoreListener);
+    if (value) _downloadAppMessage->addEventListener(platform::display::MouseEvent::CLICK, _appStoreListener);
+}
+
+void GameEndView::destroy() {
+    if (_piggyBank) _piggyBank->addFrameScript(_piggyBank->totalFrames() - 1, nullptr);
+    if (_gameOverAnimation) _gameOverAnimation->addFrameScript(_gameOverAnimation->totalFrames() - 1, nullptr);
+    if (_downloadAppMessage && _appStoreListener)
+        _downloadAppMessage->removeEventListener(platform::display::MouseEvent::CLICK, _appStoreListener);
+    _appStoreListener = nullptr;
+    _bgClip.reset();
+    _piggyBank.reset();
+    _gameOverAnimation.reset();
+    _scoreValues.reset();
+    _connectionMsg.reset();
+    _connectionMsg2.reset();
+    _zuzeRodiSentMessage.reset();
+    _downloadAppMessage.reset();
+    _bestScoreIcon.reset();
+    _bonusLabel.reset();
+    _scoreTextField.reset();
+    _cashTextField.reset();
+    _bonusTextField.reset();
+    _scoreTextField2.reset();
+    _cashTextField2.reset();
+    _bonusTextField2.reset();
+    _endScreenController = nullptr;
+    ScreenView::destroy();
+}
 
 }  // namespace gameBase::views

@@ -21,7 +21,7 @@ namespace gameBase::views {
 class GameEndView : public ScreenView {
 public:
     GameEndView(controllers::EndScreenController* controller,
-                std::shared_ptr<platform::display::DisplayObjectContainer> screenAsset,
+                const platform::display::DisplayObjectPtr& screenAsset,
                 ServiceAggregation* serviceAggregation);
     ~GameEndView() override;
 

@@ -15,7 +15,7 @@ public:
     static constexpr double WEB_NEXT_PREV_BUTTONS_Y = 430;
 
     InstructionsView(controllers::ScreenController* controller,
-                     std::shared_ptr<platform::display::DisplayObjectContainer> screenAsset,
+                     const platform::display::DisplayObjectPtr& screenAsset,
                      ServiceAggregation* serviceAggregation);
     ~InstructionsView() override;
 

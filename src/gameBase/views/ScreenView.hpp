@@ -48,8 +48,8 @@ public:
     static constexpr double MESSAGE_FONT_SIZE = 28;
     static constexpr double MESSAGE_X = 10;
 
-    ScreenView(controllers::ScreenController* controller,
-               std::shared_ptr<platform::display::DisplayObjectContainer> screenAsset,
+    // The screen clip may be absent (null) or any container.
+    ScreenView(controllers::ScreenController* controller, const platform::display::DisplayObjectPtr& screenAsset,
                ServiceAggregation* serviceAggregation);
     ~ScreenView() override;
 

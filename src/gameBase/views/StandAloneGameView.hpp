@@ -31,11 +31,11 @@ public:
     static constexpr uint32_t PLACEHOLDER_COLOR = 0x999999;
 
     StandAloneGameView(controllers::StandAloneGameController* controller,
-                       std::shared_ptr<platform::display::DisplayObjectContainer> screenAsset,
+                       const platform::display::DisplayObjectPtr& screenAsset,
                        ServiceAggregation* serviceAggregation);
     // The same; the asset group is not needed by the panel.
     StandAloneGameView(controllers::StandAloneGameController* controller, const AssetGroupPtr& assetObject,
-                       std::shared_ptr<platform::display::DisplayObjectContainer> screenAsset,
+                       const platform::display::DisplayObjectPtr& screenAsset,
                        ServiceAggregation* serviceAggregation);
     ~StandAloneGameView() override;
 

@@ -16,7 +16,7 @@ namespace gameBase::views {
 class StartMenuView : public ScreenView {
 public:
     StartMenuView(controllers::ScreenController* controller,
-                  std::shared_ptr<platform::display::DisplayObjectContainer> screenAsset,
+                  const platform::display::DisplayObjectPtr& screenAsset,
                   ServiceAggregation* serviceAggregation);
     ~StartMenuView() override;
 

@@ -10,7 +10,7 @@
 
 namespace gameBase::topBarComponent {
 class TopBarParameterObject;
-class SimpleLabel;
+class BaseTopBarComponent;
 class SoundToggleButton;
 }  // namespace gameBase::topBarComponent
 namespace gameBase::componenets {
@@ -70,7 +70,7 @@ private:
     platform::display::DisplayObjectPtr _leftEdge, _centerFill, _rightEdge;
     std::shared_ptr<platform::display::Shape> _centerBar;
     double _barScaling = 1;
-    std::map<std::string, std::shared_ptr<topBarComponent::SimpleLabel>> _componentDictionary;
+    std::map<std::string, std::shared_ptr<topBarComponent::BaseTopBarComponent>> _componentDictionary;
     platform::events::Listener _closeListener;
     platform::events::Listener _soundListener;
 };
