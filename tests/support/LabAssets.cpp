@@ -1,5 +1,10 @@
 #include "support/LabAssets.hpp"
 
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 namespace testsupport {
 
 using namespace platform;
@@ -45,6 +50,32 @@ display::BitmapDataPtr LabAssets::loadedPicture(const std::string& name) const {
 gameBase::assets::SoundPtr LabAssets::loadedSound(const std::string& name) const {
     auto it = sounds_.find(name);
     return it == sounds_.end() ? nullptr : it->second;
+}
+
+bool LabAssets::loadShipped() {
+    const std::string root = std::string(TUMLET_DATA_DIR) + "/subApplications/";
+    std::ifstream in(root + "vozizid-oru/assetmap.json");
+    if (!in) return false;
+    auto map = nlohmann::json::parse(in, nullptr, false);
+    if (map.is_discarded()) return false;
+    auto source = [&](const nlohmann::json& e) {
+        std::string s = e.value("Source", "");
+        const std::string tag = "[remote]";
+        if (s.rfind(tag, 0) == 0) s = s.substr(tag.size());
+        return root + s;
+    };
+    for (auto& e : map["AssetMap"]["Skin"]) {
+        std::string file = source(e);
+        if (file.size() < 4 || file.substr(file.size() - 4) != ".png") continue;
+        if (auto bmp = display::BitmapData::loadImage(file)) pictures_[e.value("AssetName", "")] = bmp;
+    }
+    for (auto& e : map["AssetMap"]["Text"]) {
+        std::ifstream t(source(e));
+        std::stringstream ss;
+        ss << t.rdbuf();
+        texts_[e.value("AssetName", "")] = ss.str();
+    }
+    return true;
 }
 
 }  // namespace testsupport

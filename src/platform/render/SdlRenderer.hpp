@@ -28,6 +28,7 @@ public:
     int width() const override;
     int height() const override;
     void beginFrame(uint32_t argb) override;
+    bool clipAxisAlignedQuad(const Vertex* in, Vertex* out) const;
     void drawTriangles(const display::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount, bool smoothing) override;
     void endFrame() override;

@@ -1,7 +1,7 @@
 #include "subApplications/vozizidOru/Startup.hpp"
 
-#include "subApplications/vozizidOru/VozizidOru.hpp"
 #include "subApplications/vozizidOru/VozizidOruGame.hpp"
+#include "subApplications/vozizidOru/enum/Config.hpp"
 #include "subApplications/vozizidOru/enum/Constants.hpp"
 #include "subApplications/vozizidOru/resource/Assets.hpp"
 
@@ -9,9 +9,9 @@ namespace subApplications::vozizidOru {
 
 namespace gpu = platform::gpu;
 
-Startup::Startup(platform::display::Stage* stage, VozizidOru* game, gameBase::rewardData::RewardData*, int width,
+Startup::Startup(platform::display::Stage* stage, std::function<void()> endOfPlay, gameBase::rewardData::RewardData*, int width,
                  int height)
-    : stage_(stage), game_(game), width_(width), height_(height) {
+    : stage_(stage), endOfPlay_(std::move(endOfPlay)), width_(width), height_(height) {
     rootCreated_ = platform::events::Listener::bind(this, &Startup::gpuRootCreated);
     close_ = platform::events::Listener::bind(this, &Startup::gameXPress);
     layer_ = std::make_unique<gpu::Layer>([] { return std::make_shared<VozizidOruGame>(); });
@@ -34,11 +34,11 @@ void Startup::gpuRootCreated(platform::events::Event&) {
     if (auto* assets = resource::Assets::getInstance()) assets->init(nullptr);
     scene_ = root;
     scene_->addEventListener(VozizidOruGame::CLOSE, close_);
-    scene_->init();
+    scene_->init(width_, height_, enum_::Config::toolBarHeight);
 }
 
 void Startup::gameXPress(platform::events::Event&) {
-    if (game_) game_->gameOverFromInfoBarHandler(nullptr);
+    if (endOfPlay_) endOfPlay_();
 }
 
 void Startup::replay() {
@@ -69,7 +69,7 @@ void Startup::destroyGame() {
         scene_->destroy();
     }
     cleanupGpuLayer();
-    game_ = nullptr;
+    endOfPlay_ = nullptr;
     scene_ = nullptr;
 }
 

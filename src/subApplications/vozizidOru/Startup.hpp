@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/display/DisplayObject.hpp"
@@ -20,7 +21,9 @@ class Startup {
 public:
     static constexpr uint32_t GPU_BG_COLOR = 0x00496E;
 
-    Startup(platform::display::Stage* stage, VozizidOru* game, gameBase::rewardData::RewardData* rewardData,
+    // endOfPlay: the game's end of play (VozizidOru's
+    // gameOverFromInfoBarHandler), run on the scene's "close".
+    Startup(platform::display::Stage* stage, std::function<void()> endOfPlay, gameBase::rewardData::RewardData* rewardData,
             int width, int height);
     ~Startup();
     Startup(const Startup&) = delete;
@@ -40,7 +43,7 @@ private:
     void gameXPress(platform::events::Event&);
 
     platform::display::Stage* stage_;  // never owns
-    VozizidOru* game_;                 // never owns
+    std::function<void()> endOfPlay_;
     int width_, height_;
     std::unique_ptr<platform::gpu::Layer> layer_;
     std::shared_ptr<VozizidOruGame> scene_;

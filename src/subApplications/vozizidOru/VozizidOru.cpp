@@ -7,7 +7,11 @@
 #include "gameBase/events/GameBaseEvent.hpp"
 #include "gameBase/rewardData/RewardData.hpp"
 #include "gameBase/rewardData/TimerHandler.hpp"
+#include "gameBase/componenets/TextButtonObject.hpp"
 #include "gameBase/topBarComponent/BaseTopBarComponent.hpp"
+#include "gameBase/utils/ButtonCreator.hpp"
+#include "platform/gpu/Button.hpp"
+#include "subApplications/vozizidOru/gameObjects/gameView/LevelBoard.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "services/assetLoaderService/interfaces/IAssetLoaderObject.hpp"
 #include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
@@ -64,8 +68,15 @@ void VozizidOru::userInit() {
                 gameFrameworkConfig()->cursorSprite = sprite;
         }
     }
+    // The level board's "NEXT LEVEL" comes from the game base's factory.
+    gameObjects::gameView::LevelBoard::buttonFactory = [] {
+        return gameBase::utils::ButtonCreator::createUIGpuButton(
+            gameObjects::gameView::LevelBoard::BUTTON_LABEL, 1.2,
+            std::make_shared<gameBase::componenets::TextButtonObject>(200, 54, 24), "YellowBtnUpState",
+            "YellowBtnDownState");
+    };
     // 8. The scene's layer, and the game base's "lost" as an end of play.
-    startup_ = std::make_unique<Startup>(stage(), this, rewardData().get(), serviceAggregation()->width(),
+    startup_ = std::make_unique<Startup>(stage(), [this] { gameOverFromInfoBarHandler(nullptr); }, rewardData().get(), serviceAggregation()->width(),
                                          serviceAggregation()->height());
     gameBase::dispatcher::Dispatcher::getInstance()->addEventListener(gameBase::events::GameBaseEvent::GAME_LOST,
                                                                       gameLost_);
@@ -116,6 +127,7 @@ void VozizidOru::cleanupGame() {
         listening_ = false;
     }
     cleanupGpuLayer();
+    gameObjects::gameView::LevelBoard::buttonFactory = nullptr;
     if (assets_) assets_->cleanup();
 }
 

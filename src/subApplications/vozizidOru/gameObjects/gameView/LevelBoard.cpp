@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "gameBase/ServiceAggregation.hpp"
-#include "gameBase/componenets/TextButtonObject.hpp"
-#include "gameBase/utils/ButtonCreator.hpp"
 #include "platform/gpu/TextField.hpp"
 #include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
 #include "subApplications/vozizidOru/resource/Assets.hpp"
@@ -23,13 +20,6 @@ platform::gpu::TextField* findField(platform::display::DisplayObjectContainer& c
     }
     return nullptr;
 }
-// The game base's button factory needs a live game base.
-std::shared_ptr<platform::gpu::Button> makeButton() {
-    if (!gameBase::ServiceAggregation::hasInstance()) return nullptr;
-    return gameBase::utils::ButtonCreator::createUIGpuButton(
-        LevelBoard::BUTTON_LABEL, 1.2, std::make_shared<gameBase::componenets::TextButtonObject>(200, 54, 24),
-        "YellowBtnUpState", "YellowBtnDownState");
-}
 }  // namespace
 
 LevelBoard::LevelBoard(BonusSource endLevelBonus, std::function<void()> closeHandler)
@@ -40,7 +30,7 @@ LevelBoard::LevelBoard(BonusSource endLevelBonus, std::function<void()> closeHan
     auto* assets = resource::Assets::getInstance();
     auto doc = assets ? assets->getLoadedXML("levelMoleculesCollection.xml") : nullptr;
     if (doc && doc->root()) molecules_ = characterBaseObjects::SpriteDescription::fromXml(doc->root());
-    button_ = makeButton();
+    button_ = buttonFactory ? buttonFactory() : nullptr;
     if (button_) {
         button_->setX(180);
         button_->setY(380);

@@ -28,6 +28,9 @@ public:
 
     // The bonus of the completed level, credited as it is asked for.
     using BonusSource = std::function<int()>;
+    // Makes the "NEXT LEVEL" button; the game sets it to the game base's
+    // button factory (no button without one).
+    static inline std::function<std::shared_ptr<platform::gpu::Button>()> buttonFactory;
     LevelBoard(BonusSource endLevelBonus, std::function<void()> closeHandler);
     ~LevelBoard() override;
 
