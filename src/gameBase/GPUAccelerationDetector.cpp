@@ -1,8 +1,18 @@
 #include "gameBase/GPUAccelerationDetector.hpp"
 
+#include "gameBase/ServiceAggregation.hpp"
+#include "platform/base/Trace.hpp"
+#include "platform/gpu/Layer.hpp"
+#include "platform/gpu/LayerSlots.hpp"
+
 namespace gameBase {
 
-GPUAccelerationDetector::GPUAccelerationDetector(platform::display::Stage* stage) : _stage(stage) {}
+GPUAccelerationDetector::GPUAccelerationDetector(platform::display::Stage* stage) : _stage(stage) {
+    if (!_stage) return;  // no stage, no GPU layers: nothing to judge, for good
+    _slot = &platform::gpu::layerSlot(0);
+    _listener = [this](platform::events::Event& event) { onContextCreated(event); };
+    _slot->addEventListener(platform::gpu::Layer::CONTEXT3D_CREATE, _listener);
+}
 
 GPUAccelerationDetector::~GPUAccelerationDetector() { cleanup(); }
 
@@ -10,10 +20,19 @@ bool GPUAccelerationDetector::isSoftwareDriver(const std::string& driverInfo) {
     return driverInfo == "software" || driverInfo.find("oftware") != std::string::npos;
 }
 
-void GPUAccelerationDetector::onContextCreated(platform::events::Event&) {}
+void GPUAccelerationDetector::onContextCreated(platform::events::Event& event) {
+    if (_slot) _slot->removeEventListener(platform::gpu::Layer::CONTEXT3D_CREATE, _listener);
+    _slot = nullptr;
+    auto* context = dynamic_cast<platform::gpu::Context3DEvent*>(&event);
+    std::string driver = context ? context->driverInfo : std::string();
+    platform::base::trace("[GPUAccelerationDetector] runtime " TUMLET_VERSION_NUMBER ", driver: " + driver);
+    bool software = isSoftwareDriver(driver);
+    if (software) platform::base::trace("[GPUAccelerationDetector] WARNING: software rendering mode detected");
+    if (ServiceAggregation::hasInstance()) ServiceAggregation::getInstance()->handleGPUAccelerationState(!software);
+}
 
 void GPUAccelerationDetector::cleanup() {
-    if (_slot && _listener) _slot->removeEventListener("context3DCreate", _listener);
+    if (_slot && _listener) _slot->removeEventListener(platform::gpu::Layer::CONTEXT3D_CREATE, _listener);
     _slot = nullptr;
     _stage = nullptr;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/events/EventDispatcher.hpp"
 
 namespace platform::display {

@@ -1,5 +1,7 @@
 #include "support/GameBaseWorld.hpp"
 
+#include "support/EventBus.hpp"
+
 namespace testsupport {
 
 GameBaseWorld::GameBaseWorld(int width, int height, bool isDevice, bool landscape)
@@ -9,6 +11,7 @@ GameBaseWorld::GameBaseWorld(int width, int height, bool isDevice, bool landscap
     device->screen = services::deviceDataService::ScreenPoint{width, height};
     device->device = isDevice;
     device->landscape = landscape;
+    addEventBus(*core);
     core->services["DeviceDataService"] = device;
     core->services["FontService"] = fonts;
     fonts->setBaseProperties(core.get(), "FontService", 1);

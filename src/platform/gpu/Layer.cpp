@@ -1,9 +1,26 @@
 #include "platform/gpu/Layer.hpp"
 
+#include <algorithm>
+#include <array>
+
+#include "platform/gpu/LayerSlots.hpp"
+
 #include "platform/loop/EventLoop.hpp"
 #include "platform/render/Display.hpp"
 
 namespace platform::gpu {
+
+namespace {
+std::array<bool, LAYER_SLOT_COUNT>& slotsTaken() {
+    static std::array<bool, LAYER_SLOT_COUNT> taken{};
+    return taken;
+}
+}  // namespace
+
+events::EventDispatcher& layerSlot(int index) {
+    static std::array<events::EventDispatcher, LAYER_SLOT_COUNT> slots;
+    return slots[size_t(std::clamp(index, 0, LAYER_SLOT_COUNT - 1))];
+}
 
 Layer::Layer(RootFactory factory, render::Display* display)
     : display_(display ? display : render::Display::current()), factory_(std::move(factory)),
@@ -11,6 +28,8 @@ Layer::Layer(RootFactory factory, render::Display* display)
     int w = display_ ? display_->width() : 0, h = display_ ? display_->height() : 0;
     stage_ = std::make_shared<display::Stage>(w, h);
     stage_->color = 0;
+    for (int i = 0; i < LAYER_SLOT_COUNT && slot_ < 0; ++i)
+        if (!slotsTaken()[size_t(i)]) slotsTaken()[size_t(slot_ = i)] = true;
     std::weak_ptr<bool> alive = alive_;
     loop::EventLoop::instance().post([this, alive] {
         if (alive.lock()) createRoot();
@@ -27,6 +46,7 @@ std::string Layer::driverInfo() const {
 void Layer::createRoot() {
     if (disposed_) return;
     dispatchEvent(std::make_shared<events::Event>(CONTEXT3D_CREATE));
+    if (!disposed_ && slot_ >= 0) layerSlot(slot_).dispatchEvent(std::make_shared<Context3DEvent>(CONTEXT3D_CREATE, driverInfo()));
     if (disposed_ || root_) return;
     root_ = factory_ ? factory_() : nullptr;
     if (root_) stage_->addChildAt(root_, 0);
@@ -54,6 +74,8 @@ void Layer::dispose() {
     if (disposed_) return;
     stop();
     disposed_ = true;
+    if (slot_ >= 0) slotsTaken()[size_t(slot_)] = false;
+    slot_ = -1;
     if (display_ && render::Display::current() == display_) display_->removeLayer(stage_.get());
     juggler_->purge();
     stage_->removeChildren();

@@ -50,6 +50,7 @@ private:
     uint64_t hook_ = 0;
     bool started_ = false;
     bool disposed_ = false;
+    int slot_ = -1;  // the stage's GPU layer slot this layer holds
 };
 
 }  // namespace platform::gpu

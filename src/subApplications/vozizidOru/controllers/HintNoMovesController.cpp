@@ -77,7 +77,6 @@ void HintNoMovesController::cleanup() {
     board_ = nullptr;
     nodes_.clear();
     remembered_.clear();
-    rememberedNodes_.clear();
 }
 
 }  // namespace subApplications::vozizidOru::controllers
