@@ -26,7 +26,7 @@ void step(testsupport::LabScene& s) {
     s.frames(1);
 }
 
-void run(benchmark::State& state, render::Backend backend, bool draw) {
+void run(benchmark::State& state, screen::Backend backend, bool draw) {
     testsupport::LabScene s(1280, 800, backend);
     s.scene().replay();
     for (int i = 0; i < 48; ++i) step(s);
@@ -42,9 +42,9 @@ void run(benchmark::State& state, render::Backend backend, bool draw) {
                                                                benchmark::Counter::kAvgIterations);
 }
 
-void SceneUpdate(benchmark::State& state) { run(state, render::Backend::Null, false); }
-void SceneUpdateAndDrawList(benchmark::State& state) { run(state, render::Backend::Null, true); }
-void WholeFrameSoftware(benchmark::State& state) { run(state, render::Backend::Software, true); }
+void SceneUpdate(benchmark::State& state) { run(state, screen::Backend::Null, false); }
+void SceneUpdateAndDrawList(benchmark::State& state) { run(state, screen::Backend::Null, true); }
+void WholeFrameSoftware(benchmark::State& state) { run(state, screen::Backend::Software, true); }
 
 }  // namespace
 

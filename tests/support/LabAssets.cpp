@@ -13,7 +13,7 @@ void LabAssets::addAtlasFiles(const std::string& xmlName, const std::string& pic
                               const std::vector<Region>& regions) {
     int w = 0, h = 1;
     for (auto& r : regions) w += r.width + 1, h = std::max(h, r.height);
-    auto page = std::make_shared<display::BitmapData>(std::max(w, 1), h, true, 0);
+    auto page = std::make_shared<draw::BitmapData>(std::max(w, 1), h, true, 0);
     std::string xml = "<TextureAtlas>";
     int x = 0;
     for (auto& r : regions) {
@@ -33,7 +33,7 @@ void LabAssets::addAtlas(const std::string& atlasName, const std::vector<Region>
 }
 
 void LabAssets::addPicture(const std::string& assetName, int width, int height, uint32_t argb) {
-    pictures_[assetName] = std::make_shared<display::BitmapData>(width, height, true, argb);
+    pictures_[assetName] = std::make_shared<draw::BitmapData>(width, height, true, argb);
 }
 
 std::optional<std::string> LabAssets::loadedText(const std::string& name) const {
@@ -42,7 +42,7 @@ std::optional<std::string> LabAssets::loadedText(const std::string& name) const 
     return it->second;
 }
 
-display::BitmapDataPtr LabAssets::loadedPicture(const std::string& name) const {
+draw::BitmapDataPtr LabAssets::loadedPicture(const std::string& name) const {
     auto it = pictures_.find(name);
     return it == pictures_.end() ? nullptr : it->second;
 }
@@ -67,7 +67,7 @@ bool LabAssets::loadShipped() {
     for (auto& e : map["AssetMap"]["Skin"]) {
         std::string file = source(e);
         if (file.size() < 4 || file.substr(file.size() - 4) != ".png") continue;
-        if (auto bmp = display::BitmapData::loadImage(file)) pictures_[e.value("AssetName", "")] = bmp;
+        if (auto bmp = draw::BitmapData::loadImage(file)) pictures_[e.value("AssetName", "")] = bmp;
     }
     for (auto& e : map["AssetMap"]["Text"]) {
         std::ifstream t(source(e));

@@ -25,7 +25,7 @@ public:
     void addAtlasFiles(const std::string& xmlName, const std::string& pictureName, const std::vector<Region>& regions);
     void addXml(const std::string& assetName, const std::string& text) { texts_[assetName] = text; }
     void addPicture(const std::string& assetName, int width, int height, uint32_t argb);
-    void addPicture(const std::string& assetName, platform::display::BitmapDataPtr picture) {
+    void addPicture(const std::string& assetName, platform::draw::BitmapDataPtr picture) {
         pictures_[assetName] = std::move(picture);
     }
     void addSound(const std::string& assetName, gameBase::assets::SoundPtr sound) { sounds_[assetName] = sound; }
@@ -36,12 +36,12 @@ public:
 
 protected:
     std::optional<std::string> loadedText(const std::string& name) const override;
-    platform::display::BitmapDataPtr loadedPicture(const std::string& name) const override;
+    platform::draw::BitmapDataPtr loadedPicture(const std::string& name) const override;
     gameBase::assets::SoundPtr loadedSound(const std::string& name) const override;
 
 private:
     std::map<std::string, std::string> texts_;
-    std::map<std::string, platform::display::BitmapDataPtr> pictures_;
+    std::map<std::string, platform::draw::BitmapDataPtr> pictures_;
     std::map<std::string, gameBase::assets::SoundPtr> sounds_;
 };
 

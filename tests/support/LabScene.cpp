@@ -14,7 +14,7 @@ namespace testsupport {
 using namespace subApplications::vozizidOru;
 using namespace platform;
 
-LabScene::LabScene(int width, int height, render::Backend backend, std::optional<uint64_t> seed, bool device) {
+LabScene::LabScene(int width, int height, screen::Backend backend, std::optional<uint64_t> seed, bool device) {
     gameBase::assets::SoundScheduler::resetForTests();
     ServiceUtilityAccessor::resetForTests();
     assets.loadShipped();
@@ -29,12 +29,12 @@ LabScene::LabScene(int width, int height, render::Backend backend, std::optional
     enum_::Config::isDevice = device;
     enum_::Config::hasTopToolBar = !device;
     VozizidOruGame::randomSeed = seed;
-    render::DisplayOptions o;
+    screen::DisplayOptions o;
     o.width = width;
     o.height = height;
     o.backend = backend;
     o.installFrameHooks = false;
-    display = std::make_unique<render::Display>(o);
+    display = std::make_unique<screen::Display>(o);
     {
         frameDriver = std::make_unique<display::FrameDriver>();
         animationDriver = std::make_unique<anim::AnimationDriver>();

@@ -6,7 +6,7 @@
 #include "gameBase/rewardData/RewardData.hpp"
 #include "platform/anim/Juggler.hpp"
 #include "platform/display/FrameDriver.hpp"
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
 #include "subApplications/vozizidOru/Startup.hpp"
 #include "subApplications/vozizidOru/VozizidOruGame.hpp"
@@ -21,7 +21,7 @@ namespace testsupport {
 // made its root (the constructor runs that far).
 struct LabScene {
     // Nothing is drawn but the frames that are captured.
-    LabScene(int width, int height, platform::render::Backend backend = platform::render::Backend::Null,
+    LabScene(int width, int height, platform::screen::Backend backend = platform::screen::Backend::Null,
              std::optional<uint64_t> seed = 7, bool device = true);
     ~LabScene();
     LabScene(const LabScene&) = delete;
@@ -38,7 +38,7 @@ struct LabScene {
     std::shared_ptr<gameBase::rewardData::RewardData> reward;
     std::unique_ptr<gameBase::ServiceAggregation> access;
     std::unique_ptr<subApplications::vozizidOru::enum_::StatusObject> status;
-    std::unique_ptr<platform::render::Display> display;
+    std::unique_ptr<platform::screen::Display> display;
     std::unique_ptr<platform::display::FrameDriver> frameDriver;
     std::unique_ptr<platform::anim::AnimationDriver> animationDriver;
     std::unique_ptr<subApplications::vozizidOru::Startup> startup;

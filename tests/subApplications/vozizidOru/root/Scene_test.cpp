@@ -164,7 +164,7 @@ void capture(testsupport::LabScene& s, const std::string& name) {
 }
 
 void goldenRun(int w, int h, const std::string& size) {
-    testsupport::LabScene s(w, h, render::Backend::Software);
+    testsupport::LabScene s(w, h, screen::Backend::Software);
     s.scene().replay();
     s.frames(2);
     capture(s, "level-start-" + size + ".png");
