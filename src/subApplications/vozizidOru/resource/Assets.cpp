@@ -1,6 +1,8 @@
 #include "subApplications/vozizidOru/resource/Assets.hpp"
 
 #include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
+#include "subApplications/vozizidOru/gameObjects/NodeAnimation.hpp"
+#include "subApplications/vozizidOru/gameObjects/view/Pool.hpp"
 
 namespace subApplications::vozizidOru::resource {
 
@@ -39,6 +41,8 @@ platform::gpu::TexturePtr Assets::getTextureFromAtlas(const std::string& atlasNa
 
 void Assets::cleanup() {
     characterBaseObjects::Factory::emptyPool();
+    gameObjects::NodeAnimation::cleanupPool();
+    gameObjects::view::Pool::cleanup();
     Resource::cleanup();
 }
 

@@ -21,8 +21,8 @@ public:
                   nullptr) override;
     platform::gpu::TexturePtr getTextureFromAtlas(const std::string& atlasName, const std::string& textureName = "",
                                                   double scaleModifier = 1) const;
-    // Releases everything and the sprite runtime's pooled parts, whose
-    // textures go with it.
+    // Releases everything, and the pooled parts of the sprite runtime and
+    // the atom views, whose textures go with it.
     void cleanup();
 };
 
