@@ -22,7 +22,7 @@ namespace platform::amf {
 using Bytes = std::vector<uint8_t>;
 
 template <class T>
-struct Decoded {
+struct [[nodiscard]] Decoded {
     T value{};
     std::string error;  // empty on success
     bool ok() const { return error.empty(); }
