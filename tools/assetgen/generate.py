@@ -124,13 +124,14 @@ def generate(data_dir, sheet_path=None, packer=None):
     library_ext = "alib"
     with tempfile.TemporaryDirectory() as tmp:
         base_lib = libraries.game_base(packer, os.path.join(base_dir, "device-assets", "game-base-assets." + library_ext), tmp)
-    game_lib = libraries.game(packer, os.path.join(assets, "vozizid-oru-assets." + library_ext))
+    game_lib = libraries.game(packer, os.path.join(assets, "vozizid-oru-assets." + library_ext), sheet.portrait(textures, descs))
     write_json(os.path.join(game_dir, "assetmap.json"), game_map("vozizid-oru-assets." + library_ext))
     write_json(os.path.join(base_dir, "assetmap.json"), base_map("game-base-assets." + library_ext))
 
     if sheet_path:
         os.makedirs(os.path.dirname(sheet_path), exist_ok=True)
-        png.write_surface(sheet_path, sheet.contact_sheet(pages, font_pages, pictures, descs, textures, the_lab))
+        pictures["BG_Blue"] = lab.bg_blue()
+        png.write_surface(sheet_path, sheet.contact_sheet(pages, font_pages, pictures, descs, textures, the_lab, (base_lib, game_lib)))
 
 
 def main():

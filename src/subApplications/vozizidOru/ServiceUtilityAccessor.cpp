@@ -1,6 +1,7 @@
 #include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
 
 #include "platform/reflect/ClassRegistry.hpp"
+#include "services/assetLoaderService/interfaces/IAssetLoaderService.hpp"
 
 namespace subApplications::vozizidOru {
 
@@ -11,7 +12,8 @@ void ServiceUtilityAccessor::registerSlots() {
         {QUALIFIED_NAME,
          {reflect::untypedSlot("GAME"), reflect::untypedSlot("STATUS_OBJECT"),
           reflect::untypedSlot("ASSET_LOADER_OBJECT"), reflect::untypedSlot("TIMER_DISPLAY"),
-          reflect::untypedSlot("ASSET_LOADER_SERVICE"),
+          reflect::slot<services::assetLoaderService::interfaces::IAssetLoaderService>("ASSET_LOADER_SERVICE",
+                                                                                    &ASSET_LOADER_SERVICE),
           reflect::slot<services::deviceDataService::IDeviceDataService>("DEVICE_DATA_SERVICE",
                                                                          &DEVICE_DATA_SERVICE),
           reflect::untypedSlot("SOUND_MANAGER")}});

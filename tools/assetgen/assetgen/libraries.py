@@ -19,10 +19,11 @@ BRAND = "Pomarly Med"
 
 class Library:
     def __init__(self, name):
-        self.name, self.symbols, self.files, self.cache = name, [], {}, {}
+        self.name, self.symbols, self.files, self.cache, self.surfaces = name, [], {}, {}, {}
 
     def bitmap(self, name, surface):
         self.files[name + ".png"] = png.encode(png.surface_rgba(surface))
+        self.surfaces[name] = surface
         self.symbols.append({"name": name, "type": "bitmap", "file": name + ".png", "smoothing": True})
         return name
 
@@ -447,16 +448,27 @@ def game_base(packer, out_path, tmp_dir):
 
 
 # ---------------------------------------------------------------- the game
-def _splash_picture(w, h):
+def _splash_picture(w, h, portrait=None):
     def paint(ctx, _w, _h):
-        ctx.set_source_surface(lab.lab_surface(), (w - lab.W) / 2, 0)
+        # the lab, stretched to the menu's height and dimmed behind the title
+        ctx.save()
+        ctx.scale(w / lab.W, h / lab.H)
+        ctx.set_source_surface(lab.lab_surface(), 0, 0)
         ctx.paint()
-        ctx.set_source_rgba(0.02, 0.04, 0.12, 0.55)
+        ctx.restore()
+        ctx.set_source(linear(0, 0, 0, h, [(0, (0.02, 0.04, 0.12, 0.35)), (0.6, (0.02, 0.04, 0.12, 0.55)), (1, (0.02, 0.04, 0.12, 0.8))]))
         ctx.paint()
+        ctx.set_source(radial(w / 2, 200, 20, 380, [(0, hexrgb("#6fa8ff", 0.35)), (1, hexrgb("#6fa8ff", 0))]))
+        ctx.paint()
+        if portrait is not None:
+            ctx.set_source_surface(portrait, w - portrait.get_width() - 10, h - portrait.get_height())
+            ctx.paint()
         rng = __import__("random").Random(12)
         names = list(palette.ATOMS)
         for i in range(14):
-            x, y, s = rng.uniform(30, w - 30), rng.uniform(20, h * 0.55), rng.uniform(40, 80)
+            x, y, s = rng.uniform(30, w - 30), rng.uniform(20, h * 0.62), rng.uniform(36, 72)
+            if abs(x - w / 2) < 230 and 60 < y < 290:
+                continue
             ctx.save()
             ctx.translate(x - s / 2, y - s / 2)
             atoms.paint_atom(ctx, names[i % 8], size=s)
@@ -518,9 +530,9 @@ def _cursor(ctx, w, h):
     ctx.stroke()
 
 
-def game(packer, out_path):
+def game(packer, out_path, portrait=None):
     lib = Library("vozizid-oru-assets")
-    lib.clip("splashBackground", [{"symbol": lib.bitmap("splashPicture", _splash_picture(800, 600))}])
+    lib.clip("splashBackground", [{"symbol": lib.bitmap("splashPicture", _splash_picture(800, 600, portrait))}])
     lib.clip("splash", [{"name": "background", "symbol": "splashBackground"}])
     texts = {
         1: ("Swap two neighbouring atoms", "to line up three or more", "of the same colour."),
@@ -546,3 +558,48 @@ def game(packer, out_path):
     lib.picture_clip("cursor", _surface(24, 32, _cursor))
     lib.pack(packer, out_path)
     return lib
+
+
+# ---------------------------------------------------------------- preview
+def render(lib, ctx, name, frame=1):
+    """Draws a symbol as the display runtime builds it, for the contact sheet."""
+    sym = next((x for x in lib.symbols if x["name"] == name), None)
+    if sym is None:
+        return
+    if sym["type"] == "bitmap":
+        ctx.set_source_surface(lib.surfaces[name], 0, 0)
+        ctx.paint()
+        return
+    if sym["type"] != "clip":
+        return
+    for ch in sym.get("children", []):
+        if not (ch.get("from", 1) <= frame <= ch.get("to", sym.get("frames", 1))):
+            continue
+        place = {k: ch.get(k) for k in ("x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible") if k in ch}
+        for k in ch.get("keyframes", []):
+            if k["frame"] <= frame:
+                place.update({a: v for a, v in k.items() if a != "frame"})
+        if place.get("visible") is False:
+            continue
+        ctx.save()
+        ctx.translate(place.get("x", 0), place.get("y", 0))
+        ctx.rotate(math.radians(place.get("rotation", 0)))
+        ctx.scale(place.get("scaleX", 1), place.get("scaleY", 1))
+        alpha = place.get("alpha", 1)
+        ctx.push_group()
+        if "symbol" in ch:
+            render(lib, ctx, ch["symbol"], 1)
+        elif "text" in ch:
+            t = ch["text"]
+            ctx.select_font_face("DejaVu Sans", 0, 1)
+            ctx.set_font_size(t.get("size", 12) * 0.85)
+            ext = ctx.text_extents(t.get("text", ""))
+            w = t.get("width", 100)
+            x = {"left": 0, "right": w - ext.x_advance}.get(t.get("align"), (w - ext.x_advance) / 2)
+            col = hexrgb(t.get("color", "#000000").replace("0x", "#"))
+            ctx.move_to(x, t.get("height", 20) * 0.5 + t.get("size", 12) * 0.3)
+            ctx.set_source_rgba(*col)
+            ctx.show_text(t.get("text", ""))
+        ctx.pop_group_to_source()
+        ctx.paint_with_alpha(alpha)
+        ctx.restore()

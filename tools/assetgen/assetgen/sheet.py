@@ -121,7 +121,7 @@ def scene(ctx, tex, descs, fonts, burnt_lab=None, explosion_frame=None, lab_surf
     tum = descs["dadareDprites.xml"]
     idx = 0 if speech is None else speech
     ctx.save()
-    ctx.translate(800 - 460, 497 + 30 - 366)
+    ctx.translate(800 - 466, 497 + 30 - 366)
     pv.draw(ctx, tum.children[idx], frame)
     ctx.restore()
     for jar, (jx, jy) in ((descs["jarSprite1.xml"], (800 - 92 - 55, 497 - 118 + 45)), (descs["jarSprite2.xml"], (800 - 92, 497 - 118 + 25))):
@@ -171,6 +171,18 @@ def scene(ctx, tex, descs, fonts, burnt_lab=None, explosion_frame=None, lab_surf
         bitmap_text(ctx, fonts["pomarlyMed64RW"], "5 ATOM BONUS!", 400 - w / 2, 190, 72, (1, 0.85, 0.2))
 
 
+def portrait(tex, descs, scale=0.8):
+    """Tumlet waving, for the start menu."""
+    pv = Preview(tex)
+    w, h = int(250 * scale), int(380 * scale)
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    ctx = cairo.Context(s)
+    ctx.scale(scale, scale)
+    ctx.translate(125 - 358, 380 - 366)
+    pv.draw(ctx, descs["dadareDprites.xml"].children[1], 16)
+    return s
+
+
 def level_board_view(ctx, tex, descs, fonts, level):
     pv = Preview(tex, texts_shown=False)
     pv.draw(ctx, descs["levelBoardSprite.xml"], 0)
@@ -190,7 +202,55 @@ def level_board_view(ctx, tex, descs, fonts, level):
     ctx.restore()
 
 
-def contact_sheet(pages, font_pages, pictures, descs, tex, lab_surface):
+def _library_views(ctx, y, libs):
+    from . import libraries
+    base, game = libs
+    _title(ctx, "Game-base library: end screens, log-in panel, skins; lab library: start menu, instructions", 20, y + 20)
+    y += 34
+    shots = [(base, "GameEndScreenWeb", 800, 500, 0.5, 12), (base, "GameEndScreenMobile", 800, 600, 0.5, 12),
+             (base, "standAlonePanelLandscape", 800, 500, 0.5, 1)]
+    x = 20
+    for lib, name, w, h, k, frame in shots:
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(k, k)
+        ctx.rectangle(0, 0, w, h)
+        ctx.clip()
+        libraries.render(lib, ctx, name, 1)
+        ctx.restore()
+        x += w * k + 12
+    y += 312
+    x = 20
+    for lib, name, w, h, k in ((game, "splash", 800, 600, 0.5), (game, "instructions", 800, 600, 0.5),
+                               (base, "standAlonePanePortrait", 600, 800, 0.375)):
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(k, k)
+        ctx.rectangle(0, 0, w, h)
+        ctx.clip()
+        libraries.render(lib, ctx, name, 1)
+        ctx.restore()
+        x += w * k + 12
+    y += 312
+    x = 20
+    skins = ["YellowBtnUpState", "YellowBtnDownState", "BlueBtnUpState", "BlueBtnDownState", "CloseButtonUpState",
+             "CloseButtonOverState", "CloseButtonDownState", "CloseButtonDisabledState", "PreviousButtonUpState",
+             "PreviousButtonOverState", "PreviousButtonDisabledState", "NextButtonUpState", "NextButtonOverState",
+             "NextButtonDisabledState", "soundBtn", "zuzerodi", "cursor", "BestScoreIcon", "PiggyBank"]
+    for name in skins:
+        lib = game if name == "cursor" else base
+        ctx.save()
+        ctx.translate(x + (75 if name in ("BestScoreIcon", "PiggyBank") else 0), y + (75 if name in ("BestScoreIcon", "PiggyBank") else 0))
+        libraries.render(lib, ctx, name, 1)
+        ctx.restore()
+        x += {"YellowBtnUpState": 210, "YellowBtnDownState": 210, "BlueBtnUpState": 210, "BlueBtnDownState": 210,
+              "BestScoreIcon": 160, "PiggyBank": 160}.get(name, 70)
+        if x > SHEET_W - 220:
+            x, y = 20, y + 160
+    return y + 170
+
+
+def contact_sheet(pages, font_pages, pictures, descs, tex, lab_surface, libs=None):
     blocks = []
     y = 20
 
@@ -207,6 +267,10 @@ def contact_sheet(pages, font_pages, pictures, descs, tex, lab_surface):
         ctx.translate(20 + i * 810, y)
         ctx.rectangle(0, 0, 800, 497)
         ctx.clip()
+        ctx.set_source_rgb(0.08, 0.1, 0.2)
+        ctx.paint()
+        ctx.translate(0, 22 * 497 / 519.0)
+        ctx.scale(497 / 519.0, 497 / 519.0)
         scene(ctx, tex, descs, font_pages, lab_surface=lab_surface, **kw)
         ctx.restore()
     y += 510
@@ -260,6 +324,8 @@ def contact_sheet(pages, font_pages, pictures, descs, tex, lab_surface):
         pv.draw(ctx, m, 0, 1.545)
         ctx.restore()
     y += 310
+    if libs:
+        y = _library_views(ctx, y, libs)
     # explosion frames
     _title(ctx, "explosionSprite.xml, frames 0–64 (every 4th)", 20, y + 20)
     y += 30

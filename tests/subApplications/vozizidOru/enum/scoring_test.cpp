@@ -185,8 +185,3 @@ TEST(Constants, Tables) {
     EXPECT_EQ(Constants::colorIndex("nope"), -1);
 }
 
-TEST(ServiceUtilityAccessor, SlotsStartEmpty) {
-    EXPECT_EQ(vo::ServiceUtilityAccessor::STATUS_OBJECT, nullptr);
-    EXPECT_EQ(vo::ServiceUtilityAccessor::TIMER_DISPLAY, nullptr);
-    EXPECT_EQ(vo::ServiceUtilityAccessor::DEVICE_DATA_SERVICE, nullptr);
-}

@@ -1,0 +1,182 @@
+#include "services/assetLoaderService/loaders/BaseLoader.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+#include "base/Report.hpp"
+#include "platform/fs/FileSystem.hpp"
+#include "platform/loop/EventLoop.hpp"
+#include "services/assetLoaderService/AssetLoaderService.hpp"
+#include "services/assetLoaderService/FileLoaderObject.hpp"
+#include "services/assetLoaderService/ServiceUtilityAccessor.hpp"
+
+namespace services::assetLoaderService::loaders {
+
+using platform::base::Value;
+namespace fs = platform::fs;
+
+BaseLoader::~BaseLoader() = default;
+
+void BaseLoader::destroy() {
+    if (httpRequest_ && file_ && file_->service()) file_->service()->httpClient().cancel(httpRequest_);
+    httpRequest_ = 0;
+    ++fetchTicket_;
+    file_ = nullptr;
+    cachedDate_.reset();
+}
+
+std::string BaseLoader::fullFileName() const { return file_ ? file_->fullFileName() : std::string(); }
+
+std::string BaseLoader::httpDate(double ms) {
+    static const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::time_t seconds = std::time_t(ms / 1000);
+    std::tm t{};
+    gmtime_r(&seconds, &t);
+    char out[40];
+    std::snprintf(out, sizeof out, "%s, %02d %s %04d %02d:%02d:%02d GMT", days[t.tm_wday % 7], t.tm_mday,
+                  months[t.tm_mon % 12], t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);
+    return out;
+}
+
+bool BaseLoader::looksLikeHtml(const std::string& body) {
+    std::string head = body.substr(0, 1024);
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    size_t start = head.find_first_not_of(" \t\r\n");
+    if (start != std::string::npos && head.compare(start, 3, "\xef\xbb\xbf") == 0) start += 3;
+    return head.find("<html") != std::string::npos || head.find("<!doctype html") != std::string::npos;
+}
+
+bool BaseLoader::isGoodAnswer(const FetchResult& r) {
+    return !r.ioError && r.status == 200 && !r.body.empty() && !looksLikeHtml(r.body);
+}
+
+void BaseLoader::fetch(bool conditional, std::function<void(const FetchResult&)> done) {
+    if (!file_) return;
+    const std::string location = file_->fullFileName();
+    const uint64_t ticket = ++fetchTicket_;
+    std::weak_ptr<BaseLoader> weak = weak_from_this();
+    auto finish = [weak, ticket, done](const FetchResult& r) {
+        auto self = weak.lock();
+        if (!self || !self->file_ || self->fetchTicket_ != ticket) return;
+        self->httpRequest_ = 0;
+        done(r);
+    };
+    if (location.rfind("http://", 0) == 0 || location.rfind("https://", 0) == 0) {
+        platform::net::HeaderList headers;
+        if (conditional && cachedDate_) headers.emplace_back("If-Modified-Since", httpDate(*cachedDate_));
+        httpRequest_ = file_->service()->httpClient().send(
+            platform::net::HttpRequest::get(location, std::move(headers)),
+            [finish](const platform::net::HttpResponse& response) {
+                FetchResult r;
+                r.ioError = !response.ok();
+                r.errorText = r.ioError ? std::string(platform::net::toString(response.error)) + " " +
+                                              response.errorMessage
+                                        : std::string();
+                r.status = response.status;
+                r.body = response.body;
+                finish(r);
+            });
+        return;
+    }
+    // Anything else is a file of the application: its path less the query,
+    // which must stay inside the application folder.
+    std::string path = location.substr(0, location.find('?'));
+    while (path.rfind("./", 0) == 0) path = path.substr(2);
+    auto file = path.find("://") == std::string::npos ? fs::resolveInside(fs::applicationDirectory(), path)
+                                                      : std::nullopt;
+    if (!file) {
+        base::Report::TRACE_INFO(file_, "[BaseLoader] (fetch) refused a location outside the application folder: " +
+                                            location);
+        FetchResult r;
+        r.ioError = true;
+        r.errorText = "refused: outside the application folder";
+        platform::loop::EventLoop::instance().post([finish, r] { finish(r); });
+        return;
+    }
+    fs::readFileAsync(*file, [finish](std::optional<fs::Bytes> bytes, std::string error) {
+        FetchResult r;
+        if (bytes) {
+            r.status = 200;
+            r.body.assign(bytes->begin(), bytes->end());
+        } else {
+            r.ioError = true;
+            r.errorText = error;
+        }
+        finish(r);
+    });
+}
+
+void BaseLoader::progress(double loaded, double total) {
+    if (!file_) return;
+    if (firstUpdate_) {
+        firstUpdate_ = false;
+        file_->fileStart(total);
+        return;
+    }
+    file_->fileProgress(loaded);
+}
+
+void BaseLoader::startIfNeeded(double total) {
+    if (firstUpdate_ && file_) {
+        firstUpdate_ = false;
+        file_->fileStart(total);
+    }
+}
+
+void BaseLoader::requestError() {
+    if (!file_) return;
+    file_->setLoadedFile(nullptr);
+    file_->fileNotLoaded();
+}
+
+bool BaseLoader::onDevice() const {
+    auto* device = ServiceUtilityAccessor::DEVICE_DATA_SERVICE;
+    return device && device->isDevice();
+}
+
+bool BaseLoader::networkAvailable() const {
+    auto* device = ServiceUtilityAccessor::DEVICE_DATA_SERVICE;
+    return !device || device->isNetworkAvailable();
+}
+
+std::optional<double> BaseLoader::copyDate() const {
+    auto* storage = ServiceUtilityAccessor::LOCAL_STORAGE_SERVICE;
+    if (!storage || !file_) return std::nullopt;
+    Value date = storage->geFileModificationDateIfFileExists(file_->fullFileName());
+    if (!date.isDate()) return std::nullopt;
+    return date.asDate();
+}
+
+localStorageService::interfaces::LocalFileContent BaseLoader::readCopy() const {
+    auto* storage = ServiceUtilityAccessor::LOCAL_STORAGE_SERVICE;
+    if (!storage || !file_) return std::monostate{};
+    return storage->readLocalFile(file_->fullFileName());
+}
+
+std::optional<std::vector<uint8_t>> BaseLoader::copyBytes() const {
+    auto copy = readCopy();
+    if (auto* bytes = std::get_if<std::shared_ptr<platform::base::ByteArray>>(&copy); bytes && *bytes)
+        return **bytes;
+    if (auto* text = std::get_if<std::string>(&copy)) return std::vector<uint8_t>(text->begin(), text->end());
+    if (auto* doc = std::get_if<std::shared_ptr<platform::xml::XmlDocument>>(&copy); doc && *doc) {
+        std::string text = (*doc)->root() ? (*doc)->root().markup() : std::string();
+        return std::vector<uint8_t>(text.begin(), text.end());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BaseLoader::copyText() const {
+    auto bytes = copyBytes();
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void BaseLoader::saveCopy(const Value& content) const {
+    auto* storage = ServiceUtilityAccessor::LOCAL_STORAGE_SERVICE;
+    if (storage && file_) storage->saveLocalFile(file_->fullFileName(), content);
+}
+
+}  // namespace services::assetLoaderService::loaders
