@@ -5,6 +5,8 @@
 
 #include "base/FrameworkEventBase.hpp"
 #include "platform/base/Trace.hpp"
+#include "services/assetLoaderService/events/AssetLoaderEvent.hpp"
+#include "services/assetLoaderService/interfaces/IAssetLoaderService.hpp"
 #include "services/soundService/ISoundGroup.hpp"
 #include "services/soundService/SoundServiceEvent.hpp"
 
@@ -269,12 +271,54 @@ void SoundAsset::destroy() {
 // Loading from a path ----------------------------------------------------
 
 void SoundAsset::loadFromPath() {
-    traceOut("SoundAsset " + name() + ": no asset loader for " + path_);
+    using services::assetLoaderService::interfaces::IAssetLoaderService;
+    using services::assetLoaderService::events::AssetLoaderEvent;
+    auto* core = coreRef();
+    auto loader = core ? core->getInstanceByInterface<IAssetLoaderService>() : nullptr;
+    if (!loader) {
+        loadFailed("no asset loader service");
+        return;
+    }
+    fileLoad_ = loader->createFileLoaderObject(path_);
+    if (!fileLoad_) {
+        loadFailed("no file load");
+        return;
+    }
+    fileLoad_->addEventListener(AssetLoaderEvent::ALS_FILE_LOADED, loadedListener_);
+    fileLoad_->addEventListener(AssetLoaderEvent::ALS_FILE_NOT_LOADED, notLoadedListener_);
+    auto keep = fileLoad_;
+    keep->loadFile();
+}
+
+void SoundAsset::onFileLoaded(platform::events::Event&) {
+    if (destroyed_ || !fileLoad_) return;
+    auto loaded = platform::base::objectPointerCast<sound::Sound>(fileLoad_->loadedFile().asRef());
+    releaseFileLoad();
+    if (!loaded) {
+        loadFailed("the file is not a sound");
+        return;
+    }
+    sound_ = std::move(loaded);
+    becomeReady();
+}
+
+void SoundAsset::onFileNotLoaded(platform::events::Event&) {
+    if (destroyed_ || !fileLoad_) return;
+    releaseFileLoad();
+    loadFailed("the file did not load");
+}
+
+void SoundAsset::loadFailed(const std::string& why) {
+    traceOut("SoundAsset " + name() + ": " + why + ": " + path_);
     send(SoundServiceEvent::SOUND_LOAD_ERROR);
 }
 
-void SoundAsset::onFileLoaded(platform::events::Event&) {}
-void SoundAsset::onFileNotLoaded(platform::events::Event&) {}
-void SoundAsset::releaseFileLoad() { fileLoad_.reset(); }
+void SoundAsset::releaseFileLoad() {
+    using services::assetLoaderService::events::AssetLoaderEvent;
+    if (!fileLoad_) return;
+    auto load = std::move(fileLoad_);
+    load->removeEventListener(AssetLoaderEvent::ALS_FILE_LOADED, loadedListener_);
+    load->removeEventListener(AssetLoaderEvent::ALS_FILE_NOT_LOADED, notLoadedListener_);
+}
 
 }  // namespace services::soundService

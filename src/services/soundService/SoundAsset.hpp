@@ -6,6 +6,7 @@
 #include "base/FrameworkObjectBase.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/sound/Sound.hpp"
+#include "services/assetLoaderService/interfaces/IFileLoaderObject.hpp"
 #include "services/soundService/ISoundAsset.hpp"
 
 namespace services::soundService {
@@ -66,6 +67,7 @@ private:
     void loadFromPath();
     void onFileLoaded(platform::events::Event& event);
     void onFileNotLoaded(platform::events::Event& event);
+    void loadFailed(const std::string& why);
     void releaseFileLoad();
     void onChannelComplete(platform::events::Event& event);
     void forgetChannel(const platform::sound::SoundChannelPtr& channel);
@@ -86,7 +88,8 @@ private:
     std::vector<platform::sound::SoundChannelPtr> listened_;
     bool loaded_ = false, paused_ = false, muted_ = false, destroyed_ = false;
     uint32_t duration_ = 0;
-    std::shared_ptr<platform::base::Object> fileLoad_;  // the asset loader's file load while loading
+    // The asset loader's file load, while loading.
+    services::assetLoaderService::interfaces::IFileLoaderObjectPtr fileLoad_;
     platform::events::Listener channelListener_ =
         platform::events::Listener::bind(this, &SoundAsset::onChannelComplete);
     platform::events::Listener loadedListener_ = platform::events::Listener::bind(this, &SoundAsset::onFileLoaded);

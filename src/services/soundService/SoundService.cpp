@@ -1,7 +1,8 @@
 #include "services/soundService/SoundService.hpp"
 
 #include "base/FrameworkEventBase.hpp"
-#include "platform/display/MovieClip.hpp"
+#include "platform/library/ClassDomain.hpp"
+#include "platform/base/Trace.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
 #include "platform/sound/Sound.hpp"
 #include "services/soundService/ServiceUtilityAccessor.hpp"
@@ -91,7 +92,13 @@ std::shared_ptr<platform::base::Object> SystemSounds::createAudioClip(const std:
     const char* symbol = type == GENERAL_CLICK ? GENERAL_CLICK_SYMBOL : type == SUCCESS_AUDIO ? SUCCESS_AUDIO_SYMBOL
                                                                                                : nullptr;
     if (!symbol) return nullptr;
-    return platform::display::SymbolLibrary::instance().create(symbol);
+    auto definition = platform::library::ApplicationDomain::instance().getDefinition(symbol);
+    if (!definition) {
+        platform::base::trace(std::string("[SystemSounds] no symbol ") + symbol + " in the loaded libraries");
+        return nullptr;
+    }
+    auto made = definition->newInstance();
+    return made.isRef() ? made.asRef() : nullptr;
 }
 
 void SystemSounds::play(const std::string& type) {

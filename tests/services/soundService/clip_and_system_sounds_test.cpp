@@ -1,6 +1,7 @@
 #include "SoundFixture.hpp"
 
 #include "platform/display/MovieClip.hpp"
+#include "platform/library/ClassDomain.hpp"
 
 using namespace soundtest;
 using platform::display::MovieClip;
@@ -9,10 +10,23 @@ using platform::display::SymbolLibrary;
 
 namespace {
 
+// A loaded library's classes, as far as system sounds ask for them.
+struct ClipDomain : platform::library::ClassDomain {
+    platform::library::ClassPtr getDefinition(std::string_view name) const override {
+        std::string symbol(name);
+        if (!SymbolLibrary::instance().has(symbol)) return nullptr;
+        return std::make_shared<platform::library::ClassDefinition>(
+            symbol, platform::library::ClassDefinition::Kind::Clip,
+            [symbol] { return platform::base::Value(SymbolLibrary::instance().create(symbol)); });
+    }
+};
+
 // A clip of five frames whose sound starts on frame 2.
 struct Clips : SoundFixture {
     std::shared_ptr<sound::RecordedSound> click = audio->createSound(100, "click");
+    std::shared_ptr<ClipDomain> library = std::make_shared<ClipDomain>();
     void SetUp() override {
+        platform::library::ApplicationDomain::instance().add(library);
         SoundFixture::SetUp();
         SymbolLibrary::instance().clear();
         for (const char* name : {"AudioGeneralClick", "AudioSuccess", "Clip"}) {
@@ -111,4 +125,7 @@ TEST_F(Clips, SystemSoundsKeepOneGroupPerTypeUntilDestroyed) {
     auto again = group(static_cast<SystemSounds*>(sys)->groups().at("SUCCESS_AUDIO"));
     EXPECT_NE(again->assets()[0]->sound(), nullptr);
     EXPECT_EQ(SystemSounds::createAudioClip("OTHER"), nullptr);
+    SymbolLibrary::instance().clear();  // no library holds the symbols
+    EXPECT_EQ(SystemSounds::createAudioClip("GENERAL_CLICK"), nullptr);
+    EXPECT_TRUE(traces.contains("AudioGeneralClick"));
 }
