@@ -222,23 +222,27 @@ TEST_F(FileLoads, ABrokenCopyIsFetchedOnceMoreWithoutTheConditionalHeader) {
     again.forget(*g);
 }
 
-// Holds the shared worker, so decodes wait behind it.
+// Holds the shared worker, so decodes wait behind it. The state outlives
+// the holder: the worker may wake after the holder is gone.
 struct BlockedWorker {
-    std::mutex m;
-    std::condition_variable cv;
-    bool released = false;
+    struct State {
+        std::mutex m;
+        std::condition_variable cv;
+        bool released = false;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
     BlockedWorker() {
-        platform::thread::WorkQueue::shared().push([this] {
-            std::unique_lock<std::mutex> lock(m);
-            cv.wait(lock, [this] { return released; });
+        platform::thread::WorkQueue::shared().push([s = state] {
+            std::unique_lock<std::mutex> lock(s->m);
+            s->cv.wait(lock, [&] { return s->released; });
         });
     }
     void release() {
         {
-            std::lock_guard<std::mutex> lock(m);
-            released = true;
+            std::lock_guard<std::mutex> lock(state->m);
+            state->released = true;
         }
-        cv.notify_all();
+        state->cv.notify_all();
     }
     ~BlockedWorker() { release(); }
 };
