@@ -2,9 +2,44 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace platform::render {
+
+namespace {
+
+// SDL's software renderer (2.26) reads past a texture when it maps a large
+// textured triangle onto a stretched area; triangles cut into smaller ones
+// with the same mapping draw the same picture safely.
+constexpr float MAX_SOFTWARE_TRIANGLE_SIDE = 256;
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mix = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+    return SDL_Vertex{{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+                      {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                       mix(a.color.a, b.color.a)},
+                      {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+void splitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth,
+                   std::vector<SDL_Vertex>& out) {
+    float w = std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
+    float h = std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
+    if (depth == 0 || !(w > MAX_SOFTWARE_TRIANGLE_SIDE || h > MAX_SOFTWARE_TRIANGLE_SIDE) || !std::isfinite(w + h)) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    splitTriangle(a, ab, ca, depth - 1, out);
+    splitTriangle(ab, b, bc, depth - 1, out);
+    splitTriangle(ca, bc, c, depth - 1, out);
+    splitTriangle(ab, bc, ca, depth - 1, out);
+}
+
+}  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool accelerated) {
     if (!window) return nullptr;
@@ -63,9 +98,18 @@ void SdlRenderer::flush() {
     if (!batchOpen_) return;
     batchOpen_ = false;
     int n = int(batchVertices_.size() / sizeof(SDL_Vertex));
-    if (n > 0 && !batchIndices_.empty())
-        SDL_RenderGeometry(renderer_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()), n,
-                           batchIndices_.data(), int(batchIndices_.size()));
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(batchVertices_.data());
+    if (n > 0 && !batchIndices_.empty() && batchTexture_ && name_ == "software") {
+        std::vector<SDL_Vertex> split;
+        for (size_t i = 0; i + 2 < batchIndices_.size(); i += 3) {
+            int ia = batchIndices_[i], ib = batchIndices_[i + 1], ic = batchIndices_[i + 2];
+            if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
+            splitTriangle(vertices[ia], vertices[ib], vertices[ic], 6, split);
+        }
+        if (!split.empty()) SDL_RenderGeometry(renderer_, batchTexture_, split.data(), int(split.size()), nullptr, 0);
+    } else if (n > 0 && !batchIndices_.empty()) {
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices, n, batchIndices_.data(), int(batchIndices_.size()));
+    }
     batchVertices_.clear();
     batchIndices_.clear();
     batchTexture_ = nullptr;
