@@ -275,14 +275,14 @@ def _eyebrow(flip):
         if flip:
             ctx.translate(w, 0)
             ctx.scale(-1, 1)
-        ctx.move_to(4, h - 4)
-        ctx.curve_to(w * 0.3, 2, w * 0.7, 2, w - 4, h * 0.45)
+        ctx.move_to(3, h - 4)
+        ctx.curve_to(w * 0.3, 1, w * 0.7, 1, w - 3, h * 0.45)
+        ctx.set_source_rgba(*hexrgb("#f4f4f4"))
+        ctx.set_line_width(7)
         ctx.set_line_cap(1)
-        ctx.set_source_rgba(*INK)
-        ctx.set_line_width(9)
         ctx.stroke_preserve()
-        ctx.set_source_rgba(*hexrgb("#f4f6fa"))
-        ctx.set_line_width(5)
+        ctx.set_source_rgba(*hexrgb("#b8c4d8"))
+        ctx.set_line_width(2)
         ctx.stroke()
     return paint
 
