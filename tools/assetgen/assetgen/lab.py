@@ -302,11 +302,9 @@ def halves(lab):
 
 
 def filler():
-    """800 × 720: the lab's wall and bench beyond the right and bottom
-    edges, for screens wider or taller than the lab; at the lab's own
-    proportions it also fills the strip above the board where the drop
-    tubes hang."""
-    w, h = 800, 720
+    """600 × 700: the lab's wall and bench beyond the right and bottom
+    edges, for screens wider or taller than the lab."""
+    w, h = 600, 700
     s, ctx = draw.surface(w, h)
     oy = H - h  # its top, in lab coordinates, when bottoms line up
     ctx.translate(0, 0)
@@ -314,8 +312,8 @@ def filler():
     ctx.translate(0, 0)
     wall(ctx, 0, 0, w, h, oy)
     ctx.restore()
-    _shelf(ctx, 560, 160, 200, 7)
-    _shelf(ctx, 260, 330, 170, 8)
+    _shelf(ctx, 360, 160, 200, 7)
+    _shelf(ctx, 60, 330, 170, 8)
     bench(ctx, 0, w, h - (H - BENCH_TOP), h)
     _vignette(ctx, w, h)
     return s
