@@ -8,16 +8,16 @@
 #include "platform/display/TextField.hpp"
 #include "platform/gpu/Layer.hpp"
 #include "platform/gpu/Mesh.hpp"
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
 #include "support/GpuScene.hpp"
 
 using namespace platform;
 
 namespace {
-void frame(benchmark::State& state, render::Backend backend) {
+void frame(benchmark::State& state, screen::Backend backend) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(1280, 800, backend));
+    screen::Display d(testsupport::displayOptions(1280, 800, backend));
     testsupport::GpuScene scene(d);
     auto& root = scene.root();
     auto page = std::make_shared<display::BitmapData>(256, 256, true, 0);
@@ -59,8 +59,8 @@ void frame(benchmark::State& state, render::Backend backend) {
 }
 }  // namespace
 
-static void BM_FrameSoftware(benchmark::State& s) { frame(s, render::Backend::Software); }
-static void BM_FrameNull(benchmark::State& s) { frame(s, render::Backend::Null); }
+static void BM_FrameSoftware(benchmark::State& s) { frame(s, screen::Backend::Software); }
+static void BM_FrameNull(benchmark::State& s) { frame(s, screen::Backend::Null); }
 BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameNull)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

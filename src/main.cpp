@@ -4,7 +4,7 @@
 
 #include "platform/base/Trace.hpp"
 #include "platform/loop/EventLoop.hpp"
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -13,9 +13,9 @@ int main(int, char**) {
     }
     int code = 0;
     {
-        platform::render::DisplayOptions options;
-        options.backend = platform::render::Backend::Window;
-        platform::render::Display display(options);
+        platform::screen::DisplayOptions options;
+        options.backend = platform::screen::Backend::Window;
+        platform::screen::Display display(options);
         if (!display.ok()) {
             platform::base::trace(std::string("[main] no window: ") + SDL_GetError());
             code = 1;

@@ -1,11 +1,11 @@
 #include "base/Base.hpp"
 
 #include "platform/base/Trace.hpp"
-#include "services/eventDispatcherService/IEventDispatcherService.hpp"
+#include "core/interfaces/IEventDispatcherService.hpp"
 
 namespace base {
 
-using services::eventDispatcherService::IEventDispatcherService;
+using core::interfaces::IEventDispatcherService;
 
 IEventDispatcherService* findEventBus(core::interfaces::ICore* core) {
     return core ? core->getInstanceByInterface<IEventDispatcherService>().get() : nullptr;

@@ -8,14 +8,14 @@
 #include "core/interfaces/ICore.hpp"
 #include "platform/display/DisplayObject.hpp"
 
-namespace services::eventDispatcherService {
+namespace core::interfaces {
 class IEventDispatcherService;
 }
 
 namespace base {
 
 // The event bus registered with the core, or null when there is none.
-services::eventDispatcherService::IEventDispatcherService* findEventBus(core::interfaces::ICore* core);
+core::interfaces::IEventDispatcherService* findEventBus(core::interfaces::ICore* core);
 
 // Every content object: a display sprite with base properties, accessor
 // reflection and a ready signal. Each concrete class passes its qualified
@@ -53,7 +53,7 @@ protected:
     // The event bus, looked up at coreInit(); null before or when missing.
     // The forwarders below trace "<tag> (<method>) Event Dispatcher Service
     // not available" when it is missing.
-    services::eventDispatcherService::IEventDispatcherService* eventDispatcherService() const { return bus_; }
+    core::interfaces::IEventDispatcherService* eventDispatcherService() const { return bus_; }
     void lookUpEventBus() { bus_ = findEventBus(coreRef_); }
     void addBusListener(const char* tag, const std::string& type, const platform::events::Listener& listener);
     void removeBusListener(const char* tag, const std::string& type, const platform::events::Listener& listener);
@@ -74,7 +74,7 @@ private:
     core::interfaces::ICore* coreRef_ = nullptr;
     std::unique_ptr<OnDemandServicesUtility> onDemandServicesUtility_;
     core::interfaces::ReadyCallback readyCallbackFunction_;
-    services::eventDispatcherService::IEventDispatcherService* bus_ = nullptr;
+    core::interfaces::IEventDispatcherService* bus_ = nullptr;
 };
 
 }  // namespace base

@@ -1,11 +1,11 @@
 #include "base/FrameworkEventBase.hpp"
 
 #include "base/Report.hpp"
-#include "services/eventDispatcherService/IEventDispatcherService.hpp"
+#include "core/interfaces/IEventDispatcherService.hpp"
 
 namespace base {
 
-using services::eventDispatcherService::IEventDispatcherService;
+using core::interfaces::IEventDispatcherService;
 
 platform::base::Value refTo(const platform::base::Object* object) {
     if (!object) return nullptr;

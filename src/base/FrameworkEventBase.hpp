@@ -6,7 +6,7 @@
 #include "platform/base/Value.hpp"
 #include "platform/events/Event.hpp"
 
-namespace services::eventDispatcherService {
+namespace core::interfaces {
 class IEventDispatcherService;
 }
 
@@ -33,18 +33,18 @@ public:
     const std::optional<std::string>& uniqueIdentifier() const { return uniqueIdentifier_; }
     int viewID() const { return viewID_; }
     core::interfaces::ICore* coreReference() const { return coreReference_; }
-    services::eventDispatcherService::IEventDispatcherService* eventDispatcherService() const { return bus_; }
+    core::interfaces::IEventDispatcherService* eventDispatcherService() const { return bus_; }
 
     // The bus-composed type for these parts, or the fallback with a report.
     static std::string composeType(core::interfaces::ICore* core, const std::string& contentName,
                                    const std::string& eventIdentifier,
                                    const std::optional<std::string>& uniqueIdentifier, int viewID,
-                                   services::eventDispatcherService::IEventDispatcherService** busOut);
+                                   core::interfaces::IEventDispatcherService** busOut);
 
 private:
 
     core::interfaces::ICore* coreReference_;
-    services::eventDispatcherService::IEventDispatcherService* bus_;
+    core::interfaces::IEventDispatcherService* bus_;
     std::string eventIdentifier_;
     std::string completeEventIdentifier_;
     std::string contentName_;

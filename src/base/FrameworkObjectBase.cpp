@@ -4,7 +4,7 @@
 #include "base/FrameworkEventBase.hpp"
 #include "base/Report.hpp"
 #include "platform/base/Trace.hpp"
-#include "services/eventDispatcherService/IEventDispatcherService.hpp"
+#include "core/interfaces/IEventDispatcherService.hpp"
 
 namespace base {
 

@@ -7,7 +7,7 @@
 #include "core/interfaces/IFrameworkObjectBase.hpp"
 #include "platform/display/DisplayObject.hpp"
 
-namespace services::eventDispatcherService {
+namespace core::interfaces {
 class IEventDispatcherService;
 }
 
@@ -44,7 +44,7 @@ public:
 
     void traceOut(const std::string& message) const;
     core::interfaces::ICore* coreRef() const { return coreReference_; }
-    services::eventDispatcherService::IEventDispatcherService* eventDispatcherService() const { return bus_; }
+    core::interfaces::IEventDispatcherService* eventDispatcherService() const { return bus_; }
     // How many listeners were ever added for a pointer event type.
     int pointerListenerCount(const std::string& type) const;
 
@@ -55,7 +55,7 @@ private:
     void forwardPointerEvent(platform::events::Event& event);
 
     std::string qualifiedName_;
-    services::eventDispatcherService::IEventDispatcherService* bus_ = nullptr;
+    core::interfaces::IEventDispatcherService* bus_ = nullptr;
     core::interfaces::ICore* coreReference_;
     std::string contentName_;
     int viewID_;

@@ -19,12 +19,12 @@
 #include "gameBase/sound/SoundManager.hpp"
 #include "gameBase/views/CustomCursor.hpp"
 #include "platform/base/Trace.hpp"
-#include "platform/device/InputRouter.hpp"
+#include "platform/screen/InputRouter.hpp"
 #include "platform/display/Events.hpp"
 #include "platform/display/Graphics.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 #include "services/assetLoaderService/interfaces/IAssetLoaderObject.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
 
@@ -202,8 +202,8 @@ void GameBase::startCustomCursor() {
         s->addEventListener(MouseEvent::MOUSE_MOVE, _mouseMoveListener);
         _cursorStage = s;
     }
-    platform::display::Point mouse;
-    if (auto* display = platform::render::Display::current())
+    platform::draw::Point mouse;
+    if (auto* display = platform::screen::Display::current())
         mouse = globalToLocal({display->input().pointerX(), display->input().pointerY()});
     _customCursor->update(int(mouse.x), int(mouse.y));
     _customCursor->showCustomCursor();

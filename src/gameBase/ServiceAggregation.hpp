@@ -5,7 +5,7 @@
 #include "platform/base/Callback.hpp"
 #include "platform/base/Object.hpp"
 #include "platform/base/Value.hpp"
-#include "platform/display/Geom.hpp"
+#include "platform/draw/Geom.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/library/ClassDomain.hpp"
 #include "platform/xml/XmlDocument.hpp"
@@ -94,8 +94,8 @@ public:
 
     int width() const { return _width; }
     int height() const { return _height; }
-    const platform::display::Rectangle& screenSize() const { return _screenSize; }
-    const platform::display::Rectangle& viewPort() const { return _screenSize; }
+    const platform::draw::Rectangle& screenSize() const { return _screenSize; }
+    const platform::draw::Rectangle& viewPort() const { return _screenSize; }
     bool isLandscapeOrientation() const { return _width > _height; }
 
     services::assetLoaderService::interfaces::IAssetLoaderService* assetLoaderService() const { return _assetLoaderService.get(); }
@@ -163,7 +163,7 @@ protected:
     std::shared_ptr<config::GameFrameworkConfig> _gameFrameworkConfig;
     int _width = 0;
     int _height = 0;
-    platform::display::Rectangle _screenSize;
+    platform::draw::Rectangle _screenSize;
     std::shared_ptr<services::assetLoaderService::interfaces::IAssetLoaderService> _assetLoaderService;
     std::shared_ptr<services::deviceDataService::IDeviceDataService> _deviceDataService;
     std::shared_ptr<services::fontService::IFontService> _fontService;

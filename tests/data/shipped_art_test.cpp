@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/BitmapData.hpp"
+#include "platform/draw/BitmapData.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/gpu/BitmapFont.hpp"
@@ -96,7 +96,7 @@ const std::vector<std::array<const char*, 3>> kAtlases = {
 
 struct LoadedAtlas {
     std::string name;
-    display::BitmapDataPtr page;
+    draw::BitmapDataPtr page;
     std::shared_ptr<gpu::TextureAtlas> atlas;
 };
 
@@ -104,7 +104,7 @@ const std::vector<LoadedAtlas>& atlases() {
     static std::vector<LoadedAtlas> all = [] {
         std::vector<LoadedAtlas> out;
         for (auto& [name, xmlAsset, imageAsset] : kAtlases) {
-            auto page = display::BitmapData::loadImage(gameFile("Skin", imageAsset).string());
+            auto page = draw::BitmapData::loadImage(gameFile("Skin", imageAsset).string());
             if (!page) continue;
             auto atlas = std::make_shared<gpu::TextureAtlas>(gpu::Texture::fromBitmapData(page));
             if (!atlas->parse(readText(gameFile("Text", xmlAsset)))) continue;
@@ -258,7 +258,7 @@ TEST(ShippedArt, AtlasesParseAndEveryRegionLiesInsideItsPage) {
         std::string error;
         auto doc = xml::XmlDocument::parse(readText(gameFile("Text", xmlAsset)), &error);
         ASSERT_TRUE(doc && doc->root()) << xmlAsset << ": " << error;
-        auto page = display::BitmapData::loadImage(gameFile("Skin", imageAsset).string());
+        auto page = draw::BitmapData::loadImage(gameFile("Skin", imageAsset).string());
         ASSERT_TRUE(page) << imageAsset;
         std::set<std::string> names;
         for (auto& st : doc->root().elements("SubTexture")) {
@@ -322,7 +322,7 @@ TEST(ShippedArt, AtlasesHoldEveryTextureAndFrameListTheGameLooksUp) {
 TEST(ShippedArt, BitmapFontsHaveTheTextCharactersInWhite) {
     for (auto& [png, xmlAsset] : std::vector<std::pair<const char*, const char*>>{
              {"font.png", "font.xml"}, {"pomarlyFont44RY", "pomarlyFont44RY.xml"}, {"comicSansMS48", "comicSansMS48.xml"}}) {
-        auto page = display::BitmapData::loadImage(gameFile("Skin", png).string());
+        auto page = draw::BitmapData::loadImage(gameFile("Skin", png).string());
         ASSERT_TRUE(page) << png;
         std::string error;
         auto font = gpu::BitmapFont::fromXml(gpu::Texture::fromBitmapData(page), readText(gameFile("Text", xmlAsset)), &error);

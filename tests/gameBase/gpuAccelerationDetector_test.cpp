@@ -3,7 +3,7 @@
 #include "gameBase/GPUAccelerationDetector.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/gpu/Layer.hpp"
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
 #include "support/GameBaseWorld.hpp"
 #include "support/GpuScene.hpp"
@@ -21,7 +21,7 @@ TEST(GPUAccelerationDetector, TheFirstLayersFirstContextIsJudgedOnce) {
     platform::testing::ManualClock clock;
     testsupport::GameBaseWorld world;
     RecordingAccess access(world.core.get(), nullptr, "vozizid-oru", 1025, "1.0.0", "/vozizid-oru/1025/");
-    platform::render::Display display(testsupport::displayOptions(320, 200));
+    platform::screen::Display display(testsupport::displayOptions(320, 200));
     gameBase::GPUAccelerationDetector detector(display.stage().get());
     EXPECT_TRUE(access.reports.empty());  // no layer yet
     {
@@ -49,7 +49,7 @@ TEST(GPUAccelerationDetector, WithoutAStageItNeverListens) {
     platform::testing::ManualClock clock;
     testsupport::GameBaseWorld world;
     RecordingAccess access(world.core.get(), nullptr, "vozizid-oru", 1025, "1.0.0", "/vozizid-oru/1025/");
-    platform::render::Display display(testsupport::displayOptions(320, 200));
+    platform::screen::Display display(testsupport::displayOptions(320, 200));
     gameBase::GPUAccelerationDetector detector(nullptr);
     platform::gpu::Layer layer([] { return std::make_shared<platform::display::Sprite>(); }, &display);
     clock.runPosted();

@@ -5,7 +5,7 @@
 
 namespace testsupport {
 
-::testing::AssertionResult matchesGolden(const platform::display::BitmapData& frame, const std::string& rel,
+::testing::AssertionResult matchesGolden(const platform::draw::BitmapData& frame, const std::string& rel,
                                          int tolerance) {
     std::string path = std::string(TUMLET_TEST_DIR) + "/" + rel;
     const char* update = std::getenv("TUMLET_UPDATE_GOLDENS");
@@ -14,7 +14,7 @@ namespace testsupport {
         if (!frame.savePng(path)) return ::testing::AssertionFailure() << "could not write " << path;
         return ::testing::AssertionSuccess() << "wrote " << path;
     }
-    auto golden = platform::display::BitmapData::loadImage(path);
+    auto golden = platform::draw::BitmapData::loadImage(path);
     if (!golden) return ::testing::AssertionFailure() << "no golden image " << path;
     if (golden->width() != frame.width() || golden->height() != frame.height())
         return ::testing::AssertionFailure() << "size " << frame.width() << "x" << frame.height() << " vs golden "

@@ -7,8 +7,8 @@ namespace testsupport {
 
 using namespace platform;
 
-render::DisplayOptions displayOptions(int width, int height, render::Backend backend) {
-    render::DisplayOptions o;
+screen::DisplayOptions displayOptions(int width, int height, screen::Backend backend) {
+    screen::DisplayOptions o;
     o.width = width;
     o.height = height;
     o.backend = backend;
@@ -16,7 +16,7 @@ render::DisplayOptions displayOptions(int width, int height, render::Backend bac
     return o;
 }
 
-GpuScene::GpuScene(render::Display& display, uint32_t background)
+GpuScene::GpuScene(screen::Display& display, uint32_t background)
     : layer([] { return std::make_shared<gpu::Sprite>(); }, &display) {
     layer.stage()->color = background;
     layer.start();

@@ -9,7 +9,7 @@ using namespace platform;
 void LabAssets::addAtlas(const std::string& atlasName, const std::vector<Region>& regions) {
     int w = 0, h = 1;
     for (auto& r : regions) w += r.width + 1, h = std::max(h, r.height);
-    auto page = std::make_shared<display::BitmapData>(std::max(w, 1), h, true, 0);
+    auto page = std::make_shared<draw::BitmapData>(std::max(w, 1), h, true, 0);
     std::string xml = "<TextureAtlas>";
     int x = 0;
     for (auto& r : regions) {
@@ -24,7 +24,7 @@ void LabAssets::addAtlas(const std::string& atlasName, const std::vector<Region>
 }
 
 void LabAssets::addPicture(const std::string& assetName, int width, int height, uint32_t argb) {
-    addBitmap(assetName, std::make_shared<display::BitmapData>(width, height, true, argb));
+    addBitmap(assetName, std::make_shared<draw::BitmapData>(width, height, true, argb));
 }
 
 }  // namespace testsupport

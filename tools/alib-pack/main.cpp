@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/base/Trace.hpp"
-#include "platform/display/BitmapData.hpp"
+#include "platform/draw/BitmapData.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/json/Json.hpp"
 #include "platform/library/AssetLibrary.hpp"
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
             if (!path) return fail("symbol \"" + name + "\": " + relative + " lies outside " + folder.string());
             auto bytes = fs::readFile(*path, &error);
             if (!bytes) return fail("symbol \"" + name + "\": cannot read " + path->string() + ": " + error);
-            if (type == "bitmap" && !platform::display::BitmapData::decodeImage(*bytes))
+            if (type == "bitmap" && !platform::draw::BitmapData::decodeImage(*bytes))
                 return fail("symbol \"" + name + "\": " + relative + " is no PNG, JPEG or GIF picture");
             platform::sound::SoundFileInfo info;
             if (type == "sound" && !platform::sound::probeSoundFile(*bytes, info, &error))

@@ -92,20 +92,20 @@ std::shared_ptr<platform::display::Bitmap> Resource::getBitmapFromPngAndXml(cons
     auto image = getLoadedBitmap(parts[0] + ".png");
     if (!xml || !image || !xml->root()) return nullptr;
 
-    platform::display::BitmapDataPtr cut;
+    platform::draw::BitmapDataPtr cut;
     for (const auto& sub : xml->root().elements("SubTexture")) {
         auto name = sub.attribute("name");
         if (!name || *name != parts[1]) continue;
         double x = number(sub, "x"), y = number(sub, "y");
         double w = std::floor(number(sub, "width") * scale), h = std::floor(number(sub, "height") * scale);
         cut.reset();
-        if (w < 1 || h < 1 || w > platform::display::BitmapData::MAX_SIDE ||
-            h > platform::display::BitmapData::MAX_SIDE)
+        if (w < 1 || h < 1 || w > platform::draw::BitmapData::MAX_SIDE ||
+            h > platform::draw::BitmapData::MAX_SIDE)
             continue;
-        platform::display::Matrix m;
+        platform::draw::Matrix m;
         m.translate(-x, -y);
         m.scale(scale, scale);
-        cut = std::make_shared<platform::display::BitmapData>(int(w), int(h), true, 0x00000000);
+        cut = std::make_shared<platform::draw::BitmapData>(int(w), int(h), true, 0x00000000);
         cut->draw(image, m, nullptr, false);
     }
     if (!cut) return nullptr;
@@ -123,7 +123,7 @@ std::unique_ptr<platform::xml::XmlDocument> Resource::getLoadedXML(const std::st
     return doc;
 }
 
-platform::display::BitmapDataPtr Resource::getLoadedBitmap(const std::string& key) const {
+platform::draw::BitmapDataPtr Resource::getLoadedBitmap(const std::string& key) const {
     auto bitmap = loadedPicture(key);
     if (!bitmap || bitmap->disposed()) {
         warn("WARNING: [uResource.getLoadedBitmap()] asset with key: " + key + " wasn't loaded");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/BitmapData.hpp"
+#include "platform/draw/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/gpu/BitmapFont.hpp"
 #include "platform/gpu/Texture.hpp"
@@ -72,7 +72,7 @@ protected:
     void addTextureAtlasToMap(const std::string& textureAtlasName, const std::string& xmlAssetName,
                               const std::string& imageAssetName);
     TextureAtlasPtr getTextureAtlas(const std::string& xmlAssetName, const std::string& imageAssetName) const;
-    platform::display::BitmapDataPtr getLoadedBitmap(const std::string& key) const;
+    platform::draw::BitmapDataPtr getLoadedBitmap(const std::string& key) const;
     void registerBitmapFont(const std::string& fontName, const std::string& xmlAssetName,
                             const std::string& imageAssetName);
     void addSoundtoMap(const std::string& keyInJSONFile, const std::string& keyInGame = "");
@@ -81,7 +81,7 @@ protected:
     struct Entry {
         TextureAtlasPtr atlas;
         SoundPtr sound;
-        platform::display::BitmapDataPtr bitmap;
+        platform::draw::BitmapDataPtr bitmap;
     };
     std::map<std::string, Entry> map;
     std::vector<TextureAtlasPtr> atlasses;
@@ -89,7 +89,7 @@ protected:
     // The text of a loaded text asset of the game's group, or null.
     virtual std::optional<std::string> loadedText(const std::string& name) const;
     // The picture of a loaded image asset, or null.
-    virtual platform::display::BitmapDataPtr loadedPicture(const std::string& name) const;
+    virtual platform::draw::BitmapDataPtr loadedPicture(const std::string& name) const;
     // The sound of a loaded sound asset, or null.
     virtual SoundPtr loadedSound(const std::string& name) const;
 

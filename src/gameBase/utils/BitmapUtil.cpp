@@ -6,23 +6,23 @@ namespace gameBase::utils {
 
 namespace {
 // The one transform every drawing reuses.
-platform::display::Matrix& sharedMatrix() {
-    static platform::display::Matrix m;
+platform::draw::Matrix& sharedMatrix() {
+    static platform::draw::Matrix m;
     return m;
 }
 }  // namespace
 
-platform::display::Rectangle BitmapUtil::getBounds(const platform::display::DisplayObject& content) {
+platform::draw::Rectangle BitmapUtil::getBounds(const platform::display::DisplayObject& content) {
     return content.getBounds(&content);
 }
 
-platform::display::BitmapDataPtr BitmapUtil::createBitmapData(platform::display::DisplayObject& content,
+platform::draw::BitmapDataPtr BitmapUtil::createBitmapData(platform::display::DisplayObject& content,
                                                               double scaleX, double scaleY) {
     auto b = getBounds(content);
     double w = b.width * scaleX, h = b.height * scaleY;
     int pw = std::isfinite(w) && w > 0 ? int(w) : 0;
     int ph = std::isfinite(h) && h > 0 ? int(h) : 0;
-    auto data = std::make_shared<platform::display::BitmapData>(pw, ph, true, 0x00000000);
+    auto data = std::make_shared<platform::draw::BitmapData>(pw, ph, true, 0x00000000);
     if (pw == 0 || ph == 0) return data;
     auto& m = sharedMatrix();
     m.identity();

@@ -8,7 +8,7 @@
 
 namespace gameBase::utils {
 
-platform::display::ColorTransform& ColorUtil::tint(platform::display::ColorTransform& ct, uint32_t color,
+platform::draw::ColorTransform& ColorUtil::tint(platform::draw::ColorTransform& ct, uint32_t color,
                                                    double multiplier) {
     double m = std::isnan(multiplier) ? 0 : std::clamp(multiplier, -1.0, 1.0);
     double mult = std::round((1 - m) * 256) / 256;

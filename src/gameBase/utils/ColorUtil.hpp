@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/display/Geom.hpp"
+#include "platform/draw/Geom.hpp"
 
 namespace gameBase::utils {
 
@@ -15,7 +15,7 @@ public:
     // Sets the red, green and blue multipliers to round((1 − m) × 256) / 256
     // and the offsets to round(m × channel) (0 when m is 0), with m clamped
     // to −1…1; alpha stays. Returns the same transform.
-    static platform::display::ColorTransform& tint(platform::display::ColorTransform& colorTransform, uint32_t color,
+    static platform::draw::ColorTransform& tint(platform::draw::ColorTransform& colorTransform, uint32_t color,
                                                    double multiplier);
     static uint32_t extractRed(uint32_t color) { return (color >> 16) & 0xFF; }
     static uint32_t extractGreen(uint32_t color) { return (color >> 8) & 0xFF; }

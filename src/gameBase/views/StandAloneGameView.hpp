@@ -68,7 +68,7 @@ private:
 
     controllers::StandAloneGameController* _sendZuzerodiController = nullptr;
     std::shared_ptr<componenets::CredentialsVO> _credentials;
-    platform::display::Rectangle _screenSize;
+    platform::draw::Rectangle _screenSize;
     std::shared_ptr<platform::display::MovieClip> _zuzeRodiSentMessage;
     std::shared_ptr<platform::display::MovieClip> _connectionMsg2;
     std::shared_ptr<platform::display::TextField> _userNameInput;

@@ -9,7 +9,7 @@
 #include "gameBase/events/GameInfoBarEvent.hpp"
 #include "gameBase/topBarComponent/BaseTopBarComponent.hpp"
 #include "gameBase/utils/ButtonCreator.hpp"
-#include "platform/display/BitmapData.hpp"
+#include "platform/draw/BitmapData.hpp"
 #include "platform/display/Events.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
 
@@ -65,8 +65,8 @@ void TopBarView::buildTopBacking() {
     double stripWidth = _screenWidth - _rightEdge->width() - _leftEdge->width() + 1;
     if (_centerFill) {
         int w = int(std::ceil(_centerFill->width())), h = int(std::ceil(_centerFill->height()));
-        auto tile = std::make_shared<platform::display::BitmapData>(w, h, false, 0xFFFFFFFF);
-        platform::display::Matrix m;
+        auto tile = std::make_shared<platform::draw::BitmapData>(w, h, false, 0xFFFFFFFF);
+        platform::draw::Matrix m;
         auto bounds = _centerFill->getBounds(_centerFill.get());
         m.translate(-bounds.x, -bounds.y);
         m.scale(_barScaling, _barScaling);

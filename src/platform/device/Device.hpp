@@ -74,9 +74,9 @@ public:
     virtual std::vector<std::string> cameraNames() const = 0;
 
     // The main screen's visible bounds (the screen less the system's bars).
-    virtual display::Rectangle visibleBounds() const = 0;
+    virtual draw::Rectangle visibleBounds() const = 0;
     // The stage's full-screen size.
-    virtual display::Rectangle fullScreenBounds() const = 0;
+    virtual draw::Rectangle fullScreenBounds() const = 0;
 
     // Stage orientation. setOrientation only asks: the change comes later
     // as "orientationChange", or never when the system declines.
@@ -87,7 +87,7 @@ public:
     virtual void setAspectRatio(const std::string& aspectRatio) = 0;
 
     // The soft keyboard's rectangle in stage coordinates (empty when closed).
-    virtual display::Rectangle softKeyboardRect() const = 0;
+    virtual draw::Rectangle softKeyboardRect() const = 0;
     virtual void requestSoftKeyboard() = 0;
 };
 

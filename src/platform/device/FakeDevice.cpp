@@ -21,7 +21,7 @@ void FakeDevice::turnTo(const std::string& o) {
     dispatchEvent(std::make_shared<StageOrientationEvent>(StageOrientationEvent::ORIENTATION_CHANGE, before, o));
 }
 
-void FakeDevice::openSoftKeyboard(const display::Rectangle& rect, std::shared_ptr<display::DisplayObject> field) {
+void FakeDevice::openSoftKeyboard(const draw::Rectangle& rect, std::shared_ptr<display::DisplayObject> field) {
     keyboard = rect;
     dispatchEvent(std::make_shared<SoftKeyboardEvent>(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, std::move(field)));
 }

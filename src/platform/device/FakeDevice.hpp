@@ -23,14 +23,14 @@ public:
     std::vector<std::string> supportedGestures() const override { return gestureNames; }
     bool cameraAvailable() const override { return camera; }
     std::vector<std::string> cameraNames() const override { return cameras; }
-    display::Rectangle visibleBounds() const override { return visible; }
-    display::Rectangle fullScreenBounds() const override { return fullScreen; }
+    draw::Rectangle visibleBounds() const override { return visible; }
+    draw::Rectangle fullScreenBounds() const override { return fullScreen; }
     std::string orientation() const override { return orientation_; }
     std::string deviceOrientation() const override { return deviceOrientation_; }
     bool supportsOrientationChange() const override { return rotation == Rotation::Succeeds; }
     void setOrientation(const std::string& o) override;
     void setAspectRatio(const std::string& a) override { aspectRatios.push_back(a); }
-    display::Rectangle softKeyboardRect() const override { return keyboard; }
+    draw::Rectangle softKeyboardRect() const override { return keyboard; }
     void requestSoftKeyboard() override { ++keyboardRequests; }
 
     // Test controls.
@@ -39,7 +39,7 @@ public:
     // The stage changes orientation by itself (the user turned the device).
     void turnTo(const std::string& o);
     // Opens the keyboard over `rect` for `field` (null: no text field).
-    void openSoftKeyboard(const display::Rectangle& rect, std::shared_ptr<display::DisplayObject> field);
+    void openSoftKeyboard(const draw::Rectangle& rect, std::shared_ptr<display::DisplayObject> field);
     void closeSoftKeyboard(std::shared_ptr<display::DisplayObject> field);
 
     std::string manufacturerText = "Linux";
@@ -50,9 +50,9 @@ public:
     double dpi = 96;
     bool touch = false, gestures = false, camera = false;
     std::vector<std::string> gestureNames, cameras;
-    display::Rectangle visible{0, 0, 1024, 768};
-    display::Rectangle fullScreen{0, 0, 1920, 1080};
-    display::Rectangle keyboard;
+    draw::Rectangle visible{0, 0, 1024, 768};
+    draw::Rectangle fullScreen{0, 0, 1920, 1080};
+    draw::Rectangle keyboard;
     Rotation rotation = Rotation::Succeeds;
 
     std::vector<std::string> requestedOrientations;

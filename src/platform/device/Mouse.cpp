@@ -33,7 +33,7 @@ void Mouse::show() {
 
 bool Mouse::isVisible() { return state().visible; }
 
-bool Mouse::registerCursor(const std::string& name, const display::BitmapData& picture, int hotX, int hotY) {
+bool Mouse::registerCursor(const std::string& name, const draw::BitmapData& picture, int hotX, int hotY) {
     if (name.empty() || picture.width() <= 0 || picture.height() <= 0) return false;
     auto& s = state();
     SDL_Cursor* c = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/display/BitmapData.hpp"
+#include "platform/draw/BitmapData.hpp"
 
 namespace platform::device {
 
@@ -13,7 +13,7 @@ public:
     static void show();
     static bool isVisible();
     // A cursor of the bitmap with its hot spot; false when it cannot be made.
-    static bool registerCursor(const std::string& name, const display::BitmapData& picture, int hotX = 0,
+    static bool registerCursor(const std::string& name, const draw::BitmapData& picture, int hotX = 0,
                                int hotY = 0);
     // "auto" or "arrow" for the system arrow, "button" for the hand, or a
     // registered name; false for an unknown name.

@@ -51,7 +51,7 @@ double SdlDevice::screenDPI() const {
 
 bool SdlDevice::touchAvailable() const { return SDL_GetNumTouchDevices() > 0; }
 
-display::Rectangle SdlDevice::visibleBounds() const {
+draw::Rectangle SdlDevice::visibleBounds() const {
     if (window_) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
@@ -62,7 +62,7 @@ display::Rectangle SdlDevice::visibleBounds() const {
     return {static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.w), static_cast<double>(r.h)};
 }
 
-display::Rectangle SdlDevice::fullScreenBounds() const {
+draw::Rectangle SdlDevice::fullScreenBounds() const {
     SDL_DisplayMode mode;
     int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
     if (display < 0) display = 0;

@@ -25,14 +25,14 @@ public:
     std::vector<std::string> supportedGestures() const override { return {}; }
     bool cameraAvailable() const override { return false; }
     std::vector<std::string> cameraNames() const override { return {}; }
-    display::Rectangle visibleBounds() const override;
-    display::Rectangle fullScreenBounds() const override;
+    draw::Rectangle visibleBounds() const override;
+    draw::Rectangle fullScreenBounds() const override;
     std::string orientation() const override { return orientation::DEFAULT; }
     std::string deviceOrientation() const override { return orientation::DEFAULT; }
     bool supportsOrientationChange() const override { return false; }
     void setOrientation(const std::string&) override {}
     void setAspectRatio(const std::string&) override {}
-    display::Rectangle softKeyboardRect() const override { return {}; }
+    draw::Rectangle softKeyboardRect() const override { return {}; }
     void requestSoftKeyboard() override {}
 
 private:

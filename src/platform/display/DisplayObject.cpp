@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "platform/display/Graphics.hpp"
-#include "platform/render/RenderContext.hpp"
+#include "platform/draw/DrawContext.hpp"
 
 namespace platform::display {
 
@@ -443,7 +443,7 @@ Rectangle Sprite::localBounds() const {
     return r;
 }
 
-void Sprite::render(render::RenderContext& ctx) {
+void Sprite::render(draw::DrawContext& ctx) {
     if (graphics_) graphics_->render(ctx);
 }
 

@@ -4,18 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/Geom.hpp"
+#include "platform/display/DrawTypes.hpp"
 #include "platform/events/EventDispatcher.hpp"
-
-namespace platform::render {
-class RenderContext;
-}
 
 namespace platform::display {
 
 class DisplayObjectContainer;
 class Stage;
-class BitmapFilter;
 using FilterPtr = std::shared_ptr<BitmapFilter>;
 
 // A node of the display tree, shared by the classic tree and the GPU-drawn
@@ -26,7 +21,7 @@ using FilterPtr = std::shared_ptr<BitmapFilter>;
 // where t = (x, y) and L is built from scale, skew and rotation (or set
 // directly with setTransformationMatrix). `rotation()` is in degrees (the
 // classic tree's unit); `rotationRadians()` and the skews are in radians.
-class DisplayObject : public events::EventDispatcher {
+class DisplayObject : public events::EventDispatcher, public IBitmapDrawable {
 public:
     DisplayObject() = default;
     ~DisplayObject() override;
@@ -116,7 +111,7 @@ public:
     void removeFromParent();
 
     // Draws this object's own content (not its children).
-    virtual void render(render::RenderContext&) {}
+    virtual void render(DrawContext&) {}
     // Marks the frame for drawing again.
     void setRequiresRedraw();
     static uint64_t changeCount();
@@ -207,7 +202,7 @@ public:
     bool useHandCursor = true;
     Graphics& graphics();
     Rectangle localBounds() const override;
-    void render(render::RenderContext& ctx) override;
+    void render(DrawContext& ctx) override;
 
 protected:
     bool hitContent(Point local) const override;

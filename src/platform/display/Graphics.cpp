@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform/display/DisplayObject.hpp"
-#include "platform/render/RenderContext.hpp"
+#include "platform/draw/DrawContext.hpp"
 
 namespace platform::display {
 
@@ -161,13 +161,13 @@ bool Graphics::hitTest(Point p) const {
     return false;
 }
 
-void Graphics::render(render::RenderContext& ctx) {
+void Graphics::render(draw::DrawContext& ctx) {
     flushPath();
     for (auto& f : fills_) {
         if (f.polygon.size() < 3) continue;
         std::vector<int> idx;
         for (int i = 1; i + 1 < int(f.polygon.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-        std::vector<render::Vertex> v;
+        std::vector<draw::Vertex> v;
         if (f.bitmap) {
             Rectangle b = boundsOf(f.polygon);
             int w = std::max(1, int(std::ceil(b.width))), h = std::max(1, int(std::ceil(b.height)));
@@ -200,7 +200,7 @@ void Graphics::render(render::RenderContext& ctx) {
             for (auto& p : f.polygon)
                 v.push_back({float(p.x), float(p.y), 255, 255, 255, 255, float((p.x - b.x) / w),
                              float((p.y - b.y) / h)});
-            ctx.drawTriangles(f.tiled, std::move(v), idx, render::DrawOptions{f.smooth});
+            ctx.drawTriangles(f.tiled, std::move(v), idx, draw::DrawOptions{f.smooth});
         } else {
             uint8_t a = uint8_t(std::lround(f.alpha * 255));
             for (auto& p : f.polygon)
@@ -217,7 +217,7 @@ void Graphics::render(render::RenderContext& ctx) {
         Point a{l.a.x - ex, l.a.y - ey}, b{l.b.x + ex, l.b.y + ey};
         uint8_t al = uint8_t(std::lround(l.alpha * 255));
         uint8_t r = redOf(l.rgb), g = greenOf(l.rgb), bl = blueOf(l.rgb);
-        std::vector<render::Vertex> v = {{float(a.x + nx), float(a.y + ny), r, g, bl, al, 0, 0},
+        std::vector<draw::Vertex> v = {{float(a.x + nx), float(a.y + ny), r, g, bl, al, 0, 0},
                                          {float(b.x + nx), float(b.y + ny), r, g, bl, al, 0, 0},
                                          {float(b.x - nx), float(b.y - ny), r, g, bl, al, 0, 0},
                                          {float(a.x - nx), float(a.y - ny), r, g, bl, al, 0, 0}};

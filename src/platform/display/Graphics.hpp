@@ -4,12 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/BitmapData.hpp"
-#include "platform/display/Geom.hpp"
-
-namespace platform::render {
-class RenderContext;
-}
+#include "platform/display/DrawTypes.hpp"
 
 namespace platform::display {
 
@@ -41,7 +36,7 @@ public:
     bool empty() const { return fills_.empty() && lines_.empty() && path_.size() < 2; }
     Rectangle bounds() const;
     bool hitTest(Point p) const;
-    void render(render::RenderContext& ctx);
+    void render(DrawContext& ctx);
 
 private:
     struct Fill {

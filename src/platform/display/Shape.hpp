@@ -1,8 +1,7 @@
 #pragma once
-#include "platform/display/BitmapData.hpp"
+#include "platform/display/DrawTypes.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Graphics.hpp"
-#include "platform/render/RenderContext.hpp"
 
 namespace platform::display {
 
@@ -12,7 +11,7 @@ public:
     Shape() : graphics_(this) {}
     Graphics& graphics() { return graphics_; }
     Rectangle localBounds() const override { return graphics_.bounds(); }
-    void render(render::RenderContext& ctx) override { graphics_.render(ctx); }
+    void render(DrawContext& ctx) override { graphics_.render(ctx); }
 
 protected:
     bool hitContent(Point local) const override { return graphics_.hitTest(local); }
@@ -36,9 +35,9 @@ public:
         return bitmapData_ ? Rectangle{0, 0, double(bitmapData_->width()), double(bitmapData_->height())}
                            : Rectangle{};
     }
-    void render(render::RenderContext& ctx) override {
+    void render(DrawContext& ctx) override {
         if (bitmapData_ && !bitmapData_->disposed()) ctx.drawQuad(bitmapData_, localBounds(), {0, 0, 1, 1},
-                                                                  0xFFFFFFFF, render::DrawOptions{smoothing});
+                                                                  0xFFFFFFFF, draw::DrawOptions{smoothing});
     }
 
 private:

@@ -8,7 +8,7 @@
 #include "platform/base/Text.hpp"
 #include "platform/display/Events.hpp"
 #include "platform/display/Font.hpp"
-#include "platform/render/RenderContext.hpp"
+#include "platform/draw/DrawContext.hpp"
 
 namespace platform::display {
 
@@ -697,7 +697,7 @@ BitmapDataPtr TextField::rasterize(double s) const {
     return bd;
 }
 
-void TextField::render(render::RenderContext& ctx) {
+void TextField::render(draw::DrawContext& ctx) {
     const Matrix& m = ctx.matrix;
     double s = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     s = std::clamp(std::round(s * 4) / 4, 0.25, 4.0);
@@ -707,7 +707,7 @@ void TextField::render(render::RenderContext& ctx) {
         rasterDirty_ = false;
     }
     ctx.drawQuad(raster_, {0, 0, raster_->width() / s, raster_->height() / s}, {0, 0, 1, 1}, 0xFFFFFFFF,
-                 render::DrawOptions{true});
+                 draw::DrawOptions{true});
 }
 
 }  // namespace platform::display

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/BitmapData.hpp"
+#include "platform/display/DrawTypes.hpp"
 #include "platform/display/DisplayObject.hpp"
 
 namespace platform::display {
@@ -107,7 +107,7 @@ public:
     void setHeight(double h) override;
     Rectangle localBounds() const override { return {0, 0, boxW_, boxH_}; }
     bool isInteractive() const override { return true; }
-    void render(render::RenderContext& ctx) override;
+    void render(DrawContext& ctx) override;
 
 private:
     struct Line {

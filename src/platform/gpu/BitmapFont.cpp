@@ -39,7 +39,7 @@ std::shared_ptr<BitmapFont> BitmapFont::fromXml(const TexturePtr& texture, const
     if (f->lineHeight_ <= 0) f->lineHeight_ = f->size_;
     for (const xml::XmlNode& c : font.firstElement("chars").elements("char")) {
         auto num = [&](std::string_view name) { return numberAttribute(c, name); };
-        display::Rectangle region{num("x"), num("y"), num("width"), num("height")};
+        draw::Rectangle region{num("x"), num("y"), num("width"), num("height")};
         if (region.width < 0 || region.height < 0) continue;
         Char ch;
         ch.texture = Texture::fromTexture(texture, region);

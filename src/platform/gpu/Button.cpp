@@ -48,8 +48,8 @@ void Button::onTouch(events::Event& e) {
     } else if (ph == TouchPhase::BEGAN && state_ != "down") {
         setState("down");
     } else if (ph == TouchPhase::MOVED) {
-        display::Rectangle b = getBounds(stage());
-        display::Point p = touch->getLocation(stage());
+        draw::Rectangle b = getBounds(stage());
+        draw::Point p = touch->getLocation(stage());
         bool near = p.x >= b.x - maxDragDistance && p.y >= b.y - maxDragDistance &&
                     p.x <= b.right() + maxDragDistance && p.y <= b.bottom() + maxDragDistance;
         setState(near ? "down" : "up");

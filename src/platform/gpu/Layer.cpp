@@ -6,7 +6,6 @@
 #include "platform/gpu/LayerSlots.hpp"
 
 #include "platform/loop/EventLoop.hpp"
-#include "platform/render/Display.hpp"
 
 namespace platform::gpu {
 
@@ -22,8 +21,8 @@ events::EventDispatcher& layerSlot(int index) {
     return slots[size_t(std::clamp(index, 0, LAYER_SLOT_COUNT - 1))];
 }
 
-Layer::Layer(RootFactory factory, render::Display* display)
-    : display_(display ? display : render::Display::current()), factory_(std::move(factory)),
+Layer::Layer(RootFactory factory, LayerHost* host)
+    : display_(host ? host : LayerHost::current()), factory_(std::move(factory)),
       juggler_(std::make_shared<anim::Juggler>()), alive_(std::make_shared<bool>(true)) {
     int w = display_ ? display_->width() : 0, h = display_ ? display_->height() : 0;
     stage_ = std::make_shared<display::Stage>(w, h);
@@ -39,8 +38,7 @@ Layer::Layer(RootFactory factory, render::Display* display)
 Layer::~Layer() { dispose(); }
 
 std::string Layer::driverInfo() const {
-    if (!display_ || !display_->renderer()) return "none";
-    return display_->renderer()->name();
+    return display_ ? display_->rendererName() : "none";
 }
 
 void Layer::createRoot() {
@@ -76,7 +74,7 @@ void Layer::dispose() {
     disposed_ = true;
     if (slot_ >= 0) slotsTaken()[size_t(slot_)] = false;
     slot_ = -1;
-    if (display_ && render::Display::current() == display_) display_->removeLayer(stage_.get());
+    if (display_ && LayerHost::current() == display_) display_->removeLayer(stage_.get());
     juggler_->purge();
     stage_->removeChildren();
     root_.reset();

@@ -6,10 +6,7 @@
 #include "platform/anim/Juggler.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/events/EventDispatcher.hpp"
-
-namespace platform::render {
-class Display;
-}
+#include "platform/gpu/LayerHost.hpp"
 
 namespace platform::gpu {
 
@@ -24,7 +21,8 @@ public:
     static constexpr const char* ROOT_CREATED = "rootCreated";
     using RootFactory = std::function<display::DisplayObjectPtr()>;
 
-    explicit Layer(RootFactory rootFactory, render::Display* display = nullptr);
+    // Shown on `host` (the current display when null).
+    explicit Layer(RootFactory rootFactory, LayerHost* host = nullptr);
     ~Layer() override;
 
     const std::shared_ptr<display::Stage>& stage() const { return stage_; }
@@ -41,7 +39,7 @@ public:
 
 private:
     void createRoot();
-    render::Display* display_;
+    LayerHost* display_;
     std::shared_ptr<display::Stage> stage_;
     display::DisplayObjectPtr root_;
     RootFactory factory_;

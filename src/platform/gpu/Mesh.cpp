@@ -1,6 +1,6 @@
 #include "platform/gpu/Mesh.hpp"
 
-#include "platform/render/RenderContext.hpp"
+#include "platform/draw/DrawContext.hpp"
 
 namespace platform::gpu {
 
@@ -35,7 +35,7 @@ void Mesh::setColor(uint32_t rgb) {
     setRequiresRedraw();
 }
 
-void Mesh::setColorMatrix(std::optional<display::ColorMatrix> m) {
+void Mesh::setColorMatrix(std::optional<draw::ColorMatrix> m) {
     colorMatrix_ = m;
     setRequiresRedraw();
 }
@@ -50,9 +50,9 @@ void Mesh::setStyle(std::shared_ptr<MeshStyle> style) {
     setRequiresRedraw();
 }
 
-display::Rectangle Mesh::localBounds() const { return display::boundsOf(vertexData_.vertices); }
+draw::Rectangle Mesh::localBounds() const { return draw::boundsOf(vertexData_.vertices); }
 
-bool Mesh::hitContent(display::Point p) const {
+bool Mesh::hitContent(draw::Point p) const {
     // Triangles, by barycentric sign.
     auto& vs = vertexData_.vertices;
     for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
@@ -66,18 +66,18 @@ bool Mesh::hitContent(display::Point p) const {
     return false;
 }
 
-void Mesh::render(render::RenderContext& ctx) {
+void Mesh::render(draw::DrawContext& ctx) {
     auto& vs = vertexData_.vertices;
     if (vs.empty() || indices_.size() < 3) return;
-    std::vector<render::Vertex> out;
+    std::vector<draw::Vertex> out;
     out.reserve(vs.size());
     for (auto& v : vs) {
-        display::Point uv = texture_ ? texture_->pageUV(v.u, v.v) : display::Point{0, 0};
-        out.push_back({float(v.x), float(v.y), display::redOf(v.color), display::greenOf(v.color),
-                       display::blueOf(v.color), uint8_t(std::lround(std::clamp(v.alpha, 0.0, 1.0) * 255)),
+        draw::Point uv = texture_ ? texture_->pageUV(v.u, v.v) : draw::Point{0, 0};
+        out.push_back({float(v.x), float(v.y), draw::redOf(v.color), draw::greenOf(v.color),
+                       draw::blueOf(v.color), uint8_t(std::lround(std::clamp(v.alpha, 0.0, 1.0) * 255)),
                        float(uv.x), float(uv.y)});
     }
-    render::DrawOptions opt;
+    draw::DrawOptions opt;
     opt.smoothing = textureSmoothing;
     opt.alphaThreshold = texture_ ? effect_->alphaThreshold(*this) : 0;
     opt.colorMatrix = colorMatrix_ ? &*colorMatrix_ : nullptr;
@@ -92,7 +92,7 @@ Quad::Quad(double w, double h, uint32_t color) {
     setUVs();
 }
 
-void Quad::setBounds(const display::Rectangle& r) {
+void Quad::setBounds(const draw::Rectangle& r) {
     frame_.reset();
     auto& v = vertexData().vertices;
     v[0].x = r.x, v[0].y = r.y;
@@ -140,7 +140,7 @@ void Image::setTexture(TexturePtr t) {
 void Image::readjustSize() {
     if (!texture()) return;
     setBounds(texture()->contentRect());
-    frame_ = display::Rectangle{0, 0, texture()->width(), texture()->height()};
+    frame_ = draw::Rectangle{0, 0, texture()->width(), texture()->height()};
 }
 
 }  // namespace platform::gpu

@@ -71,25 +71,25 @@ public:
     void setColor(uint32_t rgb);
     bool textureSmoothing = true;
     // Applied to every texel before the tint, when set.
-    const std::optional<display::ColorMatrix>& colorMatrix() const { return colorMatrix_; }
-    void setColorMatrix(std::optional<display::ColorMatrix> m);
+    const std::optional<draw::ColorMatrix>& colorMatrix() const { return colorMatrix_; }
+    void setColorMatrix(std::optional<draw::ColorMatrix> m);
 
     // Null restores the default style.
     void setStyle(std::shared_ptr<MeshStyle> style);
     const std::shared_ptr<MeshStyle>& style() const { return style_; }
     const MeshEffect& effect() const { return *effect_; }
 
-    display::Rectangle localBounds() const override;
-    void render(render::RenderContext& ctx) override;
+    draw::Rectangle localBounds() const override;
+    void render(draw::DrawContext& ctx) override;
 
 protected:
-    bool hitContent(display::Point local) const override;
+    bool hitContent(draw::Point local) const override;
 
 private:
     TexturePtr texture_;
     VertexData vertexData_;
     std::vector<int> indices_;
-    std::optional<display::ColorMatrix> colorMatrix_;
+    std::optional<draw::ColorMatrix> colorMatrix_;
     std::shared_ptr<MeshStyle> style_;
     std::unique_ptr<MeshEffect> effect_;
 };
@@ -98,16 +98,16 @@ private:
 class Quad : public Mesh {
 public:
     Quad(double width = 32, double height = 32, uint32_t color = 0xFFFFFF);
-    void setBounds(const display::Rectangle& r);
+    void setBounds(const draw::Rectangle& r);
     // Per-corner colours, 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
     void setVertexColor(int corner, uint32_t rgb);
     void setVertexAlpha(int corner, double alpha);
     // The full frame of a trimmed texture counts as the quad's extent.
-    display::Rectangle localBounds() const override { return frame_ ? *frame_ : Mesh::localBounds(); }
+    draw::Rectangle localBounds() const override { return frame_ ? *frame_ : Mesh::localBounds(); }
 
 protected:
     void setUVs();
-    std::optional<display::Rectangle> frame_;
+    std::optional<draw::Rectangle> frame_;
 };
 
 // A quad showing a texture at its size; a trimmed texture keeps its full

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/base/Text.hpp"
-#include "platform/render/RenderContext.hpp"
+#include "platform/draw/DrawContext.hpp"
 
 namespace platform::gpu {
 
@@ -73,7 +73,7 @@ void TextField::setHeight(double h) {
     changed();
 }
 
-display::Rectangle TextField::textBounds() const {
+draw::Rectangle TextField::textBounds() const {
     if (dirty_) {
         if (auto f = getBitmapFont(fontName_))
             layoutBitmap(*f);
@@ -161,7 +161,7 @@ void TextField::layoutBitmap(const BitmapFont& font) const {
             glyphs_.push_back(g);
         }
     }
-    textBounds_ = text_.empty() ? display::Rectangle{} : display::Rectangle{minX, y0, maxX - minX, totalH};
+    textBounds_ = text_.empty() ? draw::Rectangle{} : draw::Rectangle{minX, y0, maxX - minX, totalH};
 }
 
 void TextField::layoutTtf() const {
@@ -179,27 +179,27 @@ void TextField::layoutTtf() const {
     ttf_->setY(y0);
     double tw = ttf_->textWidth();
     double x0 = hAlign_ == "right" ? boxW_ - tw - 2 : hAlign_ == "center" ? (boxW_ - tw) / 2 : 2;
-    textBounds_ = text_.empty() ? display::Rectangle{} : display::Rectangle{x0, y0 + 2, tw, th - 4};
+    textBounds_ = text_.empty() ? draw::Rectangle{} : draw::Rectangle{x0, y0 + 2, tw, th - 4};
 }
 
-void TextField::render(render::RenderContext& ctx) {
+void TextField::render(draw::DrawContext& ctx) {
     textBounds();
     if (ttf_) {
-        display::Matrix saved = ctx.matrix;
+        draw::Matrix saved = ctx.matrix;
         ctx.matrix = ttf_->transformationMatrix().concatenated(saved);
         ttf_->render(ctx);
         ctx.matrix = saved;
         return;
     }
     if (glyphs_.empty()) return;
-    std::vector<render::Vertex> v;
+    std::vector<draw::Vertex> v;
     std::vector<int> idx;
-    uint8_t r = display::redOf(color_), g = display::greenOf(color_), b = display::blueOf(color_);
-    display::BitmapDataPtr page = glyphs_.front().texture->page();
+    uint8_t r = draw::redOf(color_), g = draw::greenOf(color_), b = draw::blueOf(color_);
+    draw::BitmapDataPtr page = glyphs_.front().texture->page();
     for (auto& gl : glyphs_) {
         int base = int(v.size());
-        display::Rectangle rc = gl.rect;
-        display::Point uv[4] = {gl.texture->pageUV(0, 0), gl.texture->pageUV(1, 0), gl.texture->pageUV(0, 1),
+        draw::Rectangle rc = gl.rect;
+        draw::Point uv[4] = {gl.texture->pageUV(0, 0), gl.texture->pageUV(1, 0), gl.texture->pageUV(0, 1),
                                 gl.texture->pageUV(1, 1)};
         v.push_back({float(rc.x), float(rc.y), r, g, b, 255, float(uv[0].x), float(uv[0].y)});
         v.push_back({float(rc.right()), float(rc.y), r, g, b, 255, float(uv[1].x), float(uv[1].y)});

@@ -32,12 +32,12 @@ public:
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool w);
     // The area the text covers inside the box.
-    display::Rectangle textBounds() const;
+    draw::Rectangle textBounds() const;
 
     void setWidth(double w) override;
     void setHeight(double h) override;
-    display::Rectangle localBounds() const override { return {0, 0, boxW_, boxH_}; }
-    void render(render::RenderContext& ctx) override;
+    draw::Rectangle localBounds() const override { return {0, 0, boxW_, boxH_}; }
+    void render(draw::DrawContext& ctx) override;
 
     static void registerBitmapFont(const BitmapFontPtr& font, const std::string& name = "");
     static void unregisterBitmapFont(const std::string& name);
@@ -46,7 +46,7 @@ public:
 private:
     struct Glyph {
         TexturePtr texture;
-        display::Rectangle rect;
+        draw::Rectangle rect;
     };
     void changed();
     void layoutBitmap(const BitmapFont& font) const;
@@ -59,7 +59,7 @@ private:
     double boxW_, boxH_;
     mutable bool dirty_ = true;
     mutable std::vector<Glyph> glyphs_;
-    mutable display::Rectangle textBounds_;
+    mutable draw::Rectangle textBounds_;
     mutable std::shared_ptr<display::TextField> ttf_;
 };
 

@@ -2,7 +2,7 @@
 
 namespace platform::gpu {
 
-TexturePtr Texture::fromBitmapData(display::BitmapDataPtr page, bool, double scale) {
+TexturePtr Texture::fromBitmapData(draw::BitmapDataPtr page, bool, double scale) {
     if (!page) return nullptr;
     TexturePtr t(new Texture());
     t->region_ = {0, 0, double(page->width()), double(page->height())};
@@ -11,8 +11,8 @@ TexturePtr Texture::fromBitmapData(display::BitmapDataPtr page, bool, double sca
     return t;
 }
 
-TexturePtr Texture::fromTexture(const TexturePtr& parent, std::optional<display::Rectangle> region,
-                                std::optional<display::Rectangle> frame, bool rotated, double scaleModifier) {
+TexturePtr Texture::fromTexture(const TexturePtr& parent, std::optional<draw::Rectangle> region,
+                                std::optional<draw::Rectangle> frame, bool rotated, double scaleModifier) {
     if (!parent) return nullptr;
     TexturePtr t(new Texture());
     t->page_ = parent->page_;
@@ -23,12 +23,12 @@ TexturePtr Texture::fromTexture(const TexturePtr& parent, std::optional<display:
         t->region_ = {parent->region_.x + region->x * ps, parent->region_.y + region->y * ps, region->width * ps,
                       region->height * ps};
         t->rotated_ = rotated;
-        if (frame) t->frame_ = display::Rectangle{frame->x * ps, frame->y * ps, frame->width * ps, frame->height * ps};
+        if (frame) t->frame_ = draw::Rectangle{frame->x * ps, frame->y * ps, frame->width * ps, frame->height * ps};
     } else {
         t->region_ = parent->region_;
         t->rotated_ = parent->rotated_ != rotated;
-        t->frame_ = frame ? std::optional<display::Rectangle>(
-                                display::Rectangle{frame->x * ps, frame->y * ps, frame->width * ps, frame->height * ps})
+        t->frame_ = frame ? std::optional<draw::Rectangle>(
+                                draw::Rectangle{frame->x * ps, frame->y * ps, frame->width * ps, frame->height * ps})
                           : parent->frame_;
     }
     t->pivot = parent->pivot;
@@ -45,14 +45,14 @@ double Texture::height() const {
     return (rotated_ ? region_.width : region_.height) / scale_;
 }
 
-display::Rectangle Texture::contentRect() const {
+draw::Rectangle Texture::contentRect() const {
     double w = (rotated_ ? region_.height : region_.width) / scale_;
     double h = (rotated_ ? region_.width : region_.height) / scale_;
     if (!frame_) return {0, 0, w, h};
     return {-frame_->x / scale_, -frame_->y / scale_, w, h};
 }
 
-display::Point Texture::pageUV(double u, double v) const {
+draw::Point Texture::pageUV(double u, double v) const {
     double pw = page_ && page_->width() > 0 ? page_->width() : 1, ph = page_ && page_->height() > 0 ? page_->height() : 1;
     double ru = u, rv = v;
     if (rotated_) {

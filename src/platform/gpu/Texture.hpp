@@ -2,8 +2,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/display/BitmapData.hpp"
-#include "platform/display/Geom.hpp"
+#include "platform/draw/BitmapData.hpp"
+#include "platform/draw/Geom.hpp"
 
 namespace platform::gpu {
 
@@ -15,11 +15,11 @@ using TexturePtr = std::shared_ptr<Texture>;
 // shown at 1 / scale points per pixel. Sizes are in points.
 class Texture {
 public:
-    static TexturePtr fromBitmapData(display::BitmapDataPtr page, bool generateMipMaps = false, double scale = 1);
+    static TexturePtr fromBitmapData(draw::BitmapDataPtr page, bool generateMipMaps = false, double scale = 1);
     // A view into `parent`: region and frame in the parent's points; the
     // view's scale is the parent's times scaleModifier.
-    static TexturePtr fromTexture(const TexturePtr& parent, std::optional<display::Rectangle> region = std::nullopt,
-                                  std::optional<display::Rectangle> frame = std::nullopt, bool rotated = false,
+    static TexturePtr fromTexture(const TexturePtr& parent, std::optional<draw::Rectangle> region = std::nullopt,
+                                  std::optional<draw::Rectangle> frame = std::nullopt, bool rotated = false,
                                   double scaleModifier = 1);
 
     double width() const;
@@ -28,25 +28,25 @@ public:
     double nativeHeight() const { return height() * scale_; }
     double scale() const { return scale_; }
     bool rotated() const { return rotated_; }
-    const display::BitmapDataPtr& page() const { return page_; }
+    const draw::BitmapDataPtr& page() const { return page_; }
     // Region on the page, in page pixels, as stored (rotated when rotated()).
-    const display::Rectangle& regionPixels() const { return region_; }
+    const draw::Rectangle& regionPixels() const { return region_; }
     // Trim frame in pixels relative to the unrotated region, when trimmed.
-    const std::optional<display::Rectangle>& framePixels() const { return frame_; }
+    const std::optional<draw::Rectangle>& framePixels() const { return frame_; }
     // Where the texture's content lies inside (0, 0, width, height).
-    display::Rectangle contentRect() const;
+    draw::Rectangle contentRect() const;
     // Page uv of a point (u, v) in 0..1 over the unrotated region.
-    display::Point pageUV(double u, double v) const;
+    draw::Point pageUV(double u, double v) const;
 
     // Optional pivot (points) that images of this texture take.
-    std::optional<display::Point> pivot;
+    std::optional<draw::Point> pivot;
     void dispose();
 
 private:
     Texture() = default;
-    display::BitmapDataPtr page_;
-    display::Rectangle region_;
-    std::optional<display::Rectangle> frame_;
+    draw::BitmapDataPtr page_;
+    draw::Rectangle region_;
+    std::optional<draw::Rectangle> frame_;
     bool rotated_ = false;
     double scale_ = 1;
 };

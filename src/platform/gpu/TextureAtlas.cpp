@@ -24,21 +24,21 @@ bool TextureAtlas::parse(const std::string& xml, std::string* error) {
     for (const xml::XmlNode& st : doc->root().elements("SubTexture")) {
         auto num = [&](std::string_view name) { return numberAttribute(st, name); };
         std::string name(st.attribute("name").value_or(""));
-        display::Rectangle region{num("x"), num("y"), num("width"), num("height")};
+        draw::Rectangle region{num("x"), num("y"), num("width"), num("height")};
         if (region.width < 0 || region.height < 0) continue;
-        std::optional<display::Rectangle> frame;
+        std::optional<draw::Rectangle> frame;
         double fw = num("frameWidth"), fh = num("frameHeight");
-        if (fw > 0 && fh > 0) frame = display::Rectangle{num("frameX"), num("frameY"), fw, fh};
-        std::optional<display::Point> pivot;
-        if (st.attribute("pivotX") || st.attribute("pivotY")) pivot = display::Point{num("pivotX"), num("pivotY")};
+        if (fw > 0 && fh > 0) frame = draw::Rectangle{num("frameX"), num("frameY"), fw, fh};
+        std::optional<draw::Point> pivot;
+        if (st.attribute("pivotX") || st.attribute("pivotY")) pivot = draw::Point{num("pivotX"), num("pivotY")};
         addRegion(name, region, frame, parseBool(std::string(st.attribute("rotated").value_or(""))), pivot);
     }
     return true;
 }
 
-void TextureAtlas::addRegion(const std::string& name, const display::Rectangle& region,
-                             std::optional<display::Rectangle> frame, bool rotated,
-                             std::optional<display::Point> pivot) {
+void TextureAtlas::addRegion(const std::string& name, const draw::Rectangle& region,
+                             std::optional<draw::Rectangle> frame, bool rotated,
+                             std::optional<draw::Point> pivot) {
     TexturePtr t = Texture::fromTexture(texture_, region, frame, rotated);
     if (!t) return;
     t->pivot = pivot;

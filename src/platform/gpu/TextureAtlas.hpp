@@ -21,9 +21,9 @@ public:
     // Textures whose names begin with the prefix, in ascending name order.
     std::vector<TexturePtr> getTextures(const std::string& prefix = "") const;
     std::vector<std::string> getNames(const std::string& prefix = "") const;
-    void addRegion(const std::string& name, const display::Rectangle& region,
-                   std::optional<display::Rectangle> frame = std::nullopt, bool rotated = false,
-                   std::optional<display::Point> pivot = std::nullopt);
+    void addRegion(const std::string& name, const draw::Rectangle& region,
+                   std::optional<draw::Rectangle> frame = std::nullopt, bool rotated = false,
+                   std::optional<draw::Point> pivot = std::nullopt);
     void removeRegion(const std::string& name);
     const TexturePtr& texture() const { return texture_; }
     void dispose();

@@ -10,18 +10,18 @@ bool within(const display::DisplayObject* object, const display::DisplayObject* 
 }
 }  // namespace
 
-display::Point Touch::getLocation(const display::DisplayObject* space) const {
+draw::Point Touch::getLocation(const display::DisplayObject* space) const {
     if (!space) return {globalX_, globalY_};
     return space->globalToLocal({globalX_, globalY_});
 }
 
-display::Point Touch::getPreviousLocation(const display::DisplayObject* space) const {
+draw::Point Touch::getPreviousLocation(const display::DisplayObject* space) const {
     if (!space) return {previousGlobalX_, previousGlobalY_};
     return space->globalToLocal({previousGlobalX_, previousGlobalY_});
 }
 
-display::Point Touch::getMovement(const display::DisplayObject* space) const {
-    display::Point a = getLocation(space), b = getPreviousLocation(space);
+draw::Point Touch::getMovement(const display::DisplayObject* space) const {
+    draw::Point a = getLocation(space), b = getPreviousLocation(space);
     return {a.x - b.x, a.y - b.y};
 }
 

@@ -32,10 +32,10 @@ public:
     display::DisplayObject* target() const { return (shared_ && ref_.expired()) ? nullptr : target_; }
 
     // Position in the space of an object (null: the stage).
-    display::Point getLocation(const display::DisplayObject* space) const;
-    display::Point getPreviousLocation(const display::DisplayObject* space) const;
+    draw::Point getLocation(const display::DisplayObject* space) const;
+    draw::Point getPreviousLocation(const display::DisplayObject* space) const;
     // Movement since the previous touch event, in the object's space.
-    display::Point getMovement(const display::DisplayObject* space) const;
+    draw::Point getMovement(const display::DisplayObject* space) const;
     bool isTouching(const display::DisplayObject* object) const;
 
     // Set by the touch processor.

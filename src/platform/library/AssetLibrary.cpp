@@ -105,7 +105,7 @@ display::Placement placementOf(const Value& object, const std::string& place, co
     double rotation = numberOf(object, "rotation", place, 0, -36000, 36000) * std::numbers::pi / 180;
     display::Placement p = base;
     double c = std::cos(rotation), s = std::sin(rotation);
-    p.matrix = display::Matrix{sx * c, sx * s, -sy * s, sy * c, x, y};
+    p.matrix = draw::Matrix{sx * c, sx * s, -sy * s, sy * c, x, y};
     p.alpha = numberOf(object, "alpha", place, 1, 0, 1);
     p.visible = flagOf(object, "visible", place, true);
     return p;
@@ -371,7 +371,7 @@ std::shared_ptr<AssetLibrary::Decoded> AssetLibrary::decode(std::shared_ptr<cons
     decoded->description = std::move(*description);
     for (auto& s : decoded->description.symbols) {
         if (s.type != Desc::SymbolType::Bitmap || decoded->pictures.count(s.blob)) continue;
-        auto picture = display::BitmapData::decodeImage(decoded->file.blobBytes(s.blob));
+        auto picture = draw::BitmapData::decodeImage(decoded->file.blobBytes(s.blob));
         if (!picture) {
             if (error) *error = "asset library: " + where(s.name) + ": blob \"" + s.blob + "\" is no picture";
             return nullptr;
@@ -520,7 +520,7 @@ void AssetLibrary::defineSymbols() {
         std::function<Value()> make;
         if (s.type == Desc::SymbolType::Bitmap) {
             auto picture = decoded_->pictures[s.blob];
-            make = [picture]() -> Value { return Value(std::shared_ptr<display::BitmapData>(picture->clone())); };
+            make = [picture]() -> Value { return Value(std::shared_ptr<draw::BitmapData>(picture->clone())); };
         } else if (s.type == Desc::SymbolType::Sound) {
             Value sound = sounds_[s.blob];
             make = [sound]() -> Value { return sound; };

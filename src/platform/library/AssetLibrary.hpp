@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/BitmapData.hpp"
+#include "platform/draw/BitmapData.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/TextField.hpp"
@@ -86,7 +86,7 @@ public:
     struct Decoded {
         AssetLibraryFile file;
         LibraryDescription description;
-        std::map<std::string, display::BitmapDataPtr> pictures;  // by blob name
+        std::map<std::string, draw::BitmapDataPtr> pictures;  // by blob name
     };
 
     static std::shared_ptr<Decoded> decode(std::shared_ptr<const std::vector<uint8_t>> bytes, std::string* error);

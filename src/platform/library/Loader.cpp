@@ -31,13 +31,13 @@ void Loader::loadBytes(std::shared_ptr<const std::vector<uint8_t>> bytes, Loader
     thread::WorkQueue::shared().push([self, ticket, bytes] {
         std::string error;
         std::shared_ptr<AssetLibrary::Decoded> library;
-        display::BitmapDataPtr picture;
+        draw::BitmapDataPtr picture;
         if (bytes->empty()) {
             error = "no bytes to decode";
         } else if (AssetLibraryFile::sniff(*bytes)) {
             library = AssetLibrary::decode(bytes, &error);
         } else {
-            picture = display::BitmapData::decodeImage(*bytes);
+            picture = draw::BitmapData::decodeImage(*bytes);
             if (!picture) error = "the bytes are no picture (PNG, JPEG, GIF) and no asset library";
         }
         // The picture decoder keeps its error text in this thread's storage,
@@ -49,7 +49,7 @@ void Loader::loadBytes(std::shared_ptr<const std::vector<uint8_t>> bytes, Loader
     });
 }
 
-void Loader::finish(uint64_t ticket, std::shared_ptr<AssetLibrary::Decoded> decoded, display::BitmapDataPtr picture,
+void Loader::finish(uint64_t ticket, std::shared_ptr<AssetLibrary::Decoded> decoded, draw::BitmapDataPtr picture,
                     std::string error) {
     if (!pending_ || pending_->ticket != ticket) return;
     pending_.reset();

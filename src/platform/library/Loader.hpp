@@ -54,7 +54,7 @@ public:
 
 private:
     struct Pending;
-    void finish(uint64_t ticket, std::shared_ptr<AssetLibrary::Decoded> library, display::BitmapDataPtr picture,
+    void finish(uint64_t ticket, std::shared_ptr<AssetLibrary::Decoded> library, draw::BitmapDataPtr picture,
                 std::string error);
 
     display::DisplayObjectPtr content_;

@@ -2,17 +2,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/display/BitmapData.hpp"
+#include "platform/draw/BitmapData.hpp"
+#include "platform/draw/DrawContext.hpp"
 
 namespace platform::render {
 
-// One corner of a triangle in target pixels; colour multiplies the texel
-// (0..255 per channel); u, v run 0..1 over the texture.
-struct Vertex {
-    float x = 0, y = 0;
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-    float u = 0, v = 0;
-};
+using draw::Vertex;
 
 struct RenderStats {
     uint64_t drawCalls = 0;
@@ -31,13 +26,13 @@ public:
     virtual void beginFrame(uint32_t argb) = 0;
     // Triangles as index triples into `vertices`; a null texture draws
     // vertex colours only. Alpha blending is always on.
-    virtual void drawTriangles(const display::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
+    virtual void drawTriangles(const draw::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, bool smoothing) = 0;
     virtual void endFrame() = 0;
     // Shows the frame on screen, where there is one.
     virtual void present() {}
     // The pixels of the frame drawn last, or null where there are none.
-    virtual display::BitmapDataPtr readPixels() = 0;
+    virtual draw::BitmapDataPtr readPixels() = 0;
     virtual const char* name() const = 0;
     const RenderStats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }

@@ -12,7 +12,7 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     void beginFrame(uint32_t) override {}
-    void drawTriangles(const display::BitmapDataPtr& texture, const Vertex*, int, const int*, int indexCount,
+    void drawTriangles(const draw::BitmapDataPtr& texture, const Vertex*, int, const int*, int indexCount,
                        bool) override {
         ++stats_.drawCalls;
         stats_.triangles += uint64_t(indexCount / 3);
@@ -25,7 +25,7 @@ public:
         }
     }
     void endFrame() override {}
-    display::BitmapDataPtr readPixels() override { return nullptr; }
+    draw::BitmapDataPtr readPixels() override { return nullptr; }
     const char* name() const override { return "null"; }
 
 private:

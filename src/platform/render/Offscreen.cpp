@@ -1,14 +1,17 @@
 // BitmapData::draw: display objects and bitmaps drawn into CPU pixels
-// through SDL's software renderer.
-#include "platform/display/BitmapData.hpp"
+// through SDL's software renderer. The bitmap lies below the display tree;
+// drawing a tree needs the scene renderer, so this part of it is built here.
 #include "platform/display/Shape.hpp"
+#include "platform/draw/BitmapData.hpp"
 #include "platform/render/RenderContext.hpp"
 
-namespace platform::display {
+namespace platform::draw {
 
-void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTransform* ct, bool) {
+void BitmapData::draw(IBitmapDrawable& source, const Matrix& matrix, const ColorTransform* ct, bool) {
     if (disposed_) return;
-    render::drawIntoBitmap(*this, source, matrix, ct ? *ct : ColorTransform{});
+    auto* object = dynamic_cast<display::DisplayObject*>(&source);
+    if (!object) return;
+    render::drawIntoBitmap(*this, *object, matrix, ct ? *ct : ColorTransform{});
     if (!transparent_)
         for (auto& p : pixels_) p |= 0xFF000000u;
     ++version_;
@@ -17,8 +20,8 @@ void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTr
 void BitmapData::draw(const std::shared_ptr<BitmapData>& source, const Matrix& matrix, const ColorTransform* ct,
                       bool smoothing) {
     if (!source || source->disposed()) return;
-    Bitmap b(source, smoothing);
+    display::Bitmap b(source, smoothing);
     draw(b, matrix, ct, smoothing);
 }
 
-}  // namespace platform::display
+}  // namespace platform::draw

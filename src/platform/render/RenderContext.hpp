@@ -1,8 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/display/BitmapData.hpp"
-#include "platform/display/Geom.hpp"
+#include "platform/draw/BitmapData.hpp"
+#include "platform/draw/Geom.hpp"
+#include "platform/draw/DrawContext.hpp"
 #include "platform/render/IRenderer.hpp"
 
 namespace platform::display {
@@ -13,35 +14,21 @@ namespace platform::render {
 
 class SceneRenderer;
 
-struct DrawOptions {
-    bool smoothing = true;
-    // Texels whose alpha lies below this are not drawn (0: all are drawn).
-    double alphaThreshold = 0;
-    // Applied to every texel before the colour transform, when set.
-    const display::ColorMatrix* colorMatrix = nullptr;
-};
+using draw::DrawOptions;
 
-// What a display object draws with: the local → target transform, the
-// concatenated alpha and colour transform, and whether a mask is being drawn
-// (then only coverage counts).
-class RenderContext {
+// The drawing context of a tree walk: what display objects draw through,
+// onto the walk's renderer.
+class RenderContext final : public draw::DrawContext {
 public:
     RenderContext(IRenderer& renderer, SceneRenderer& scene) : renderer_(renderer), scene_(scene) {}
-    display::Matrix matrix;
-    double alpha = 1;
-    display::ColorTransform colorTransform;
-    bool maskMode = false;
 
     IRenderer& renderer() { return renderer_; }
     SceneRenderer& scene() { return scene_; }
-    // Triangles in local coordinates; vertex colours multiply the texels.
-    void drawTriangles(const display::BitmapDataPtr& texture, std::vector<Vertex> vertices,
-                       const std::vector<int>& indices, const DrawOptions& options = {});
-    // A rectangle of local space showing the uv rectangle of the texture
-    // (null: a plain colour, 0xAARRGGBB).
-    void drawQuad(const display::BitmapDataPtr& texture, const display::Rectangle& local,
-                  const display::Rectangle& uv = {0, 0, 1, 1}, uint32_t argb = 0xFFFFFFFF,
-                  const DrawOptions& options = {});
+    void drawTriangles(const draw::BitmapDataPtr& texture, std::vector<Vertex> vertices,
+                       const std::vector<int>& indices, const DrawOptions& options = {}) override;
+    void drawQuad(const draw::BitmapDataPtr& texture, const draw::Rectangle& local,
+                  const draw::Rectangle& uv = {0, 0, 1, 1}, uint32_t argb = 0xFFFFFFFF,
+                  const DrawOptions& options = {}) override;
 
 private:
     IRenderer& renderer_;
@@ -50,8 +37,8 @@ private:
 
 // A texture turned by a colour matrix, a threshold, a colour transform or
 // into mask coverage, cached while its source and settings stay the same.
-display::BitmapDataPtr textureVariant(const display::BitmapDataPtr& source, const display::ColorTransform* ct,
-                                      const display::ColorMatrix* cm, double threshold, bool coverage);
+draw::BitmapDataPtr textureVariant(const draw::BitmapDataPtr& source, const draw::ColorTransform* ct,
+                                      const draw::ColorMatrix* cm, double threshold, bool coverage);
 // Drops cached variants not used for a while.
 void pruneTextureVariants();
 
@@ -61,10 +48,10 @@ class SceneRenderer {
 public:
     explicit SceneRenderer(IRenderer& renderer) : renderer_(renderer) {}
     // Draws the tree of `root` with its own transform, placed by `base`.
-    void drawTree(display::DisplayObject& root, const display::Matrix& base = {});
+    void drawTree(display::DisplayObject& root, const draw::Matrix& base = {});
     // Draws an object with `localToTarget` in place of its own transform.
-    void drawAs(display::DisplayObject& object, const display::Matrix& localToTarget,
-                const display::ColorTransform& ct, bool maskMode);
+    void drawAs(display::DisplayObject& object, const draw::Matrix& localToTarget,
+                const draw::ColorTransform& ct, bool maskMode);
     // The filters (or the mask) of this one object are left out.
     void skipEffects(const display::DisplayObject* filtersOf, const display::DisplayObject* maskOf) {
         noFilters_ = filtersOf;
@@ -72,24 +59,24 @@ public:
     }
 
 private:
-    void drawObject(display::DisplayObject& o, const display::Matrix& parent, double alpha,
-                    const display::ColorTransform& ct, bool maskMode);
-    void drawContent(display::DisplayObject& o, const display::Matrix& m, double alpha,
-                     const display::ColorTransform& ct, bool maskMode);
-    void drawFiltered(display::DisplayObject& o, const display::Matrix& m, double alpha,
-                      const display::ColorTransform& ct);
-    void drawMasked(display::DisplayObject& o, const display::Matrix& m, double alpha,
-                    const display::ColorTransform& ct);
+    void drawObject(display::DisplayObject& o, const draw::Matrix& parent, double alpha,
+                    const draw::ColorTransform& ct, bool maskMode);
+    void drawContent(display::DisplayObject& o, const draw::Matrix& m, double alpha,
+                     const draw::ColorTransform& ct, bool maskMode);
+    void drawFiltered(display::DisplayObject& o, const draw::Matrix& m, double alpha,
+                      const draw::ColorTransform& ct);
+    void drawMasked(display::DisplayObject& o, const draw::Matrix& m, double alpha,
+                    const draw::ColorTransform& ct);
     IRenderer& renderer_;
-    display::Matrix rootToTarget_;
+    draw::Matrix rootToTarget_;
     const display::DisplayObject* noFilters_ = nullptr;
     const display::DisplayObject* noMask_ = nullptr;
 };
 
 // Draws `object` into the bitmap through `localToTarget` (its own transform
 // ignored), blending over what the bitmap holds.
-void drawIntoBitmap(display::BitmapData& target, display::DisplayObject& object, const display::Matrix& localToTarget,
-                    const display::ColorTransform& ct, bool maskMode = false,
+void drawIntoBitmap(draw::BitmapData& target, display::DisplayObject& object, const draw::Matrix& localToTarget,
+                    const draw::ColorTransform& ct, bool maskMode = false,
                     const display::DisplayObject* skipFiltersOf = nullptr,
                     const display::DisplayObject* skipMaskOf = nullptr);
 

@@ -3,25 +3,25 @@
 #include <tuple>
 
 #include "platform/display/DisplayObject.hpp"
-#include "platform/display/Filters.hpp"
+#include "platform/draw/Filters.hpp"
 #include "platform/render/RenderContext.hpp"
 #include "platform/render/SdlRenderer.hpp"
 
 namespace platform::render {
 
-using display::BitmapData;
-using display::BitmapDataPtr;
-using display::ColorTransform;
-using display::Matrix;
-using display::Rectangle;
+using draw::BitmapData;
+using draw::BitmapDataPtr;
+using draw::ColorTransform;
+using draw::Matrix;
+using draw::Rectangle;
 
 namespace {
 
-using display::clampByte;
+using draw::clampByte;
 
 // A source's id and the variant's settings; a redrawn source rebuilds its
 // variants in place.
-using VariantKey = std::tuple<uint64_t, std::array<double, 8>, display::ColorMatrix, double, bool>;
+using VariantKey = std::tuple<uint64_t, std::array<double, 8>, draw::ColorMatrix, double, bool>;
 struct VariantEntry {
     BitmapDataPtr result;
     std::weak_ptr<BitmapData> source;
@@ -74,14 +74,14 @@ bool needsVariant(const ColorTransform& ct) {
 
 }  // namespace
 
-BitmapDataPtr textureVariant(const BitmapDataPtr& src, const ColorTransform* ct, const display::ColorMatrix* cm,
+BitmapDataPtr textureVariant(const BitmapDataPtr& src, const ColorTransform* ct, const draw::ColorMatrix* cm,
                              double threshold, bool coverage) {
     if (!src) return nullptr;
     std::array<double, 8> c{1, 1, 1, 1, 0, 0, 0, 0};
     if (ct)
         c = {ct->redMultiplier, ct->greenMultiplier, ct->blueMultiplier, ct->alphaMultiplier,
              ct->redOffset,     ct->greenOffset,     ct->blueOffset,     ct->alphaOffset};
-    VariantKey key{src->id(), c, cm ? *cm : display::IDENTITY_COLOR_MATRIX, threshold, coverage};
+    VariantKey key{src->id(), c, cm ? *cm : draw::IDENTITY_COLOR_MATRIX, threshold, coverage};
     VariantEntry& e = variants()[key];
     e.lastUsed = variantClock;
     if (e.result && e.version == src->version()) return e.result;
@@ -103,8 +103,8 @@ BitmapDataPtr textureVariant(const BitmapDataPtr& src, const ColorTransform* ct,
             out->data()[i] = 0;
             continue;
         }
-        if (cm) p = display::applyColorMatrix(*cm, p);
-        if (ct) p = display::applyColorTransform(*ct, p);
+        if (cm) p = draw::applyColorMatrix(*cm, p);
+        if (ct) p = draw::applyColorTransform(*ct, p);
         out->data()[i] = p;
     }
     out->touch();
@@ -138,7 +138,7 @@ void RenderContext::drawTriangles(const BitmapDataPtr& texture, std::vector<Vert
         }
     }
     for (auto& v : verts) {
-        display::Point p = matrix.transformPoint({v.x, v.y});
+        draw::Point p = matrix.transformPoint({v.x, v.y});
         v.x = float(p.x);
         v.y = float(p.y);
         if (maskMode) {
@@ -166,8 +166,8 @@ void RenderContext::drawTriangles(const BitmapDataPtr& texture, std::vector<Vert
 
 void RenderContext::drawQuad(const BitmapDataPtr& texture, const Rectangle& r, const Rectangle& uv, uint32_t argb,
                              const DrawOptions& opt) {
-    uint8_t a = display::alphaOf(argb), cr = display::redOf(argb), cg = display::greenOf(argb),
-            cb = display::blueOf(argb);
+    uint8_t a = draw::alphaOf(argb), cr = draw::redOf(argb), cg = draw::greenOf(argb),
+            cb = draw::blueOf(argb);
     std::vector<Vertex> v = {
         {float(r.x), float(r.y), cr, cg, cb, a, float(uv.x), float(uv.y)},
         {float(r.right()), float(r.y), cr, cg, cb, a, float(uv.right()), float(uv.y)},

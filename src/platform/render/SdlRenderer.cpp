@@ -20,8 +20,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool acc
     return out;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::forBitmap(display::BitmapData& t) {
-    display::BitmapData* target = &t;
+std::unique_ptr<SdlRenderer> SdlRenderer::forBitmap(draw::BitmapData& t) {
+    draw::BitmapData* target = &t;
     if (target->width() <= 0 || target->height() <= 0) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(target->data(), target->width(), target->height(), 32,
                                                         target->width() * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -75,13 +75,13 @@ void SdlRenderer::beginFrame(uint32_t argb) {
     flush();
     ++frame_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, display::redOf(argb), display::greenOf(argb), display::blueOf(argb),
-                           display::alphaOf(argb));
+    SDL_SetRenderDrawColor(renderer_, draw::redOf(argb), draw::greenOf(argb), draw::blueOf(argb),
+                           draw::alphaOf(argb));
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* SdlRenderer::textureFor(const display::BitmapDataPtr& bd) {
+SDL_Texture* SdlRenderer::textureFor(const draw::BitmapDataPtr& bd) {
     if (!bd || bd->width() <= 0 || bd->height() <= 0) return nullptr;
     auto& c = cache_[bd->id()];
     c.lastUsed = frame_;
@@ -109,7 +109,7 @@ SDL_Texture* SdlRenderer::textureFor(const display::BitmapDataPtr& bd) {
     return c.texture;
 }
 
-void SdlRenderer::drawTriangles(const display::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
+void SdlRenderer::drawTriangles(const draw::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, bool smoothing) {
     if (vertexCount <= 0 || indexCount < 3) return;
     SDL_Texture* tex = nullptr;
@@ -158,13 +158,13 @@ void SdlRenderer::present() {
     if (!surface_) SDL_RenderPresent(renderer_);
 }
 
-display::BitmapDataPtr SdlRenderer::readPixels() {
+draw::BitmapDataPtr SdlRenderer::readPixels() {
     flush();
     SDL_RenderFlush(renderer_);
     if (target_) return target_->clone();
     int w = width(), h = height();
     if (w <= 0 || h <= 0) return nullptr;
-    auto bd = std::make_shared<display::BitmapData>(w, h, true, 0);
+    auto bd = std::make_shared<draw::BitmapData>(w, h, true, 0);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, bd->data(), w * 4) != 0) return nullptr;
     bd->touch();
     return bd;

@@ -22,22 +22,22 @@ public:
     static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, bool accelerated = true);
     // A software renderer drawing straight into the bitmap's pixels. The
     // bitmap must outlive the renderer and keep its size.
-    static std::unique_ptr<SdlRenderer> forBitmap(display::BitmapData& target);
+    static std::unique_ptr<SdlRenderer> forBitmap(draw::BitmapData& target);
     ~SdlRenderer() override;
 
     int width() const override;
     int height() const override;
     void beginFrame(uint32_t argb) override;
-    void drawTriangles(const display::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
+    void drawTriangles(const draw::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount, bool smoothing) override;
     void endFrame() override;
     void present() override;
-    display::BitmapDataPtr readPixels() override;
+    draw::BitmapDataPtr readPixels() override;
     const char* name() const override { return name_.c_str(); }
 
 private:
     SdlRenderer() = default;
-    SDL_Texture* textureFor(const display::BitmapDataPtr& bd);
+    SDL_Texture* textureFor(const draw::BitmapDataPtr& bd);
     // Consecutive triangles of one texture go to SDL in one call.
     void flush();
     SDL_Texture* batchTexture_ = nullptr;
@@ -50,11 +50,11 @@ private:
         uint64_t version = 0;
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
-        std::weak_ptr<display::BitmapData> source;
+        std::weak_ptr<draw::BitmapData> source;
     };
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
-    display::BitmapData* target_ = nullptr;
+    draw::BitmapData* target_ = nullptr;
     std::unordered_map<uint64_t, Cached> cache_;
     uint64_t frame_ = 0;
     std::string name_;

@@ -138,9 +138,10 @@ MixerAudio::~MixerAudio() {
     if (!available_) return;
     for (auto& c : active_)
         if (c) c->drop();
-    Mix_HaltChannel(-1);
+    // No channel end is posted any more: the loop may already be gone at exit.
     Mix_ChannelFinished(nullptr);
     gCurrent = nullptr;
+    Mix_HaltChannel(-1);
     active_.clear();
     Mix_CloseAudio();
     Mix_Quit();

@@ -12,6 +12,7 @@ namespace services::deviceDataService {
 
 namespace device = platform::device;
 namespace display = platform::display;
+namespace draw = platform::draw;
 using platform::base::text::toLower;
 
 MobileController::MobileController(DeviceDataService* service, device::Device& dev,
@@ -97,7 +98,7 @@ void MobileController::onStatus(platform::events::Event&) {
 }
 
 void MobileController::measureScreen() {
-    display::Rectangle r = isWindows() ? device_.fullScreenBounds() : device_.visibleBounds();
+    draw::Rectangle r = isWindows() ? device_.fullScreenBounds() : device_.visibleBounds();
     int a = static_cast<int>(std::max(r.width, r.height));
     int b = static_cast<int>(std::min(r.width, r.height));
     bool landscape = currentOrientation_ == landscapeOrientation_;
@@ -169,7 +170,7 @@ void MobileController::onRotationCheck() {
 void MobileController::onSoftKeyboardActivate(platform::events::Event& e) {
     auto* ke = dynamic_cast<device::SoftKeyboardEvent*>(&e);
     if (!ke || !ke->field) return;
-    display::Rectangle keyboard = device_.softKeyboardRect();
+    draw::Rectangle keyboard = device_.softKeyboardRect();
     device_.requestSoftKeyboard();
     releaseField();
     keyboardField_ = ke->field;

@@ -5,9 +5,16 @@
 
 #include "platform/events/EventDispatcher.hpp"
 #include "serviceBase/ServiceBase.hpp"
-#include "services/eventDispatcherService/IEventDispatcherService.hpp"
+#include "core/interfaces/IEventDispatcherService.hpp"
 
 namespace services::eventDispatcherService {
+
+// The bus's interface lives with the core's interfaces, where the framework
+// objects below the services reach it; the service names it as its own.
+using core::interfaces::IEventDispatcherService;
+using core::interfaces::IListener;
+using core::interfaces::IListenerPtr;
+using core::interfaces::ListenerAction;
 
 class EventDispatcherService;
 class ListenerManager;

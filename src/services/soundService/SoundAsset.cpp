@@ -28,12 +28,17 @@ SoundAsset::SoundAsset(core::interfaces::ICore* core, std::string serviceName, I
 }
 
 SoundAsset::~SoundAsset() {
+    detach();
+    releaseFileLoad();
+}
+
+void SoundAsset::detach() {
     for (auto& c : listened_) c->removeEventListener(sound::SoundEvents::SOUND_COMPLETE, channelListener_);
+    listened_.clear();
     if (clip_) {
         clip_->addFrameScript(1, nullptr);
         clip_->addFrameScript(clip_->totalFrames() - 1, nullptr);
     }
-    releaseFileLoad();
 }
 
 void SoundAsset::start() {
@@ -249,12 +254,7 @@ void SoundAsset::destroy() {
     try {
         stopSound();
         for (auto& slot : slots_) slot = Slot{};
-        for (auto& c : listened_) c->removeEventListener(sound::SoundEvents::SOUND_COMPLETE, channelListener_);
-        listened_.clear();
-        if (clip_) {
-            clip_->addFrameScript(1, nullptr);
-            clip_->addFrameScript(clip_->totalFrames() - 1, nullptr);
-        }
+        detach();
         sound_.reset();
         clip_.reset();
         destroyed_ = true;

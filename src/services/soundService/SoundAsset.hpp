@@ -72,6 +72,8 @@ private:
     void onChannelComplete(platform::events::Event& event);
     void forgetChannel(const platform::sound::SoundChannelPtr& channel);
     void rest();
+    // Stops hearing every channel and takes its actions off the clip.
+    void detach();
     void playClip(std::optional<int> loops);
 
     std::string assetId_;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display/Filters.hpp"
+#include "platform/draw/Filters.hpp"
 
 namespace services::styleService {
 
-using platform::display::BitmapData;
-using platform::display::Rectangle;
+using platform::draw::BitmapData;
+using platform::draw::Rectangle;
 
 std::shared_ptr<BitmapTextField> BitmapTextField::create(std::shared_ptr<platform::display::TextField> field,
                                                          double scale) {

@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/display/BitmapData.hpp"
+#include "platform/draw/BitmapData.hpp"
 #include "services/styleService/interfaces/IDrawnBitmapData.hpp"
 
 namespace services::styleService {
 
 // A surface with a display object drawn into it, and where the object's
 // origin lies inside it.
-class DrawnBitmapData : public platform::display::BitmapData, public IDrawnBitmapData {
+class DrawnBitmapData : public platform::draw::BitmapData, public IDrawnBitmapData {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.styleService::DrawnBitmapData";
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/display/Filters.hpp"
+#include "platform/draw/Filters.hpp"
 #include "services/styleService/ServiceUtilityAccessor.hpp"
 
 namespace services::styleService {
 
-using platform::display::Rectangle;
+using platform::draw::Rectangle;
 using platform::display::TextField;
 using platform::display::TextFormat;
 
@@ -77,7 +77,7 @@ void TextStyler::setTextAndShadowColors(TextField& field, const IColorScheme& sc
 
 void TextStyler::addTextShadow(platform::display::DisplayObject& field, uint32_t color, double distance, double angle,
                                double blurX, double blurY, double alpha) {
-    field.setFilters({std::make_shared<platform::display::DropShadowFilter>(distance, angle, color, alpha, blurX, blurY,
+    field.setFilters({std::make_shared<platform::draw::DropShadowFilter>(distance, angle, color, alpha, blurX, blurY,
                                                                            1, 1, false, false, false)});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/interfaces/IServiceBase.hpp"
-#include "platform/display/BitmapData.hpp"
-#include "platform/display/Geom.hpp"
+#include "platform/draw/BitmapData.hpp"
+#include "platform/draw/Geom.hpp"
 
 namespace platform::display {
 class Bitmap;
@@ -16,7 +16,7 @@ namespace utilities::mobileLayoutUtility {
 class IMobileLayoutUtility : public virtual core::interfaces::IUtilityBase {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.utilities.mobileLayoutUtility::IMobileLayoutUtility";
-    using Point = platform::display::Point;
+    using Point = platform::draw::Point;
 
     virtual void scaleText(platform::display::TextField& textField, Point designResolution, double designFontSize,
                            Point targetResolution) = 0;
@@ -26,7 +26,7 @@ public:
     virtual void scaleBitmapImage(platform::display::Bitmap& image, Point designResolution, Point targetResolution,
                                   bool keepAspectRatio = false) = 0;
     // New transparent pixel data; null when the size is refused.
-    virtual platform::display::BitmapDataPtr scaleBitmapData(const platform::display::BitmapDataPtr& data,
+    virtual platform::draw::BitmapDataPtr scaleBitmapData(const platform::draw::BitmapDataPtr& data,
                                                              Point scaleFactors) = 0;
 };
 

@@ -11,13 +11,14 @@
 namespace utilities::mobileLayoutUtility {
 
 namespace display = platform::display;
+namespace draw = platform::draw;
 
 void MobileLayoutUtility::registerPackage() {
     platform::reflect::ClassRegistry::instance().registerClass(platform::reflect::classInfo<MobileLayoutUtility>(
         {utilityBase::UtilityBase::QUALIFIED_NAME}, {IMobileLayoutUtility::QUALIFIED_NAME}));
 }
 
-display::Point MobileLayoutUtility::scaleFactors(Point design, Point target, bool keepAspectRatio) {
+draw::Point MobileLayoutUtility::scaleFactors(Point design, Point target, bool keepAspectRatio) {
     Point f{target.x / design.x, target.y / design.y};
     if (keepAspectRatio) f.x = f.y = std::min(f.x, f.y);
     return f;
@@ -57,7 +58,7 @@ void MobileLayoutUtility::scaleBitmapImage(display::Bitmap& image, Point designR
         image.setBitmapData(std::move(scaled));
 }
 
-display::BitmapDataPtr MobileLayoutUtility::scaleBitmapData(const display::BitmapDataPtr& data, Point scaleFactors) {
+draw::BitmapDataPtr MobileLayoutUtility::scaleBitmapData(const draw::BitmapDataPtr& data, Point scaleFactors) {
     if (!data) return nullptr;
     double w = std::trunc(data->width() * scaleFactors.x);
     double h = std::trunc(data->height() * scaleFactors.y);
@@ -66,7 +67,7 @@ display::BitmapDataPtr MobileLayoutUtility::scaleBitmapData(const display::Bitma
                  " x " + platform::base::numberToString(h) + " pixels");
         return nullptr;
     }
-    auto out = std::make_shared<display::BitmapData>(static_cast<int>(w), static_cast<int>(h), true, 0x00000000);
+    auto out = std::make_shared<draw::BitmapData>(static_cast<int>(w), static_cast<int>(h), true, 0x00000000);
     drawSmoothed(*data, *out, scaleFactors);
     return out;
 }
@@ -76,7 +77,7 @@ display::BitmapDataPtr MobileLayoutUtility::scaleBitmapData(const display::Bitma
 // four nearest source pixels are blended with premultiplied alpha, so
 // transparent pixels do not darken the edges. Outside the source's own
 // extent the target stays transparent.
-void MobileLayoutUtility::drawSmoothed(const display::BitmapData& source, display::BitmapData& target,
+void MobileLayoutUtility::drawSmoothed(const draw::BitmapData& source, draw::BitmapData& target,
                                        Point scaleFactors) {
     const int sw = source.width(), sh = source.height();
     if (sw <= 0 || sh <= 0) return;

@@ -20,7 +20,7 @@ public:
                     bool keepAspectRatio = false) override;
     void scaleBitmapImage(platform::display::Bitmap& image, Point designResolution, Point targetResolution,
                           bool keepAspectRatio = false) override;
-    platform::display::BitmapDataPtr scaleBitmapData(const platform::display::BitmapDataPtr& data,
+    platform::draw::BitmapDataPtr scaleBitmapData(const platform::draw::BitmapDataPtr& data,
                                                      Point scaleFactors) override;
 
     // target ÷ design per side; with the aspect ratio kept, both the smaller.
@@ -32,7 +32,7 @@ public:
     static void registerPackage();
 
 private:
-    static void drawSmoothed(const platform::display::BitmapData& source, platform::display::BitmapData& target,
+    static void drawSmoothed(const platform::draw::BitmapData& source, platform::draw::BitmapData& target,
                              Point scaleFactors);
 };
 

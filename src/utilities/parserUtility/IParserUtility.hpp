@@ -3,7 +3,7 @@
 
 #include "core/interfaces/IServiceBase.hpp"
 #include "platform/base/Value.hpp"
-#include "platform/display/Geom.hpp"
+#include "platform/draw/Geom.hpp"
 
 namespace utilities::parserUtility {
 
@@ -15,7 +15,7 @@ public:
 
     virtual platform::base::Value parse(const std::string& type, const std::string& srcString) = 0;
     virtual void setWatchDogs(const platform::base::Value& watchDogs) = 0;
-    virtual platform::display::Point getSubTextureNameToPoint(const std::string& name) const = 0;
+    virtual platform::draw::Point getSubTextureNameToPoint(const std::string& name) const = 0;
     virtual std::string XML_PARSER() const = 0;
     virtual std::string JSON_PARSER() const = 0;
     virtual std::string HAMSTER_PARSER() const = 0;

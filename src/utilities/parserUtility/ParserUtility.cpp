@@ -124,7 +124,7 @@ Value ParserUtility::parseJson(const std::string& srcString) {
     return *v;
 }
 
-platform::display::Point ParserUtility::getSubTextureNameToPoint(const std::string& name) const {
+platform::draw::Point ParserUtility::getSubTextureNameToPoint(const std::string& name) const {
     auto parts = text::split(name, "_");
     auto strip = [](std::string s) {
         std::string out;
@@ -133,7 +133,7 @@ platform::display::Point ParserUtility::getSubTextureNameToPoint(const std::stri
         return out;
     };
     double nan = std::numeric_limits<double>::quiet_NaN();
-    platform::display::Point p{nan, nan};
+    platform::draw::Point p{nan, nan};
     if (parts.size() > 3) p.x = Value(strip(parts[3])).toNumber();
     if (parts.size() > 4) {
         std::string y = strip(parts[4]);

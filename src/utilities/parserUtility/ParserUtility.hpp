@@ -33,7 +33,7 @@ public:
     // A hampster text with an error throws its HampsterParseError.
     platform::base::Value parse(const std::string& type, const std::string& srcString) override;
     void setWatchDogs(const platform::base::Value& watchDogs) override;
-    platform::display::Point getSubTextureNameToPoint(const std::string& name) const override;
+    platform::draw::Point getSubTextureNameToPoint(const std::string& name) const override;
     std::string XML_PARSER() const override { return XML_PARSER_TYPE; }
     std::string JSON_PARSER() const override { return JSON_PARSER_TYPE; }
     std::string HAMSTER_PARSER() const override { return HAMSTER_PARSER_TYPE; }

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/device/InputRouter.hpp"
+#include "platform/screen/InputRouter.hpp"
 #include "platform/device/Mouse.hpp"
 #include "platform/display/Events.hpp"
 #include "platform/display/Shape.hpp"
@@ -12,7 +12,7 @@
 #include "platform/display/TextField.hpp"
 #include "platform/gpu/Layer.hpp"
 #include "platform/gpu/Mesh.hpp"
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
 #include "support/GpuScene.hpp"
 
@@ -21,7 +21,7 @@ using display::MouseEvent;
 
 namespace {
 struct Fixture {
-    Fixture() : d(testsupport::displayOptions(200, 100, render::Backend::Null)), scene(d) {
+    Fixture() : d(testsupport::displayOptions(200, 100, screen::Backend::Null)), scene(d) {
         board = std::make_shared<gpu::Quad>(200, 100);
         scene.root().addChild(board);
         board->addEventListener(gpu::TouchEvent::TOUCH, events::Listener([this](events::Event& e) {
@@ -37,7 +37,7 @@ struct Fixture {
         return s;
     }
     platform::testing::ManualClock clock;
-    render::Display d;
+    screen::Display d;
     testsupport::GpuScene scene;
     std::shared_ptr<gpu::Quad> board;
     std::vector<std::string> touches;

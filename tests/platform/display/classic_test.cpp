@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "platform/display/Filters.hpp"
+#include "platform/draw/Filters.hpp"
 #include "platform/display/FrameDriver.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Shape.hpp"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Trace.hpp"
-#include "platform/device/InputRouter.hpp"
+#include "platform/screen/InputRouter.hpp"
 #include "platform/gpu/Button.hpp"
 #include "platform/gpu/Layer.hpp"
 #include "platform/gpu/MovieClip.hpp"
 #include "platform/gpu/TextureAtlas.hpp"
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
 #include "support/GpuScene.hpp"
 
@@ -86,9 +86,9 @@ TEST(MovieClip, PerFrameDurationsLoopingAndComplete) {
 
 TEST(Layer, CreatesItsRootOnTheNextTurnAndAdvancesItsJuggler) {
     platform::testing::ManualClock clock;
-    auto o = testsupport::displayOptions(200, 100, render::Backend::Null);
+    auto o = testsupport::displayOptions(200, 100, screen::Backend::Null);
     o.installFrameHooks = true;
-    render::Display d(o);
+    screen::Display d(o);
     gpu::Layer layer([] { return std::make_shared<gpu::Sprite>(); }, &d);
     std::vector<std::string> seen;
     events::Listener rec([&](events::Event& e) { seen.push_back(e.type()); });
@@ -110,7 +110,7 @@ TEST(Layer, CreatesItsRootOnTheNextTurnAndAdvancesItsJuggler) {
 
 TEST(Touch, PhasesTargetsAndMovementUnderScale) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(200, 100, render::Backend::Null));
+    screen::Display d(testsupport::displayOptions(200, 100, screen::Backend::Null));
     testsupport::GpuScene scene(d);
     auto board = std::make_shared<gpu::Sprite>();
     auto cell = std::make_shared<gpu::Quad>(50, 50);
@@ -145,7 +145,7 @@ TEST(Touch, PhasesTargetsAndMovementUnderScale) {
 
 TEST(Button, TriggersWhenATouchEndsOnIt) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(200, 100, render::Backend::Null));
+    screen::Display d(testsupport::displayOptions(200, 100, screen::Backend::Null));
     testsupport::GpuScene scene(d);
     auto up = page(40, 20), down = page(40, 20), over = page(40, 20);
     auto button = std::make_shared<gpu::Button>(up, "OK", down, over);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/base/Trace.hpp"
-#include "platform/display/Filters.hpp"
+#include "platform/draw/Filters.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/gpu/BitmapFont.hpp"
@@ -13,7 +13,7 @@
 #include "platform/gpu/Mesh.hpp"
 #include "platform/gpu/TextField.hpp"
 #include "platform/gpu/TextureAtlas.hpp"
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 #include "platform/render/NullRenderer.hpp"
 #include "platform/render/RenderContext.hpp"
 #include "platform/testing/ManualClock.hpp"
@@ -42,7 +42,7 @@ uint32_t px(const BitmapDataPtr& f, int x, int y) { return f->getPixel32(x, y); 
 
 TEST(Render, AtlasImageWithTrimAndPivot) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(48, 48));
+    screen::Display d(testsupport::displayOptions(48, 48));
     testsupport::GpuScene s(d, BACKGROUND);
     auto page = std::make_shared<BitmapData>(32, 32, true, 0);
     page->fillRect({0, 0, 8, 8}, 0xFFFF0000);
@@ -70,7 +70,7 @@ TEST(Render, AtlasImageWithTrimAndPivot) {
 
 TEST(Render, RotatedAndSkewedSprite) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(64, 64));
+    screen::Display d(testsupport::displayOptions(64, 64));
     d.stage()->color = 0xFFFFFF;
     auto sp = std::make_shared<display::Sprite>();
     sp->graphics().beginFill(0x3366CC);
@@ -90,7 +90,7 @@ TEST(Render, RotatedAndSkewedSprite) {
 
 TEST(Render, TintedAndColorMatrixedImage) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(64, 32));
+    screen::Display d(testsupport::displayOptions(64, 32));
     testsupport::GpuScene s(d, BACKGROUND);
     auto tex = gpu::Texture::fromBitmapData(gradient(32, 32));
     auto tinted = std::make_shared<gpu::Image>(tex);
@@ -114,7 +114,7 @@ TEST(Render, TintedAndColorMatrixedImage) {
 
 TEST(Render, BitmapFontLine) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(80, 24));
+    screen::Display d(testsupport::displayOptions(80, 24));
     testsupport::GpuScene s(d, BACKGROUND);
     // Three glyphs of 6 × 8 white pixels: a block, a frame and a bar.
     auto page = std::make_shared<BitmapData>(24, 8, true, 0);
@@ -145,7 +145,7 @@ TEST(Render, BitmapFontLine) {
 
 TEST(Render, TrueTypeFieldWithDropShadow) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(160, 40));
+    screen::Display d(testsupport::displayOptions(160, 40));
     d.stage()->color = 0xE0E0E0;
     auto tf = std::make_shared<display::TextField>();
     tf->setDefaultTextFormat(display::TextFormat("_sans", 20, 0x2040FF, true));
@@ -176,7 +176,7 @@ struct ThresholdStyle : gpu::MeshStyle {
 
 TEST(Render, MaskedImageWithAlphaThreshold) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(48, 16));
+    screen::Display d(testsupport::displayOptions(48, 16));
     testsupport::GpuScene s(d, BACKGROUND);
     // Three stripes of 16 px: alpha 0.19, 0.2 and 1.
     auto maskPage = std::make_shared<BitmapData>(48, 16, true, 0);
@@ -202,10 +202,10 @@ TEST(Render, MaskedImageWithAlphaThreshold) {
 
 TEST(Render, NullRendererCountsAndFramesRedrawOnlyOnChange) {
     platform::testing::ManualClock clock;
-    render::DisplayOptions o = testsupport::displayOptions(100, 100);
-    o.backend = render::Backend::Null;
+    screen::DisplayOptions o = testsupport::displayOptions(100, 100);
+    o.backend = screen::Backend::Null;
     o.installFrameHooks = true;
-    render::Display d(o);
+    screen::Display d(o);
     auto tex = gpu::Texture::fromBitmapData(gradient(8, 8));
     testsupport::GpuScene s(d, BACKGROUND);
     auto a = std::make_shared<gpu::Image>(tex), b = std::make_shared<gpu::Image>(tex);
@@ -254,10 +254,10 @@ TEST(Render, WindowOpensAndShowsATestScene) {
     platform::testing::ManualClock clock;
     // Under Xvfb (DISPLAY set) this is a real X window; headless, SDL's
     // dummy driver gives the window a framebuffer of its own.
-    render::DisplayOptions o;
-    o.width = 64, o.height = 48, o.backend = render::Backend::Window;
+    screen::DisplayOptions o;
+    o.width = 64, o.height = 48, o.backend = screen::Backend::Window;
     o.accelerated = false;  // GL drivers leak on exit under the sanitizers
-    render::Display d(o);
+    screen::Display d(o);
     if (!d.ok()) GTEST_SKIP() << "no video driver here: " << SDL_GetError();
     ASSERT_NE(d.window(), nullptr);
     auto q = std::make_shared<display::Shape>();
@@ -273,7 +273,7 @@ TEST(Render, WindowOpensAndShowsATestScene) {
 
 TEST(Render, ClassicRectangleMaskAndGpuTrueTypeText) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(64, 32));
+    screen::Display d(testsupport::displayOptions(64, 32));
     testsupport::GpuScene s(d, BACKGROUND);
     auto label = std::make_shared<gpu::TextField>(64, 32, "Hi", "_sans", 20, 0xFFFFFF);
     s.root().addChild(label);
@@ -312,7 +312,7 @@ TEST(Render, OversizedBitmapsAreRefused) {
 
 TEST(Render, RepeatedBitmapFillAndColorTransformsDownTheTree) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(32, 16));
+    screen::Display d(testsupport::displayOptions(32, 16));
     d.stage()->color = 0x000000;
     auto tile = std::make_shared<BitmapData>(4, 4, true, 0xFF0000FF);
     tile->fillRect({0, 0, 2, 4}, 0xFFFFFFFF);  // left half white, right half blue
@@ -341,7 +341,7 @@ TEST(Render, RepeatedBitmapFillAndColorTransformsDownTheTree) {
 
 TEST(Render, BitmapFillShowsItsBitmapRedrawn) {
     platform::testing::ManualClock clock;
-    render::Display d(testsupport::displayOptions(8, 8));
+    screen::Display d(testsupport::displayOptions(8, 8));
     auto tile = std::make_shared<BitmapData>(2, 2, true, 0xFF0000FF);
     auto shape = std::make_shared<display::Shape>();
     shape->graphics().beginBitmapFill(tile);

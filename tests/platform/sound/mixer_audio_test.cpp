@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/base/Trace.hpp"
 #include "platform/sound/MixerAudio.hpp"
 #include "platform/testing/ManualClock.hpp"
 
@@ -90,4 +91,26 @@ TEST(Sound, ProbeReadsHeadersAndRefusesOtherBytes) {
         EXPECT_FALSE(sound::probeSoundFile(bytes, info, &error));
         EXPECT_FALSE(error.empty());
     }
+}
+
+// A machine without an audio device: sounds still decode their lengths and
+// every play gives no channel; one trace says why.
+TEST(MixerAudio, WithoutADeviceSoundsDecodeButNeverPlay) {
+    platform::testing::ManualClock clock;
+    platform::base::CapturingTraceSink traces;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto audio = std::make_shared<sound::MixerAudio>();
+    EXPECT_FALSE(audio->available());
+    EXPECT_FALSE(audio->unavailableReason().empty());
+    EXPECT_TRUE(traces.contains("[MixerAudio] sound is off"));
+    for (const char* file : {"tone300ms.wav", "tone400ms.ogg"}) {
+        auto s = audio->decode(readData(file));
+        ASSERT_TRUE(s) << file;
+        EXPECT_GT(s->length(), 250);
+        EXPECT_FALSE(s->play());
+    }
+    EXPECT_FALSE(audio->decode({1, 2, 3}));
+    audio->stopAll();
+    audio->setChannelLimit(4);
+    EXPECT_EQ(audio->activeChannels(), 0);
 }

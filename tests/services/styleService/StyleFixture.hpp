@@ -19,6 +19,7 @@ namespace styletest {
 
 using namespace services::styleService;
 namespace display = platform::display;
+namespace draw = platform::draw;
 
 // The font service and the style service, started as the start-up list
 // starts them (fonts in the first stage, styles in the last).

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/display/Filters.hpp"
+#include "platform/draw/Filters.hpp"
 #include "platform/display/Shape.hpp"
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 #include "services/styleService/data/StaticColorData.hpp"
 #include "support/Golden.hpp"
 #include "support/GpuScene.hpp"
@@ -88,7 +88,7 @@ TEST_F(StyleFixture, BitmapTextFieldTakesTheFieldsPlaceAndRedrawsOnlyOnItsOwnSet
 
 TEST_F(StyleFixture, ShadowedBitmapTextGolden) {
     start();
-    platform::render::Display d(testsupport::displayOptions(220, 90));
+    platform::screen::Display d(testsupport::displayOptions(220, 90));
     d.stage()->color = 0x6A2BA0;
     auto holder = std::make_shared<display::Sprite>();
     d.stage()->addChild(holder);

@@ -1,7 +1,7 @@
 #include "StyleFixture.hpp"
 
 #include "platform/display/Shape.hpp"
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 #include "services/styleService/data/StaticColorData.hpp"
 #include "support/Golden.hpp"
 #include "support/GpuScene.hpp"
@@ -163,7 +163,7 @@ TEST_F(StyleFixture, ColorizeSkinPaintsThePartsItHasAndTracesTheOthers) {
 
 TEST_F(StyleFixture, ColorizedButtonGolden) {
     start();
-    platform::render::Display d(testsupport::displayOptions(420, 64));
+    platform::screen::Display d(testsupport::displayOptions(420, 64));
     d.stage()->color = 0xF0F0F0;
     auto button = std::make_shared<display::Sprite>();
     auto holder = std::make_shared<display::Sprite>();

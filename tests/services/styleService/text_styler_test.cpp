@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/display/Filters.hpp"
+#include "platform/draw/Filters.hpp"
 #include "platform/display/Shape.hpp"
 #include "services/styleService/data/StaticColorData.hpp"
 
@@ -88,7 +88,7 @@ TEST_F(StyleFixture, TextAndShadowColorsFollowTheSchemeAndTheEnabledFlag) {
     styler().setTextAndShadowColors(*field, scheme);
     EXPECT_EQ(field->textColor(), scheme.textColor());
     ASSERT_EQ(field->filters().size(), 1u);
-    auto* shadow = dynamic_cast<display::DropShadowFilter*>(field->filters()[0].get());
+    auto* shadow = dynamic_cast<draw::DropShadowFilter*>(field->filters()[0].get());
     ASSERT_TRUE(shadow);
     EXPECT_EQ(shadow->color, scheme.textShadowColor());
     EXPECT_DOUBLE_EQ(shadow->distance, 2);
@@ -104,10 +104,10 @@ TEST_F(StyleFixture, TextAndShadowColorsFollowTheSchemeAndTheEnabledFlag) {
     ASSERT_EQ(field->filters().size(), 1u);
     EXPECT_EQ(field->filters()[0], kept);
 
-    field->setFilters({std::make_shared<display::BlurFilter>(), std::make_shared<display::BlurFilter>()});
+    field->setFilters({std::make_shared<draw::BlurFilter>(), std::make_shared<draw::BlurFilter>()});
     styler().addTextShadow(*field, 0xFF0000, 4, 90, 2, 3, 1);
     ASSERT_EQ(field->filters().size(), 1u);
-    EXPECT_EQ(dynamic_cast<display::DropShadowFilter*>(field->filters()[0].get())->color, 0xFF0000u);
+    EXPECT_EQ(dynamic_cast<draw::DropShadowFilter*>(field->filters()[0].get())->color, 0xFF0000u);
 }
 
 TEST_F(StyleFixture, DrawingIntoBitmapDataWidensTheBoundsByTheMargins) {

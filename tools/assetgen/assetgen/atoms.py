@@ -81,7 +81,7 @@ def paint_atom(ctx, kind, size=45.0, ox=0.0, oy=0.0, mark=True):
     ctx.set_line_width(1.2 * k)
     ctx.stroke()
     if mark:
-        s = 8.2 * k
+        s = 9.0 * k
         # engraved mark: dark lower-right edge, light face
         ctx.save()
         ctx.translate(0.9 * k, 1.1 * k)
@@ -138,16 +138,17 @@ def _over(i):
         cx = cy = w / 2
         phase = i / 8.0
         pulse = 0.5 + 0.5 * math.cos(phase * TAU)
-        gold = hexrgb("#fff1a0")
-        ctx.arc(cx, cy, 24.5, 0, TAU)
-        ctx.set_source_rgba(*with_alpha(gold, 0.25 + 0.15 * pulse))
-        ctx.set_line_width(6)
-        ctx.stroke()
+        gold = hexrgb("#ffd84a")
+        for lw, a in ((8, 0.25), (5, 0.45)):
+            ctx.arc(cx, cy, 24.5, 0, TAU)
+            ctx.set_source_rgba(*with_alpha(gold, a + 0.2 * pulse))
+            ctx.set_line_width(lw)
+            ctx.stroke()
         # rotating dashes
         for d in range(12):
             a0 = phase * TAU / 3 + d * TAU / 12
             ctx.arc(cx, cy, 24.5, a0, a0 + TAU / 24)
-            ctx.set_source_rgba(1, 1, 1, 0.95)
+            ctx.set_source_rgba(1, 0.98, 0.85, 1)
             ctx.set_line_width(2.6)
             ctx.stroke()
         for d in range(4):
@@ -169,6 +170,17 @@ def _explode(i, rng_seed=7):
         # flash
         if i < 5:
             draw.soft_glow(ctx, cx, cy, 14 + 16 * t * 2.2, (1, 1, 1, 1 - i / 5.0), 0.25)
+        # rays of the burst
+        if i < 6:
+            for rday in range(8):
+                a = rday * TAU / 8 + 0.2
+                r0, r1 = 6 + 20 * t, 16 + 38 * math.sqrt(t)
+                ctx.move_to(cx + r0 * math.cos(a - 0.12), cy + r0 * math.sin(a - 0.12))
+                ctx.line_to(cx + r1 * math.cos(a), cy + r1 * math.sin(a))
+                ctx.line_to(cx + r0 * math.cos(a + 0.12), cy + r0 * math.sin(a + 0.12))
+                ctx.close_path()
+                ctx.set_source_rgba(1, 1, 1, 0.9 * (1 - i / 6.0))
+                ctx.fill()
         # shock ring
         rr = 8 + 26 * math.sqrt(t)
         ctx.arc(cx, cy, rr, 0, TAU)
@@ -292,52 +304,44 @@ def paint_hand(ctx, w, h):
     ctx.save()
     ctx.scale(w / 170.0, h / 190.0)
     ink = palette.INK
-    glove = linear(0, 20, 0, 180, [(0, hexrgb("#ffffff")), (1, hexrgb("#d8e2f2"))])
+    glove = linear(0, 40, 0, 170, [(0, hexrgb("#ffffff")), (1, hexrgb("#d2ddf0"))])
 
-    def outline_fill(path):
+    def part(path, fill=None):
         path()
-        ctx.set_source(glove)
+        ctx.set_source(fill or glove)
         ctx.fill_preserve()
         ctx.set_source_rgba(*ink)
-        ctx.set_line_width(7)
+        ctx.set_line_width(6)
         ctx.set_line_join(1)
         ctx.stroke()
 
     # cuff
-    def cuff():
-        draw.rrect(ctx, 112, 86, 50, 78, 16)
-    outline_fill(cuff)
-    # curled fingers
-    for i, y in enumerate((92, 116, 140)):
-        def finger(y=y):
-            draw.rrect(ctx, 62 + i * 4, y, 64, 28, 14)
-        outline_fill(finger)
-    # palm and index finger
-    def palm():
-        ctx.move_to(120, 60)
-        ctx.curve_to(100, 50, 70, 62, 60, 62)
-        ctx.line_to(18, 62)
-        ctx.curve_to(2, 62, 2, 88, 18, 88)
-        ctx.line_to(70, 90)
-        ctx.curve_to(78, 120, 96, 150, 124, 150)
-        ctx.close_path()
-    outline_fill(palm)
-    # thumb
+    part(lambda: draw.rrect(ctx, 128, 64, 36, 104, 12), linear(0, 64, 0, 168, [(0, hexrgb("#ffffff")), (1, hexrgb("#b8c6e0"))]))
+    # curled fingers, back to front
+    for i, y in enumerate((128, 106, 84)):
+        part(lambda y=y, i=i: draw.rrect(ctx, 66 - i * 2, y, 66, 30, 15))
+    # palm
+    part(lambda: draw.rrect(ctx, 84, 62, 60, 104, 28))
+    # index finger
+    part(lambda: draw.rrect(ctx, 8, 58, 104, 30, 15))
+    # thumb across the curled fingers
     def thumb():
-        ctx.move_to(104, 62)
-        ctx.curve_to(98, 36, 104, 22, 116, 20)
-        ctx.curve_to(130, 20, 132, 42, 134, 66)
+        ctx.move_to(118, 80)
+        ctx.curve_to(108, 96, 86, 104, 70, 102)
+        ctx.curve_to(56, 100, 56, 84, 70, 82)
+        ctx.curve_to(84, 80, 96, 74, 104, 64)
         ctx.close_path()
-    outline_fill(thumb)
-    # knuckle lines and shine
-    ctx.set_source_rgba(*with_alpha(ink, 0.5))
-    ctx.set_line_width(4)
-    for x in (128, 140, 150):
-        ctx.move_to(x, 100)
-        ctx.line_to(x, 150)
+    part(thumb)
+    # knuckle creases and a shine on the finger
+    ctx.set_source_rgba(*with_alpha(ink, 0.45))
+    ctx.set_line_width(3.5)
+    ctx.set_line_cap(1)
+    for y in (96, 118, 140):
+        ctx.move_to(136, y)
+        ctx.line_to(160, y)
         ctx.stroke()
-    ctx.set_source_rgba(1, 1, 1, 0.9)
-    draw.ellipse(ctx, 34, 70, 14, 4)
+    ctx.set_source_rgba(1, 1, 1, 0.95)
+    draw.ellipse(ctx, 40, 66, 18, 3.5)
     ctx.fill()
     ctx.restore()
 

@@ -97,7 +97,7 @@ public:
     void createLayout(double width = 0, double height = 0) override;
     double boxWidth() const { return boxW_; }
     double boxHeight() const { return boxH_; }
-    platform::display::Rectangle box() const { return {0, 0, boxW_, boxH_}; }
+    platform::draw::Rectangle box() const { return {0, 0, boxW_, boxH_}; }
     void setSoundButtonStateOn();
 
 protected:

@@ -6,7 +6,7 @@
 
 #include "core/interfaces/IFrameworkObjectBase.hpp"
 #include "platform/base/Value.hpp"
-#include "platform/display/Geom.hpp"
+#include "platform/draw/Geom.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/library/ClassDomain.hpp"
 
@@ -35,7 +35,7 @@ public:
     virtual platform::display::DisplayObjectPtr getScaledAsset(
         const std::string& assetName, const std::optional<std::string>& linkageName = std::nullopt,
         bool maintainAspectRatio = false, bool bitmapScaling = false,
-        std::optional<platform::display::Point> screenResolution = std::nullopt) = 0;
+        std::optional<platform::draw::Point> screenResolution = std::nullopt) = 0;
     virtual platform::library::ClassPtr getAssetClass(const std::string& assetName,
                                                       const std::optional<std::string>& linkageName) = 0;
     // A top-level property of the map as text; null (and a report) when missing.

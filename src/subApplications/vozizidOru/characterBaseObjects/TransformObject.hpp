@@ -56,7 +56,7 @@ private:
     bool playing_ = false;
     std::function<void()> callback_;
     double pivotX_ = 0, pivotY_ = 0;
-    platform::display::Matrix matrixValue_;
+    platform::draw::Matrix matrixValue_;
 };
 
 }  // namespace subApplications::vozizidOru::characterBaseObjects

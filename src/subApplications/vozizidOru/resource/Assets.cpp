@@ -70,7 +70,7 @@ void Assets::addTextureAtlas(const std::string& name, std::shared_ptr<platform::
     if (atlas) atlases_.emplace_back(name, std::move(atlas));
 }
 void Assets::addText(const std::string& name, std::string text) { texts_[name] = std::move(text); }
-void Assets::addBitmap(const std::string& name, platform::display::BitmapDataPtr bitmap) {
+void Assets::addBitmap(const std::string& name, platform::draw::BitmapDataPtr bitmap) {
     bitmaps_[name] = std::move(bitmap);
 }
 

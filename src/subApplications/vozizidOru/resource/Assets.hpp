@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/BitmapData.hpp"
+#include "platform/draw/BitmapData.hpp"
 #include "platform/gpu/TextureAtlas.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
@@ -34,12 +34,12 @@ public:
 protected:
     void addTextureAtlas(const std::string& name, std::shared_ptr<platform::gpu::TextureAtlas> atlas);
     void addText(const std::string& name, std::string text);
-    void addBitmap(const std::string& name, platform::display::BitmapDataPtr bitmap);
+    void addBitmap(const std::string& name, platform::draw::BitmapDataPtr bitmap);
 
 private:
     std::vector<std::pair<std::string, std::shared_ptr<platform::gpu::TextureAtlas>>> atlases_;
     std::map<std::string, std::string> texts_;
-    std::map<std::string, platform::display::BitmapDataPtr> bitmaps_;
+    std::map<std::string, platform::draw::BitmapDataPtr> bitmaps_;
 };
 
 }  // namespace subApplications::vozizidOru::resource

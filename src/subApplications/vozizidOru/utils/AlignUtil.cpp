@@ -5,7 +5,7 @@ namespace subApplications::vozizidOru::utils {
 void AlignUtil::alignDisplayObjectWithinParent(platform::display::DisplayObject& object, double alignWidth,
                                                double alignHeight, const std::string& horizontalAlign,
                                                const std::string& verticalAlign, double offsetX, double offsetY) {
-    platform::display::Rectangle b;
+    platform::draw::Rectangle b;
     if (object.parent()) {
         b = object.getBounds(object.parent());
     } else {

@@ -2,7 +2,7 @@
 #include "platform/reflect/RecordMacros.hpp"
 #include "utilities/pObjectLibrary/interfaces/amf/IPObject.hpp"
 #include "platform/display/DisplayObject.hpp"
-#include "platform/display/Geom.hpp"
+#include "platform/draw/Geom.hpp"
 
 
 #define TUMLET_MEMBERS_IPTutorialObject(X) \
@@ -11,11 +11,11 @@
     X(FIELD, TEXT, tutorialElementType, TutorialElementType) \
     X(FIELD, NUM, time, Time) \
     X(FIELD, NUM, delay, Delay) \
-    X(FIELD, LOCAL(::platform::display::Point), localPosition, LocalPosition) \
+    X(FIELD, LOCAL(::platform::draw::Point), localPosition, LocalPosition) \
     X(FIELD, LOCAL(std::shared_ptr<::platform::display::DisplayObjectContainer>), localParent, LocalParent) \
     X(FIELD, INT, localChildIndex, LocalChildIndex) \
-    X(FIELD, LOCAL(::platform::display::Point), globalPosition, GlobalPosition) \
-    X(FIELD, LOCAL(::platform::display::Point), customOffset, CustomOffset) \
+    X(FIELD, LOCAL(::platform::draw::Point), globalPosition, GlobalPosition) \
+    X(FIELD, LOCAL(::platform::draw::Point), customOffset, CustomOffset) \
     X(FIELD, BOOL, screenMask, ScreenMask) \
     X(FIELD, LOCAL(std::shared_ptr<::platform::base::Function>), callbackFunction, CallbackFunction)
 

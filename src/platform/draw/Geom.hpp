@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
-namespace platform::display {
+namespace platform::draw {
 
 struct Point {
     double x = 0, y = 0;
@@ -139,4 +139,4 @@ inline uint8_t redOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 16); }
 inline uint8_t greenOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 8); }
 inline uint8_t blueOf(uint32_t argb) { return static_cast<uint8_t>(argb); }
 
-}  // namespace platform::display
+}  // namespace platform::draw

@@ -1,11 +1,11 @@
-#include "platform/display/Filters.hpp"
+#include "platform/draw/Filters.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-namespace platform::display {
+namespace platform::draw {
 
 namespace {
 using std::numbers::pi;
@@ -166,4 +166,4 @@ BitmapDataPtr ColorMatrixFilter::apply(const BitmapData& src) const {
     return out;
 }
 
-}  // namespace platform::display
+}  // namespace platform::draw

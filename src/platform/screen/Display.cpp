@@ -1,16 +1,21 @@
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 
 #include <SDL.h>
 
 #include "platform/base/Trace.hpp"
-#include "platform/device/InputRouter.hpp"
+#include "platform/screen/InputRouter.hpp"
 #include "platform/device/Mouse.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/screen/InputRouter.hpp"
 #include "platform/render/NullRenderer.hpp"
 #include "platform/render/RenderContext.hpp"
 #include "platform/render/SdlRenderer.hpp"
 
-namespace platform::render {
+namespace platform::screen {
+
+using render::NullRenderer;
+using render::SceneRenderer;
+using render::SdlRenderer;
 
 namespace {
 Display* currentDisplay = nullptr;
@@ -20,13 +25,13 @@ Display* Display::current() { return currentDisplay; }
 
 Display::Display(const DisplayOptions& o) : width_(o.width), height_(o.height), backend_(o.backend) {
     stage_ = std::make_shared<display::Stage>(width_, height_);
-    input_ = std::make_unique<device::InputRouter>(*this);
+    input_ = std::make_unique<screen::InputRouter>(*this);
     switch (backend_) {
         case Backend::Null:
             renderer_ = std::make_unique<NullRenderer>(width_, height_);
             break;
         case Backend::Software:
-            framebuffer_ = std::make_shared<display::BitmapData>(width_, height_, true, 0);
+            framebuffer_ = std::make_shared<draw::BitmapData>(width_, height_, true, 0);
             renderer_ = SdlRenderer::forBitmap(*framebuffer_);
             break;
         case Backend::Window:
@@ -97,24 +102,26 @@ bool Display::renderFrame(bool force) {
     SceneRenderer scene(*renderer_);
     auto layers = layers_;
     for (auto& l : layers) {
-        display::Matrix m;
+        draw::Matrix m;
         if (l->stageWidth() > 0 && l->stageHeight() > 0)
-            m = display::Matrix{double(width_) / l->stageWidth(), 0, 0, double(height_) / l->stageHeight(), 0, 0};
+            m = draw::Matrix{double(width_) / l->stageWidth(), 0, 0, double(height_) / l->stageHeight(), 0, 0};
         scene.drawTree(*l, m);
     }
     scene.drawTree(*stage_);
     renderer_->endFrame();
-    pruneTextureVariants();
+    render::pruneTextureVariants();
     lastChange_ = display::DisplayObject::changeCount();
     ++framesDrawn_;
     return true;
 }
 
+std::string Display::rendererName() const { return renderer_ ? renderer_->name() : "none"; }
+
 void Display::present() {
     if (renderer_) renderer_->present();
 }
 
-display::BitmapDataPtr Display::captureFrame() {
+draw::BitmapDataPtr Display::captureFrame() {
     if (!renderer_) return nullptr;
     // A window's back buffer is only defined between drawing and presenting.
     renderFrame(backend_ == Backend::Window || framesDrawn_ == 0);
@@ -126,4 +133,4 @@ bool Display::saveFrameToPng(const std::string& path) {
     return frame && frame->savePng(path);
 }
 
-}  // namespace platform::render
+}  // namespace platform::screen

@@ -6,15 +6,14 @@
 #include "platform/anim/Juggler.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/FrameDriver.hpp"
+#include "platform/gpu/LayerHost.hpp"
 #include "platform/render/IRenderer.hpp"
 
 struct SDL_Window;
 
-namespace platform::device {
-class InputRouter;
-}
+namespace platform::screen {
 
-namespace platform::render {
+class InputRouter;
 
 enum class Backend {
     Null,      // draws nothing (logic tests)
@@ -36,7 +35,7 @@ struct DisplayOptions {
 // The display runtime of the process: the window (or an off-screen
 // surface), the renderer, the GPU-drawn layers and the classic tree drawn
 // on top of them, and pointer and keyboard routing.
-class Display {
+class Display final : public gpu::LayerHost {
 public:
     explicit Display(const DisplayOptions& options = {});
     ~Display();
@@ -45,18 +44,19 @@ public:
 
     // False when the backend could not start (then nothing is drawn).
     bool ok() const { return renderer_ != nullptr; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
     const std::shared_ptr<display::Stage>& stage() const { return stage_; }
-    IRenderer* renderer() { return renderer_.get(); }
+    render::IRenderer* renderer() { return renderer_.get(); }
     SDL_Window* window() const { return window_; }
-    device::InputRouter& input() { return *input_; }
+    screen::InputRouter& input() { return *input_; }
 
     // GPU-drawn layers, drawn in order beneath the classic tree; a layer's
     // stage is stretched to the window. The first layer's stage colour
     // fills the background.
-    void addLayer(const std::shared_ptr<display::Stage>& layerStage);
-    void removeLayer(const display::Stage* layerStage);
+    void addLayer(const std::shared_ptr<display::Stage>& layerStage) override;
+    void removeLayer(const display::Stage* layerStage) override;
+    std::string rendererName() const override;
     const std::vector<std::shared_ptr<display::Stage>>& layers() const { return layers_; }
 
     // Draws when something changed since the last frame (or when forced).
@@ -65,7 +65,7 @@ public:
     uint64_t framesDrawn() const { return framesDrawn_; }
     // The pixels of the current frame (drawn first when needed); null on
     // the null backend.
-    display::BitmapDataPtr captureFrame();
+    draw::BitmapDataPtr captureFrame();
     bool saveFrameToPng(const std::string& path);
 
     static Display* current();
@@ -75,11 +75,11 @@ private:
     Backend backend_;
     bool sdlVideo_ = false;
     SDL_Window* window_ = nullptr;
-    display::BitmapDataPtr framebuffer_;
-    std::unique_ptr<IRenderer> renderer_;
+    draw::BitmapDataPtr framebuffer_;
+    std::unique_ptr<render::IRenderer> renderer_;
     std::shared_ptr<display::Stage> stage_;
     std::vector<std::shared_ptr<display::Stage>> layers_;
-    std::unique_ptr<device::InputRouter> input_;
+    std::unique_ptr<screen::InputRouter> input_;
     std::unique_ptr<display::FrameDriver> frameDriver_;
     std::unique_ptr<anim::AnimationDriver> animationDriver_;
     std::vector<uint64_t> hooks_;
@@ -88,4 +88,4 @@ private:
     uint64_t framesDrawn_ = 0;
 };
 
-}  // namespace platform::render
+}  // namespace platform::screen

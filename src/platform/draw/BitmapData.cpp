@@ -1,4 +1,4 @@
-#include "platform/display/BitmapData.hpp"
+#include "platform/draw/BitmapData.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,11 +8,11 @@
 #include <cstring>
 
 #include "platform/base/Trace.hpp"
-#include "platform/display/Filters.hpp"
+#include "platform/draw/Filters.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/image/ImageEncoder.hpp"
 
-namespace platform::display {
+namespace platform::draw {
 
 namespace {
 std::atomic<uint64_t> nextBitmapId{1};
@@ -122,4 +122,4 @@ std::shared_ptr<BitmapData> BitmapData::decodeImage(const std::vector<uint8_t>& 
     return fromSurface(IMG_Load_RW(rw, 1));
 }
 
-}  // namespace platform::display
+}  // namespace platform::draw

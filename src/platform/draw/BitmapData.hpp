@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "platform/base/Object.hpp"
-#include "platform/display/Geom.hpp"
+#include "platform/draw/Geom.hpp"
 
-namespace platform::display {
+namespace platform::draw {
 
-class DisplayObject;
+// What BitmapData::draw takes: the display objects of the classic tree and
+// of the GPU layers. Drawing one into pixels needs the scene renderer, so
+// that draw() is built with the renderer.
+class IBitmapDrawable {
+public:
+    virtual ~IBitmapDrawable() = default;
+};
 
 // Pixels on the CPU, 0xAARRGGBB with straight (not premultiplied) alpha.
 // Every change raises version(), which is how renderers know to upload again.
@@ -45,7 +51,7 @@ public:
     std::shared_ptr<BitmapData> clone() const;
 
     // Draws a display object (its own transform ignored) through `matrix`.
-    void draw(DisplayObject& source, const Matrix& matrix = {}, const ColorTransform* ct = nullptr,
+    void draw(IBitmapDrawable& source, const Matrix& matrix = {}, const ColorTransform* ct = nullptr,
               bool smoothing = false);
     // Draws another bitmap through `matrix`.
     void draw(const std::shared_ptr<BitmapData>& source, const Matrix& matrix = {},
@@ -75,4 +81,4 @@ private:
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;
 
-}  // namespace platform::display
+}  // namespace platform::draw

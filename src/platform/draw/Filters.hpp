@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "platform/display/BitmapData.hpp"
-#include "platform/display/Geom.hpp"
+#include "platform/draw/BitmapData.hpp"
+#include "platform/draw/Geom.hpp"
 
-namespace platform::display {
+namespace platform::draw {
 
 // How far a filter's output reaches beyond its source, in pixels.
 struct Outset {
@@ -73,4 +73,4 @@ uint32_t applyColorTransform(const ColorTransform& ct, uint32_t argb);
 // Box blur of the alpha channel only (radius in pixels), in place.
 void blurAlpha(std::vector<float>& alpha, int w, int h, double blurX, double blurY, int passes);
 
-}  // namespace platform::display
+}  // namespace platform::draw

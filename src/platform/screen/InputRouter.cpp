@@ -1,4 +1,4 @@
-#include "platform/device/InputRouter.hpp"
+#include "platform/screen/InputRouter.hpp"
 
 #include <SDL.h>
 
@@ -6,9 +6,9 @@
 #include "platform/display/SimpleButton.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/loop/EventLoop.hpp"
-#include "platform/render/Display.hpp"
+#include "platform/screen/Display.hpp"
 
-namespace platform::device {
+namespace platform::screen {
 
 using display::DisplayObject;
 using display::MouseEvent;
@@ -23,7 +23,7 @@ std::weak_ptr<base::Object> weakOf(DisplayObject* o) {
 }
 }  // namespace
 
-InputRouter::InputRouter(render::Display& display) : display_(display) {}
+InputRouter::InputRouter(screen::Display& display) : display_(display) {}
 
 InputRouter::~InputRouter() {
     if (cursorHand_) SDL_FreeCursor(static_cast<SDL_Cursor*>(cursorHand_));
@@ -46,7 +46,7 @@ DisplayObject* InputRouter::classicTargetAt(double x, double y) const {
     return target;
 }
 
-display::Point InputRouter::toLayer(const display::Stage& layer, double x, double y) const {
+draw::Point InputRouter::toLayer(const display::Stage& layer, double x, double y) const {
     double sx = layer.stageWidth() > 0 && display_.width() > 0 ? double(layer.stageWidth()) / display_.width() : 1;
     double sy = layer.stageHeight() > 0 && display_.height() > 0 ? double(layer.stageHeight()) / display_.height() : 1;
     return {x * sx, y * sy};
@@ -55,7 +55,7 @@ display::Point InputRouter::toLayer(const display::Stage& layer, double x, doubl
 display::Stage* InputRouter::gpuLayerAt(double x, double y) const {
     auto& layers = display_.layers();
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-        display::Point p = toLayer(**it, x, y);
+        draw::Point p = toLayer(**it, x, y);
         if ((*it)->hitTest(p)) return it->get();
     }
     return nullptr;
@@ -65,7 +65,7 @@ void InputRouter::dispatchMouse(DisplayObject* target, const char* type, double 
                                 int delta) {
     if (!target) return;
     auto keep = target->weak_from_this().lock();
-    display::Point local = target->globalToLocal({x, y});
+    draw::Point local = target->globalToLocal({x, y});
     bool bubbles = std::string(type) != MouseEvent::ROLL_OVER && std::string(type) != MouseEvent::ROLL_OUT;
     target->dispatchNativeEvent(
         std::make_shared<MouseEvent>(type, bubbles, false, local.x, local.y, x, y, down_, delta, related));
@@ -136,7 +136,7 @@ void InputRouter::gpuPointer(double x, double y, const char* phase) {
     display::Stage* layer = touchLayer_;
     if (ph == gpu::TouchPhase::BEGAN || ph == gpu::TouchPhase::HOVER) layer = gpuLayerAt(x, y);
     if (!layer) return;
-    display::Point p = toLayer(*layer, x, y);
+    draw::Point p = toLayer(*layer, x, y);
     double now = loop::EventLoop::instance().now() / 1000.0;
     if (!touch_ || touchLayer_ != layer) {
         touch_ = std::make_shared<gpu::Touch>(0);
@@ -337,4 +337,4 @@ void InputRouter::pump() {
     while (SDL_PollEvent(&e)) handleSdlEvent(e);
 }
 
-}  // namespace platform::device
+}  // namespace platform::screen

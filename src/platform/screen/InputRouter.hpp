@@ -7,11 +7,11 @@
 
 union SDL_Event;
 
-namespace platform::render {
+namespace platform::screen {
 class Display;
 }
 
-namespace platform::device {
+namespace platform::screen {
 
 // Routes the one pointer (the mouse and SDL touch fingers alike) and the
 // keyboard. The classic tree is hit-tested first: an interactive classic
@@ -22,7 +22,7 @@ namespace platform::device {
 // edit themselves), else to the stage. Coordinates are window pixels.
 class InputRouter {
 public:
-    explicit InputRouter(render::Display& display);
+    explicit InputRouter(screen::Display& display);
     ~InputRouter();
 
     void pointerMove(double x, double y);
@@ -45,7 +45,7 @@ public:
     double pointerY() const { return y_; }
 
 private:
-    display::Point toLayer(const display::Stage& layer, double x, double y) const;
+    draw::Point toLayer(const display::Stage& layer, double x, double y) const;
     display::Stage* gpuLayerAt(double x, double y) const;
     void dispatchMouse(display::DisplayObject* target, const char* type, double x, double y,
                        display::DisplayObject* related = nullptr, int delta = 0);
@@ -55,7 +55,7 @@ private:
     void dispatchTouch(display::DisplayObject* target);
     void updateCursor();
 
-    render::Display& display_;
+    screen::Display& display_;
     double x_ = 0, y_ = 0;
     bool down_ = false;
     bool classicPress_ = false;
@@ -73,4 +73,4 @@ private:
     void* cursorArrow_ = nullptr;
 };
 
-}  // namespace platform::device
+}  // namespace platform::screen

@@ -5,7 +5,7 @@
 #include "core/interfaces/IServiceBase.hpp"
 #include "platform/events/Event.hpp"
 
-namespace services::eventDispatcherService {
+namespace core::interfaces {
 
 // What the bus can do to a listener record. Only the three values the bus
 // hands out are accepted; any other value is refused.
@@ -22,7 +22,7 @@ public:
 using IListenerPtr = std::shared_ptr<IListener>;
 
 // The one event bus of the system. View ids are 64-bit reals, -1 for none.
-class IEventDispatcherService : public virtual core::interfaces::IServiceBase {
+class IEventDispatcherService : public virtual IServiceBase {
 public:
     static constexpr const char* QUALIFIED_NAME =
         "com.pomarly.services.eventDispatcherService::IEventDispatcherService";
@@ -58,4 +58,4 @@ public:
                                          const std::string& uniqueObjectIdentifier = "", double viewID = -1) = 0;
 };
 
-}  // namespace services::eventDispatcherService
+}  // namespace core::interfaces
