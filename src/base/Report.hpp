@@ -16,13 +16,16 @@ struct ReportSource {
         : object(o), qualifiedName(o ? o->qualifiedClassName() : std::string()) {}
     ReportSource(const platform::events::Event* e)
         : object(e), qualifiedName(e ? e->qualifiedClassName() : std::string()) {}
-    ReportSource(const char*) : qualifiedName("String") {}
-    ReportSource(const std::string&) : qualifiedName("String") {}
+    // A text reports as a "String" (its class); the text itself is kept
+    // for listeners.
+    ReportSource(const char* t) : qualifiedName("String"), text(t ? std::optional<std::string>(t) : std::nullopt) {}
+    ReportSource(const std::string& t) : qualifiedName("String"), text(t) {}
     template <class T, class = std::enable_if_t<std::is_base_of_v<platform::base::Object, T>>>
     ReportSource(const std::shared_ptr<T>& p) : ReportSource(static_cast<const platform::base::Object*>(p.get())) {}
 
     const void* object = nullptr;  // identity only; never owned
     std::string qualifiedName;
+    std::optional<std::string> text;  // the reporting text, when a text reported
 };
 
 class ReportErrorEvent : public platform::events::Event {

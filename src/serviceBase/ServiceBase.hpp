@@ -30,7 +30,7 @@ public:
     int serviceId() const override { return id(); }
     std::string serviceVersion() const override { return version(); }
     void setServiceVersion(const std::string& v) override { setVersion(v); }
-    core::interfaces::IServiceObjectBase* serviceObject() const override { return nullptr; }
+    std::shared_ptr<core::interfaces::IServiceObjectBase> serviceObject() override { return nullptr; }
     void unload() override {}
 
     using Base::eventDispatcherService;

@@ -112,4 +112,14 @@ TEST(Report, PrefixesWordsAndListeners) {
     base::Report::removeEventListener(base::ReportErrorEvent::TYPE_ERROR, l);
     base::Report::ERROR(&stats, base::Report::SEV_1_ERROR(), "gone");
     EXPECT_EQ(got, (std::vector<std::string>{"SEV_1_ERROR:boom:amf"}));
+
+    // A text that reports reaches listeners as itself.
+    std::optional<std::string> source;
+    platform::events::Listener textual([&](platform::events::Event& e) {
+        source = static_cast<base::ReportErrorEvent&>(e).source().text;
+    });
+    base::Report::addEventListener(base::ReportErrorEvent::TYPE_ERROR, textual);
+    base::Report::ERROR(std::string("loader of view 1025"), base::Report::SEV_3_ERROR(), "lost");
+    base::Report::removeEventListener(base::ReportErrorEvent::TYPE_ERROR, textual);
+    EXPECT_EQ(source, std::optional<std::string>("loader of view 1025"));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "core/interfaces/IBase.hpp"
 #include "platform/events/Event.hpp"
 
@@ -18,7 +20,9 @@ public:
     virtual int serviceId() const = 0;
     virtual std::string serviceVersion() const = 0;
     virtual void setServiceVersion(const std::string& v) = 0;
-    virtual IServiceObjectBase* serviceObject() const = 0;
+    // The service's own service object, owned by the caller: a new one on
+    // every read where the service makes them; null where it has none.
+    virtual std::shared_ptr<IServiceObjectBase> serviceObject() = 0;
     virtual void unload() = 0;
 };
 

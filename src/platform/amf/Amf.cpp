@@ -64,6 +64,51 @@ void clearLinks(const Value& v) {
     }
 }
 
+const void* identityOf(const Value& v) {
+    if (v.isArray()) return v.asArray().get();
+    if (v.isObject()) return v.asObject().get();
+    if (v.isRef()) return v.asRef().get();
+    return nullptr;
+}
+
+}  // namespace
+
+CycleLinks::CycleLinks() = default;
+CycleLinks::~CycleLinks() = default;
+CycleLinks::CycleLinks(CycleLinks&&) noexcept = default;
+CycleLinks& CycleLinks::operator=(CycleLinks&&) noexcept = default;
+
+void CycleLinks::add(detail::CycleLink link) { links_.push_back(std::move(link)); }
+
+void CycleLinks::cut() {
+    using At = detail::CycleLink::At;
+    std::vector<detail::CycleLink> links = std::move(links_);
+    links_.clear();
+    for (auto& l : links) {
+        switch (l.at) {
+            case At::Index:
+                if (l.holder.isArray()) {
+                    auto& a = *l.holder.asArray();
+                    if (l.index < a.size() && identityOf(a[l.index]) == l.target) a[l.index] = Value(nullptr);
+                }
+                break;
+            case At::Key:
+                if (l.holder.isObject())
+                    if (Value* slot = l.holder.asObject()->find(l.key); slot && identityOf(*slot) == l.target)
+                        *slot = Value(nullptr);
+                break;
+            case At::Field:
+                if (auto* rec = base::objectCast<reflect::Record>(l.holder.asRef().get())) {
+                    const auto* f = static_cast<const reflect::FieldDesc*>(l.field);
+                    if (f->get && identityOf(f->get(*rec)) == l.target) f->set(*rec, Value(nullptr));
+                }
+                break;
+        }
+    }
+}
+
+namespace {
+
 class Reader {
 public:
     Reader(const uint8_t* data, size_t size) : begin_(data), p_(data), end_(data + size) {}
@@ -175,7 +220,24 @@ public:
         retired_.clear();
     }
 
+    // Reads one value; lastBackRef_ then tells whether it was a reference
+    // to a container still being read (a link that closes a cycle).
     Value amf3() {
+        Value v = amf3Value();
+        lastBackRef_ = isOpen(v);
+        return v;
+    }
+
+    Value amf0() {
+        Value v = amf0Value();
+        lastBackRef_ = isOpen(v);
+        return v;
+    }
+
+    // The links that close cycles, once reading has succeeded.
+    CycleLinks takeCycles() { return std::move(cycles_); }
+
+    Value amf3Value() {
         uint8_t m = u8();
         switch (m) {
             case 0x00: return Value();
@@ -200,7 +262,7 @@ public:
         }
     }
 
-    Value amf0() {
+    Value amf0Value() {
         uint8_t m = u8();
         switch (m) {
             case 0x00: return Value(f64());
@@ -225,9 +287,14 @@ public:
                 Depth d(*this);
                 auto arr = std::make_shared<base::Array>();
                 arr->reserve(n);
-                refs0_.push_back(Value(arr));
-                for (uint32_t i = 0; i < n; ++i) arr->push_back(amf0());
-                return Value(arr);
+                Value self(arr);
+                refs0_.push_back(self);
+                Opening open(*this, arr.get());
+                for (uint32_t i = 0; i < n; ++i) {
+                    arr->push_back(amf0());
+                    noteIndex(self, i);
+                }
+                return self;
             }
             case 0x0B: {
                 double ms = f64();
@@ -251,6 +318,16 @@ private:
             if (++r_.depth_ > kMaxDepth) r_.fail("nesting deeper than " + std::to_string(kMaxDepth));
         }
         ~Depth() { --r_.depth_; }
+        Reader& r_;
+    };
+
+    // A container from the moment it is in a reference table until its
+    // members are read: a reference to it meanwhile closes a cycle.
+    struct Opening {
+        Opening(Reader& r, const void* id) : r_(r) { r_.open_.push_back(id); }
+        ~Opening() { r_.open_.pop_back(); }
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
         Reader& r_;
     };
 
@@ -283,7 +360,7 @@ private:
     // once: this read is the only one that sets the field (the object's
     // trait names each member once and it has no dynamic members), so an
     // empty list for a field that reads null as empty need not be made now.
-    bool putDirect(const reflect::FieldDesc& f, reflect::Record& rec, bool once) {
+    bool putDirect(const Value& self, const reflect::FieldDesc& f, reflect::Record& rec, bool once) {
         using K = reflect::PropertyKind;
         need(1);
         uint8_t m = *p_;
@@ -354,19 +431,25 @@ private:
                     dropped(v);  // an associative array: not a list
                     return true;
                 }
+                bool closing = lastBackRef_;
+                const void* target = v.asArray().get();
                 reflect::List l = std::move(v).takeArray();
                 f.put(rec, &l);
+                if (closing) noteField(self, f, target);
                 return true;
             }
             case K::Object: {
                 if (m != 0x0A) return false;
                 Value v = amf3();
                 if (!v.isObject()) {
-                    if (!f.set(rec, v)) dropped(v);
+                    setField(self, rec, f, v);
                     return true;
                 }
+                bool closing = lastBackRef_;
+                const void* target = v.asObject().get();
                 reflect::PlainObjectPtr o = std::move(v).takeObject();
                 f.put(rec, &o);
+                if (closing) noteField(self, f, target);
                 return true;
             }
             default: return false;
@@ -432,24 +515,30 @@ private:
             a.reserve(dense);
             Value self(std::move(arr));
             objects_[slot] = self;
-            for (uint32_t i = 0; i < dense; ++i) a.push_back(amf3());
+            Opening open(*this, &a);
+            for (uint32_t i = 0; i < dense; ++i) {
+                a.push_back(amf3());
+                noteIndex(self, i);
+            }
             return self;
         }
         // An associative part: read as a plain object, the dense elements
         // under their indices after the named members.
         auto obj = std::make_shared<base::PlainObject>();
-        objects_[slot] = Value(obj);
+        Value self(obj);
+        objects_[slot] = self;
+        Opening open(*this, obj.get());
         while (!key.empty()) {
             Value v = amf3();
-            put(*obj, key, std::move(v));
+            putMember(self, key, std::move(v));
             key = string3();
         }
         if (dense > remaining()) fail("array longer than the input");
         for (uint32_t i = 0; i < dense; ++i) {
             Value v = amf3();
-            put(*obj, std::to_string(i), std::move(v));
+            putMember(self, std::to_string(i), std::move(v));
         }
-        return objects_[slot];
+        return self;
     }
 
     Value object3() {
@@ -508,12 +597,14 @@ private:
             reflect::Record* rec = made.get();  // owned by self from here on
             Value self(std::move(made));
             objects_.push_back(self);
+            Opening open(*this, self.asRef().get());
             const bool once = !t->repeatsNames && !t->dynamic;
             for (size_t i = 0; i < t->members.size(); ++i) {
                 const reflect::FieldDesc* f = t->fields[i];
-                if (f && f->put && putDirect(*f, *rec, once)) continue;
+                if (f && f->put && putDirect(self, *f, *rec, once)) continue;
                 Value v = amf3();
-                if (!f || !f->set(*rec, v)) dropped(v);
+                if (f) setField(self, *rec, *f, v);
+                else dropped(v);
             }
             if (t->repeatsNames) droppedContainer_ = true;
             if (t->dynamic) {
@@ -521,7 +612,8 @@ private:
                     droppedContainer_ = true;  // a dynamic member may set a field twice
                     Value v = amf3();
                     const reflect::FieldDesc* f = settableField(*t->cls, key);
-                    if (!f || !f->set(*rec, v)) dropped(v);
+                    if (f) setField(self, *rec, *f, v);
+                    else dropped(v);
                 }
             }
             return self;
@@ -530,14 +622,15 @@ private:
         auto obj = std::make_shared<base::PlainObject>();
         Value self(obj);
         objects_.push_back(self);
+        Opening open(*this, obj.get());
         for (std::string_view m : t->members) {
             Value v = amf3();
-            put(*obj, m, std::move(v));
+            putMember(self, m, std::move(v));
         }
         if (t->dynamic) {
             for (std::string_view key = string3(); !key.empty(); key = string3()) {
                 Value v = amf3();
-                put(*obj, key, std::move(v));
+                putMember(self, key, std::move(v));
             }
         }
         return self;
@@ -574,7 +667,11 @@ private:
         arr->reserve(n);
         Value self(arr);
         objects_.push_back(self);
-        for (uint32_t i = 0; i < n; ++i) arr->push_back(amf3());
+        Opening open(*this, arr.get());
+        for (uint32_t i = 0; i < n; ++i) {
+            arr->push_back(amf3());
+            noteIndex(self, i);
+        }
         return self;
     }
 
@@ -588,13 +685,14 @@ private:
         auto obj = std::make_shared<base::PlainObject>();
         Value self(obj);
         objects_.push_back(self);
+        Opening open(*this, obj.get());
         for (uint32_t i = 0; i < n; ++i) {
             Value k = amf3();
-            Value v = amf3();
             // A plain object is keyed by text: keys that are objects cannot be kept.
             if (k.isArray() || k.isObject() || k.isRef() || k.isBytes() || k.isFunction())
                 fail("dictionary with an object as key");
-            put(*obj, k.toString(), std::move(v));
+            Value v = amf3();
+            putMember(self, k.toString(), std::move(v));
         }
         return self;
     }
@@ -614,6 +712,7 @@ private:
         if (rec) self = Value(rec);
         else self = Value(obj = std::make_shared<base::PlainObject>());
         refs0_.push_back(self);
+        Opening open(*this, identity(self));
         for (;;) {
             std::string_view key = utf8Short();
             if (key.empty()) {
@@ -624,9 +723,10 @@ private:
             Value v = amf0();
             if (rec) {
                 const reflect::FieldDesc* f = settableField(rec->recordDescriptor(), key);
-                if (!f || !f->set(*rec, v)) dropped(v);
+                if (f) setField(self, *rec, *f, v);
+                else dropped(v);
             } else {
-                put(*obj, key, std::move(v));
+                putMember(self, key, std::move(v));
             }
         }
         return self;
@@ -650,6 +750,9 @@ private:
     std::vector<Value> refs0_;
     std::vector<Value> retired_;
     bool droppedContainer_ = false;
+    std::vector<const void*> open_;
+    bool lastBackRef_ = false;
+    CycleLinks cycles_;
 
     static const void* identity(const Value& v) {
         if (v.isArray()) return v.asArray().get();
@@ -659,6 +762,62 @@ private:
     }
     void dropped(const Value& v) {
         if (identity(v)) droppedContainer_ = true;
+    }
+
+    bool isOpen(const Value& v) const {
+        const void* id = identity(v);
+        if (!id) return false;
+        for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+            if (*it == id) return true;
+        return false;
+    }
+    // After an element was appended at i from the last read.
+    void noteIndex(const Value& holder, size_t i) {
+        if (!lastBackRef_) return;
+        const auto& a = *holder.asArray();
+        detail::CycleLink l;
+        l.holder = holder;
+        l.target = identity(a[i]);
+        l.index = i;
+        l.at = detail::CycleLink::At::Index;
+        cycles_.add(std::move(l));
+        lastBackRef_ = false;
+    }
+    void noteField(const Value& holder, const reflect::FieldDesc& f, const void* target) {
+        detail::CycleLink l;
+        l.holder = holder;
+        l.target = target;
+        l.field = &f;
+        l.at = detail::CycleLink::At::Field;
+        cycles_.add(std::move(l));
+        lastBackRef_ = false;
+    }
+    // A field set from a value read: a container the field does not keep
+    // (a scalar or text field) counts as left out; one it keeps and that
+    // closes a cycle is noted.
+    void setField(const Value& holder, reflect::Record& rec, const reflect::FieldDesc& f, const Value& v) {
+        bool closing = lastBackRef_;
+        lastBackRef_ = false;
+        if (!f.set(rec, v) || !holdsLinks(f.kind)) {
+            dropped(v);
+            return;
+        }
+        if (closing) noteField(holder, f, identity(v));
+    }
+    // A member of a plain object from the last read.
+    void putMember(const Value& holder, std::string_view key, Value v) {
+        bool closing = lastBackRef_;
+        lastBackRef_ = false;
+        const void* target = identity(v);
+        put(*holder.asObject(), key, std::move(v));
+        if (closing) {
+            detail::CycleLink l;
+            l.holder = holder;
+            l.target = target;
+            l.key = std::string(key);
+            l.at = detail::CycleLink::At::Key;
+            cycles_.add(std::move(l));
+        }
     }
     // Sets a member; a value it replaces (a repeated name) counts as left out.
     void put(base::PlainObject& o, std::string_view key, Value v) {
@@ -1061,6 +1220,7 @@ auto guarded(Reader& reader, F&& f) -> Decoded<decltype(f())> {
         reader.scrub();
     } else {
         reader.releaseUnreached(results(r.value));
+        r.cycles = reader.takeCycles();
     }
     return r;
 }
@@ -1197,6 +1357,7 @@ Decoded<Reply> decodeResponse(std::span<const uint8_t> bytes) {
     out.value.targetUri = std::move(m.targetUri);
     out.value.responseUri = std::move(m.responseUri);
     out.value.body = std::move(m.body);
+    out.cycles = std::move(p.cycles);
     return out;
 }
 

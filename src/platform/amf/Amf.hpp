@@ -21,10 +21,50 @@ namespace platform::amf {
 
 using Bytes = std::vector<uint8_t>;
 
+namespace detail {
+// Where a link that closes a cycle sits: an array element, a member of a
+// plain object or a field of a record.
+struct CycleLink {
+    base::Value holder;
+    const void* target = nullptr;
+    size_t index = 0;
+    std::string key;
+    const void* field = nullptr;  // the record's field (reflect::FieldDesc)
+    enum class At { Index, Key, Field } at = At::Index;
+};
+}  // namespace detail
+
+// The links of a decoded value that close a cycle: each one a reference to
+// a container that was still being read when the reference came. Every
+// cycle in the value passes through one of them, so cutting them (each set
+// to null) lets the value go once nothing else holds it; all else stays as
+// read. Whoever owns a decoded reply cuts them when it is done with it.
+class CycleLinks {
+public:
+    CycleLinks();
+    ~CycleLinks();
+    CycleLinks(CycleLinks&&) noexcept;
+    CycleLinks& operator=(CycleLinks&&) noexcept;
+    CycleLinks(const CycleLinks&) = delete;
+    CycleLinks& operator=(const CycleLinks&) = delete;
+
+    bool empty() const { return links_.empty(); }
+    size_t size() const { return links_.size(); }
+    // Sets every closing link that still holds its container to null and
+    // forgets them; a second call does nothing.
+    void cut();
+
+    void add(detail::CycleLink link);
+
+private:
+    std::vector<detail::CycleLink> links_;
+};
+
 template <class T>
-struct Decoded {
+struct [[nodiscard]] Decoded {
     T value{};
     std::string error;  // empty on success
+    CycleLinks cycles;  // empty when the value holds no cycle
     bool ok() const { return error.empty(); }
 };
 

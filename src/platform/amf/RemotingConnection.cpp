@@ -79,6 +79,9 @@ uint64_t RemotingConnection::call(const std::string& command, Responder responde
     auto request = net::HttpRequest::post(*uri_, CONTENT_TYPE, std::string(body.begin(), body.end()));
     request.maxResponseBytes = maxReplyBytes;
     request.timeoutMs = timeoutMs;
+    // Calls carry credentials and the session: a redirect is an answer, never
+    // a reason to send the body somewhere else.
+    request.followRedirects = false;
     calls_[id] = Pending{0, command, responseUri, std::move(responder)};
     auto weak = std::weak_ptr<RemotingConnection>(sharedAs<RemotingConnection>());
     uint64_t httpId = client_->send(std::move(request), [weak, id](const net::HttpResponse& r) {
@@ -105,6 +108,12 @@ void RemotingConnection::onAnswer(uint64_t id, const net::HttpResponse& response
     }
     auto decoded = decodeResponse(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(response.body.data()), response.body.size()));
+    // The reply is done with once its responder has run: cycles in it are
+    // cut then, so that nothing of it outlives what its receivers kept.
+    struct CutOnExit {
+        CycleLinks& links;
+        ~CutOnExit() { links.cut(); }
+    } cutOnExit{decoded.cycles};
     if (!decoded.ok()) {
         fail(id, p.command, CALL_BAD_VERSION, "Reply could not be decoded: " + decoded.error);
         return;

@@ -22,7 +22,9 @@ namespace platform::amf {
 class RemotingConnection : public NetConnection {
 public:
     static constexpr const char* CONTENT_TYPE = "application/x-amf";
-    static constexpr size_t DEFAULT_MAX_REPLY_BYTES = 16 * 1024 * 1024;
+    // Replies are decoded on the loop: the bound keeps the largest one the
+    // server may send (a log-in reply is about 10 KB) well inside a frame.
+    static constexpr size_t DEFAULT_MAX_REPLY_BYTES = 512 * 1024;
 
     // null: the process's shared HTTP client.
     explicit RemotingConnection(std::shared_ptr<net::IHttpClient> client = nullptr);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <unordered_map>
 
 namespace platform::base {
 
@@ -165,10 +166,18 @@ double Value::toNumber() const {
         case Kind::String: return stringToNumber(std::get<std::string>(v_));
         case Kind::Date: return std::get<Date>(v_).ms;
         case Kind::Array: {
-            const auto& a = *std::get<std::shared_ptr<Array>>(v_);
-            if (a.empty()) return 0;
-            if (a.size() == 1) return a[0].toNumber();
-            return std::numeric_limits<double>::quiet_NaN();
+            // A one-element array reads as its element. Nesting deeper than
+            // the text conversion follows (an array that holds itself, say)
+            // reads as that conversion's empty text does: 0.
+            const Value* cur = this;
+            for (int depth = 0; cur->isArray(); ++depth) {
+                const auto& a = *cur->asArray();
+                if (a.empty()) return 0;
+                if (a.size() != 1) return std::numeric_limits<double>::quiet_NaN();
+                if (depth >= kMaxTextDepth) return 0;
+                cur = &a[0];
+            }
+            return cur->toNumber();
         }
         default: return std::numeric_limits<double>::quiet_NaN();
     }
@@ -184,6 +193,55 @@ uint32_t Value::toUInt32() const {
     return doubleToUint32(toNumber());
 }
 
+namespace {
+
+// One text conversion of an array and all it holds. An array that holds
+// itself (directly or deeper) is written once; the inner occurrence gives
+// the empty text, as the runtime does. An array held in several places is
+// converted once and its text reused, and the whole conversion writes at
+// most kMaxArrayText characters, so values that share their parts many
+// times over cannot make it run for ever.
+struct ArrayTextWalk {
+    std::vector<const Array*> open;
+    std::unordered_map<const Array*, std::string> shared;
+    size_t written = 0;
+    bool full() const { return written >= kMaxArrayText; }
+};
+
+// shared: the array is held in more than one place.
+std::string arrayText(const Array& a, bool shared, ArrayTextWalk& w) {
+    if (w.full()) return "";
+    for (const Array* o : w.open)
+        if (o == &a) return "";
+    if (w.open.size() >= static_cast<size_t>(kMaxTextDepth)) return "";
+    if (auto it = w.shared.find(&a); it != w.shared.end()) {
+        w.written += it->second.size();
+        return it->second;
+    }
+    w.open.push_back(&a);
+    std::string out;
+    for (size_t i = 0; i < a.size() && !w.full(); ++i) {
+        if (i) {
+            out += ",";
+            ++w.written;
+        }
+        const Value& e = a[i];
+        if (e.isNullish()) continue;
+        if (e.isArray()) {
+            out += arrayText(*e.asArray(), e.asArray().use_count() > 1, w);
+        } else {
+            std::string t = e.toString();
+            w.written += t.size();
+            out += t;
+        }
+    }
+    w.open.pop_back();
+    if (shared && !w.full()) w.shared.emplace(&a, out);
+    return out;
+}
+
+}  // namespace
+
 std::string Value::toString() const {
     switch (kind()) {
         case Kind::Undefined: return "undefined";
@@ -195,22 +253,18 @@ std::string Value::toString() const {
         case Kind::String: return std::get<std::string>(v_);
         case Kind::Object: return "[object Object]";
         case Kind::Array: {
-            // An array that holds itself (directly or deeper) is written
-            // once; the inner occurrence gives the empty text, as the
-            // runtime does.
-            static thread_local std::vector<const Array*> open;
-            const auto& a = *std::get<std::shared_ptr<Array>>(v_);
-            for (const Array* o : open)
-                if (o == &a) return "";
-            if (open.size() >= 256) return "";
-            open.push_back(&a);
-            std::string out;
-            for (size_t i = 0; i < a.size(); ++i) {
-                if (i) out += ",";
-                if (!a[i].isNullish()) out += a[i].toString();
-            }
-            open.pop_back();
-            return out;
+            static thread_local ArrayTextWalk* walk = nullptr;
+            ArrayTextWalk own;
+            struct Scope {
+                ArrayTextWalk*& slot;
+                bool top;
+                ~Scope() {
+                    if (top) slot = nullptr;
+                }
+            } scope{walk, walk == nullptr};
+            if (scope.top) walk = &own;
+            const auto& arr = std::get<std::shared_ptr<Array>>(v_);
+            return arrayText(*arr, arr.use_count() > 1, *walk);
         }
         case Kind::Ref: return "[object " + unqualifiedName(std::get<std::shared_ptr<Object>>(v_)->qualifiedClassName()) + "]";
         case Kind::Bytes: {

@@ -38,6 +38,12 @@ struct Date {
 // "Infinity", "-Infinity".
 std::string numberToString(double v);
 
+// Text conversion of arrays follows nesting this deep and writes at most
+// this many characters (values from outside may share their parts many
+// times over).
+inline constexpr int kMaxTextDepth = 256;
+inline constexpr size_t kMaxArrayText = 4 * 1024 * 1024;
+
 // A dynamic value where data of any kind is passed around. Plain objects,
 // arrays, byte arrays and functions are shared by reference (copying a
 // Value copies the reference), like the runtime's own objects.

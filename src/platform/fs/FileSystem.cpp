@@ -209,6 +209,14 @@ bool writeFile(const Path& p, const uint8_t* data, size_t size, std::string* err
         }
         done += static_cast<size_t>(n);
     }
+    // On the disk before it takes the old file's place, so that a crash
+    // leaves the old file or the new one, never a torn one.
+    if (::fsync(fd) != 0) {
+        if (error) *error = sysError("cannot write the file");
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    }
     if (::close(fd) != 0) {
         if (error) *error = sysError("cannot write the file");
         ::unlink(tmp.c_str());
@@ -220,6 +228,36 @@ bool writeFile(const Path& p, const uint8_t* data, size_t size, std::string* err
         return false;
     }
     return true;
+}
+
+bool isStalePart(const Path& p) {
+    std::string name = p.filename().string();
+    size_t at = name.rfind(".part-");
+    if (at == std::string::npos || at == 0 || at + 6 >= name.size()) return false;
+    for (size_t i = at + 6; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+}
+
+size_t removeStaleParts(const Path& folder) {
+    // Only what was there before this call: a write started meanwhile keeps
+    // its temporary file.
+    const auto before = std::filesystem::file_time_type::clock::now();
+    size_t removed = 0;
+    std::error_code ec;
+    std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied,
+                                                     ec);
+    if (ec) return 0;
+    for (; it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind) || !isStalePart(it->path())) continue;
+        auto written = std::filesystem::last_write_time(it->path(), kind);
+        if (kind || written >= before) continue;
+        std::error_code gone;
+        if (std::filesystem::remove(it->path(), gone)) ++removed;
+    }
+    return removed;
 }
 
 void readFileAsync(const Path& p, std::function<void(std::optional<Bytes>, std::string)> done) {

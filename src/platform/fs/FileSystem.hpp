@@ -52,6 +52,11 @@ inline bool writeFile(const Path& p, std::string_view text, std::string* error =
     return writeFile(p, reinterpret_cast<const uint8_t*>(text.data()), text.size(), error);
 }
 
+// The temporary files a write leaves when it is killed midway
+// ("<name>.part-<digits>"), anywhere below folder, are removed; gives how
+// many. Only for start-up, before any write of this process is under way.
+size_t removeStaleParts(const Path& folder);
+
 // The same off the loop thread: the work runs on a worker and the callback
 // on the loop thread, later, never inside the call. Jobs run in order.
 void readFileAsync(const Path& p, std::function<void(std::optional<Bytes> bytes, std::string error)> done);

@@ -79,7 +79,12 @@ public:
 
 // libcurl behind one worker thread that drives a multi handle; completions
 // are posted to the event loop. Destroying the client aborts what is still
-// running without calling back.
+// running without calling back. Connections are bounded: requests beyond
+// the bounds wait, in order, until one is free (their time-outs start when
+// they go out).
+inline constexpr size_t kMaxHostConnections = 6;
+inline constexpr size_t kMaxConnections = 24;
+
 class HttpClient : public IHttpClient {
 public:
     HttpClient();
@@ -99,6 +104,16 @@ public:
 private:
     std::shared_ptr<State> state_;
 };
+
+// An address split by the same parser that sends requests, so that what a
+// check decides about an address is what the request will do.
+struct UrlParts {
+    std::string scheme;     // lower case
+    std::string host;       // lower case; IPv6 in brackets ("[::1]")
+    std::string port;       // as written, empty when not given
+    bool hasUserInfo = false;  // a user name or password before "@"
+};
+std::optional<UrlParts> parseUrl(const std::string& url);
 
 // "a=1&b=x%20y": percent-encoding of form variables.
 std::string urlEncode(std::string_view s);

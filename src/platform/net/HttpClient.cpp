@@ -126,6 +126,36 @@ HeaderList decodeForm(std::string_view query) {
     return out;
 }
 
+// ---------------------------------------------------------------- addresses
+
+std::optional<UrlParts> parseUrl(const std::string& url) {
+    CURLU* h = curl_url();
+    if (!h) return std::nullopt;
+    std::optional<UrlParts> out;
+    if (curl_url_set(h, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        auto part = [h](CURLUPart what) -> std::optional<std::string> {
+            char* v = nullptr;
+            if (curl_url_get(h, what, &v, 0) != CURLUE_OK || !v) return std::nullopt;
+            std::string s(v);
+            curl_free(v);
+            return s;
+        };
+        auto scheme = part(CURLUPART_SCHEME);
+        auto host = part(CURLUPART_HOST);
+        if (scheme && host) {
+            UrlParts p;
+            p.scheme = base::text::toLower(*scheme);
+            p.host = base::text::toLower(*host);
+            p.port = part(CURLUPART_PORT).value_or("");
+            p.hasUserInfo = part(CURLUPART_USER).has_value() || part(CURLUPART_PASSWORD).has_value() ||
+                            part(CURLUPART_OPTIONS).has_value();
+            out = std::move(p);
+        }
+    }
+    curl_url_cleanup(h);
+    return out;
+}
+
 // ---------------------------------------------------------------- client
 
 namespace {
@@ -155,6 +185,7 @@ void initCurlOnce() {
 
 struct Transfer {
     uint64_t id = 0;
+    std::string hostKey;  // "scheme://host:port": connections are counted by it
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     HttpRequest request;
@@ -234,6 +265,10 @@ struct HttpClient::State {
     // Worker only (multi is made before the worker starts).
     CURLM* multi = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> running;
+    // Transfers wait here, in order, until a connection is free: at most
+    // kMaxHostConnections to one host and kMaxConnections in all.
+    std::deque<std::unique_ptr<Transfer>> waiting;
+    std::unordered_map<std::string, size_t> perHost;
     std::weak_ptr<State> self;
     std::thread worker;
 
@@ -264,7 +299,9 @@ struct HttpClient::State {
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A redirect never takes an https request down to plain http.
+        bool secure = base::text::startsWith(base::text::toLower(r.url.substr(0, 8)), "https://");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, clampMs(r.connectTimeoutMs));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, clampMs(r.timeoutMs));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -317,6 +354,38 @@ struct HttpClient::State {
         deliver(t.id, std::move(resp));
     }
 
+    void release(const Transfer& t) {
+        auto it = perHost.find(t.hostKey);
+        if (it != perHost.end() && --it->second == 0) perHost.erase(it);
+    }
+
+    // Starts waiting transfers, oldest first, while connections are free.
+    void admit() {
+        for (auto it = waiting.begin(); it != waiting.end() && running.size() < kMaxConnections;) {
+            Transfer& t = **it;
+            size_t& onHost = perHost[t.hostKey];
+            if (onHost >= kMaxHostConnections) {
+                ++it;
+                continue;
+            }
+            std::unique_ptr<Transfer> owned = std::move(*it);
+            it = waiting.erase(it);
+            if (!setUp(*owned)) {
+                if (onHost == 0) perHost.erase(owned->hostKey);
+                HttpResponse resp;
+                resp.error = HttpError::Transport;
+                resp.errorMessage = "could not make a transfer";
+                resp.url = owned->request.url;
+                deliver(owned->id, std::move(resp));
+                continue;
+            }
+            ++onHost;
+            curl_multi_add_handle(multi, owned->easy);
+            CURL* key = owned->easy;
+            running.emplace(key, std::move(owned));
+        }
+    }
+
     void run() {
         for (;;) {
             std::deque<std::unique_ptr<Transfer>> added;
@@ -329,27 +398,23 @@ struct HttpClient::State {
             }
             for (auto& t : added) {
                 if (std::find(cancels.begin(), cancels.end(), t->id) != cancels.end()) continue;
-                if (!setUp(*t)) {
-                    HttpResponse resp;
-                    resp.error = HttpError::Transport;
-                    resp.errorMessage = "could not make a transfer";
-                    resp.url = t->request.url;
-                    deliver(t->id, std::move(resp));
-                    continue;
-                }
-                curl_multi_add_handle(multi, t->easy);
-                CURL* key = t->easy;
-                running.emplace(key, std::move(t));
+                waiting.push_back(std::move(t));
             }
             for (uint64_t id : cancels) {
+                bool found = false;
                 for (auto it = running.begin(); it != running.end(); ++it) {
                     if (it->second->id == id) {
                         curl_multi_remove_handle(multi, it->first);
+                        release(*it->second);
                         running.erase(it);
+                        found = true;
                         break;
                     }
                 }
+                if (!found)
+                    std::erase_if(waiting, [id](const std::unique_ptr<Transfer>& w) { return w->id == id; });
             }
+            admit();
             int stillRunning = 0;
             curl_multi_perform(multi, &stillRunning);
             int queued = 0;
@@ -362,12 +427,15 @@ struct HttpClient::State {
                 curl_multi_remove_handle(multi, e);
                 std::unique_ptr<Transfer> t = std::move(it->second);
                 running.erase(it);
+                release(*t);
                 finish(*t, code);
             }
+            if (!waiting.empty()) admit();
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
         for (auto& [e, t] : running) curl_multi_remove_handle(multi, e);
         running.clear();
+        waiting.clear();
     }
 };
 
@@ -375,6 +443,10 @@ HttpClient::HttpClient() : state_(std::make_shared<State>()) {
     initCurlOnce();
     state_->self = state_;
     state_->multi = curl_multi_init();
+    // A backstop behind the client's own bounds (connections that are
+    // still closing count too).
+    curl_multi_setopt(state_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(kMaxHostConnections));
+    curl_multi_setopt(state_->multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(kMaxConnections));
     State* s = state_.get();
     state_->worker = std::thread([s] { s->run(); });
 }
@@ -405,6 +477,7 @@ uint64_t HttpClient::send(HttpRequest request, HttpCallback onComplete) {
     }
     auto t = std::make_unique<Transfer>();
     t->id = id;
+    if (auto parts = parseUrl(request.url)) t->hostKey = parts->scheme + "://" + parts->host + ":" + parts->port;
     t->request = std::move(request);
     {
         std::lock_guard<std::mutex> lock(state_->mutex);

@@ -179,20 +179,26 @@ base::Value toValue(const Local<T>&) {
 }
 
 // Coercions: numbers wrap as 32-bit, texts keep null, lists and objects take
-// only their own kind (or null), references are checked by type.
+// only their own kind (or null), references are checked by type. Number and
+// flag fields refuse containers: a list, object or record is never a number.
+inline bool isContainer(const base::Value& v) { return v.isArray() || v.isObject() || v.isRef(); }
 inline bool fromValue(const base::Value& v, int32_t& out) {
+    if (isContainer(v)) return false;
     out = v.toInt32();
     return true;
 }
 inline bool fromValue(const base::Value& v, uint32_t& out) {
+    if (isContainer(v)) return false;
     out = v.toUInt32();
     return true;
 }
 inline bool fromValue(const base::Value& v, double& out) {
+    if (isContainer(v)) return false;
     out = v.toNumber();
     return true;
 }
 inline bool fromValue(const base::Value& v, bool& out) {
+    if (isContainer(v)) return false;
     out = v.truthy();
     return true;
 }
@@ -280,6 +286,7 @@ using GetT = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 template <class T>
 T defaultOf() {
     if constexpr (std::is_same_v<T, double>) return std::numeric_limits<double>::quiet_NaN();
+    else if constexpr (std::is_same_v<T, base::Value>) return base::Value(nullptr);  // "any value" starts null
     else return T{};
 }
 

@@ -1,5 +1,8 @@
 #include "platform/sql/SQLConnection.hpp"
 
+#include <ctime>
+#include <filesystem>
+
 #include <sqlite3.h>
 
 #include <cctype>
@@ -141,8 +144,53 @@ void runStatement(Database& db, const Job& job, RawOutcome& out) {
 
 namespace {
 
+// SQLite's own quick check: "ok" for a sound file, otherwise (a text
+// naming the damage, or a failure to read) damaged.
+bool passesQuickCheck(sqlite3* h) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "PRAGMA quick_check(1)", -1, &st, nullptr) != SQLITE_OK) return false;
+    bool ok = false;
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        ok = t && std::string(reinterpret_cast<const char*>(t)) == "ok";
+    }
+    sqlite3_finalize(st);
+    return ok;
+}
+
+// Moves a damaged file (and what SQLite keeps beside it) out of the way
+// under a new name; nothing is deleted. Gives the new name, or "" when the
+// file could not be moved.
+std::string keepAside(const std::string& path) {
+    std::string aside = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string name = aside;
+    for (int n = 1; std::filesystem::exists(name); ++n) name = aside + "-" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::rename(path, name, ec);
+    if (ec) return "";
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(path + side)) std::filesystem::rename(path + side, name + side, ignored);
+    }
+    return name;
+}
+
 void runOpen(detail::Database& db, const std::string& path, SQLMode mode, bool autoCompact, int pageSize,
-             detail::RawOutcome& out) {
+             bool keepAsideWhenDamaged, detail::RawOutcome& out);
+
+// A file that reads as damaged is kept aside and a new one made in its place.
+bool reopenFresh(detail::Database& db, const std::string& path, SQLMode mode, bool autoCompact, int pageSize,
+                 detail::RawOutcome& out) {
+    std::string aside = keepAside(path);
+    if (aside.empty()) return false;
+    out = detail::RawOutcome{};
+    runOpen(db, path, mode, autoCompact, pageSize, false, out);
+    out.keptAside = aside;
+    return true;
+}
+
+void runOpen(detail::Database& db, const std::string& path, SQLMode mode, bool autoCompact, int pageSize,
+             bool keepAsideWhenDamaged, detail::RawOutcome& out) {
     const char* op = "open";
     if (db.handle) return out.setError("database already open", "close the connection first", SQLITE_MISUSE, op);
     int flags = mode == SQLMode::Read     ? SQLITE_OPEN_READONLY
@@ -165,11 +213,21 @@ void runOpen(detail::Database& db, const std::string& path, SQLMode mode, bool a
     // Reads the header, so that a file that is not a database (or is
     // damaged there) fails now rather than at the first statement.
     rc = exec("SELECT count(*) FROM sqlite_master");
+    bool recover = keepAsideWhenDamaged && mode != SQLMode::Read;
     if (rc != SQLITE_OK) {
         std::string msg = sqlite3_errmsg(h);
         int code = sqlite3_extended_errcode(h);
         sqlite3_close_v2(h);
+        int primary = code & 0xFF;
+        if (recover && primary == SQLITE_CORRUPT &&
+            reopenFresh(db, path, mode, autoCompact, pageSize, out))
+            return;
         return out.setError(msg, "while reading " + path, code, op);
+    }
+    if (recover && !passesQuickCheck(h)) {
+        sqlite3_close_v2(h);
+        if (reopenFresh(db, path, mode, autoCompact, pageSize, out)) return;
+        return out.setError("database disk image is malformed", "while checking " + path, SQLITE_CORRUPT, op);
     }
     db.handle = h;
 }
@@ -196,10 +254,11 @@ void SQLConnection::roundTrip(std::function<void(detail::Database&, detail::RawO
     });
 }
 
-void SQLConnection::openAsync(const std::string& path, SQLMode mode, bool autoCompact, int pageSize) {
+void SQLConnection::openAsync(const std::string& path, SQLMode mode, bool autoCompact, int pageSize,
+                              bool keepAsideWhenDamaged) {
     roundTrip(
-        [path, mode, autoCompact, pageSize](detail::Database& db, detail::RawOutcome& out) {
-            runOpen(db, path, mode, autoCompact, pageSize, out);
+        [path, mode, autoCompact, pageSize, keepAsideWhenDamaged](detail::Database& db, detail::RawOutcome& out) {
+            runOpen(db, path, mode, autoCompact, pageSize, keepAsideWhenDamaged, out);
         },
         &SQLConnection::deliverOpen);
 }
@@ -238,6 +297,7 @@ void SQLConnection::start(const std::shared_ptr<SQLStatement>& statement) {
 }
 
 void SQLConnection::deliverOpen(const std::shared_ptr<detail::RawOutcome>& out) {
+    keptAside_ = out->keptAside;
     if (out->ok) {
         connected_ = true;
         dispatchEvent(std::make_shared<SQLEvent>(SQLEvent::OPEN));

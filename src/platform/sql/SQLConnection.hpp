@@ -36,8 +36,15 @@ public:
     // Opens the file. autoCompact chooses full auto-vacuum for a new file;
     // pageSize applies to a new file only. Before the file is used, its
     // header is read, so a file that is not a database fails here.
+    //
+    // keepAsideWhenDamaged (not in read mode): the file is also put through
+    // SQLite's quick check, and a database that fails it (or whose header
+    // reads as malformed) is renamed "<path>.damaged-<time>" (never deleted) and a new,
+    // empty database opened in its place; keptAside() then names the old one.
     void openAsync(const std::string& path, SQLMode mode = SQLMode::Create, bool autoCompact = false,
-                   int pageSize = 1024);
+                   int pageSize = 1024, bool keepAsideWhenDamaged = false);
+    // Where the last open moved a damaged file; empty when it moved none.
+    const std::string& keptAside() const { return keptAside_; }
     // Closes after the statements already started have run.
     void close();
     // True between the "open" event and close.
@@ -58,6 +65,7 @@ private:
     std::shared_ptr<detail::Database> db_;
     std::deque<std::shared_ptr<SQLStatement>> inFlight_;  // loop thread only
     bool connected_ = false;
+    std::string keptAside_;
     thread::WorkQueue worker_;  // last: stops (after its queued jobs) first
 };
 

@@ -34,6 +34,7 @@ struct RawOutcome {
     std::vector<std::vector<Cell>> rows;
     int64_t lastInsertRowID = 0;
     int64_t rowsAffected = 0;
+    std::string keptAside;  // open: where a damaged file was moved
 
     void setError(std::string msg, std::string where, int code, std::string op) {
         ok = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/Error.hpp"
+#include "platform/base/Value.hpp"
 
 namespace services::eventDispatcherService {
 
@@ -92,7 +93,13 @@ std::string EventDispatcherService::getIdentifierForCustomServiceEvent(const std
                                                                        double viewID) const {
     std::string id = serviceName + "_" + eventIdentifier;
     if (!uniqueObjectIdentifier.empty()) id += "_" + uniqueObjectIdentifier;
-    if (viewID != -1) id += "_" + std::to_string(static_cast<long long>(std::trunc(viewID)));
+    if (viewID != -1) {
+        // Whole ids as integers; ids no integer holds (NaN, infinities, huge
+        // values) as the number's own decimal text.
+        double whole = std::trunc(viewID);
+        if (std::isfinite(whole) && std::fabs(whole) < 9.2e18) id += "_" + std::to_string(static_cast<long long>(whole));
+        else id += "_" + platform::base::numberToString(whole);
+    }
     return id;
 }
 

@@ -3,7 +3,9 @@
 #include <ctime>
 
 #include "base/FrameworkEventBase.hpp"
+#include "base/Report.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/thread/WorkQueue.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
 #include "services/localStorageService/ServiceUtilityAccessor.hpp"
 #include "services/localStorageService/controllers/PendingStatement.hpp"
@@ -54,12 +56,28 @@ LocalStorageService::~LocalStorageService() {
 void LocalStorageService::init() {
     fs::Path storage = fs::applicationStorageDirectory();
     if (isIOS()) fs::setExcludedFromBackup(storage, true);
+    // Leftovers of writes that a killed process never finished; on a worker,
+    // like all file work, ahead of every write this process starts.
+    platform::thread::WorkQueue::shared().push([storage] { fs::removeStaleParts(storage); });
     onOpenListener_ = Listener::bind(this, &LocalStorageService::onDbOpened);
     onErrorListener_ = Listener::bind(this, &LocalStorageService::onOpenError);
     connection_->addEventListener(sql::SQLEvent::OPEN, onOpenListener_);
     connection_->addEventListener(sql::SQLErrorEvent::ERROR, onErrorListener_);
     traceOut("LocalStorageService::init :: " + storage.string());
-    connection_->openAsync((storage / DATABASE_FILE).string(), sql::SQLMode::Create, false, 1024);
+    // A damaged file is kept aside and the service goes on with a new one.
+    connection_->openAsync((storage / DATABASE_FILE).string(), sql::SQLMode::Create, false, 1024, true);
+}
+
+// The query sets exist whether or not the database opened: without one,
+// their statements end in their error handlers like every other statement.
+void LocalStorageService::makeQueries() {
+    if (auth_) return;
+    auth_ = std::make_unique<queries::AuthQueries>();
+    user_ = std::make_unique<queries::UserQueries>();
+    pet_ = std::make_unique<queries::PetQueries>();
+    arcade_ = std::make_unique<queries::ArcadeQueries>();
+    tutorial_ = std::make_unique<queries::TutorialQueries>();
+    sound_ = std::make_unique<queries::SoundQueries>();
 }
 
 void LocalStorageService::stopListeningToConnection() {
@@ -72,12 +90,11 @@ void LocalStorageService::stopListeningToConnection() {
 void LocalStorageService::onDbOpened(Event&) {
     traceOut("LocalStorageService::onDbOpened");
     stopListeningToConnection();
-    auth_ = std::make_unique<queries::AuthQueries>();
-    user_ = std::make_unique<queries::UserQueries>();
-    pet_ = std::make_unique<queries::PetQueries>();
-    arcade_ = std::make_unique<queries::ArcadeQueries>();
-    tutorial_ = std::make_unique<queries::TutorialQueries>();
-    sound_ = std::make_unique<queries::SoundQueries>();
+    if (const std::string& aside = connection_->keptAside(); !aside.empty())
+        base::Report::ERROR(this, base::Report::SEV_4_ERROR(),
+                            "The local database was damaged: it was kept aside as " +
+                                platform::fs::Path(aside).filename().string() + " and a new one was made");
+    makeQueries();
     for (const std::string& create : {auth_->createTable(), user_->createTable(), pet_->createTable(),
                                       arcade_->createTable(), tutorial_->createTable(), sound_->createTable()})
         executeSQLStatement(create, nullptr, nullptr);
@@ -95,6 +112,7 @@ void LocalStorageService::onOpenError(Event& event) {
     // The game stays playable without its database: every statement now
     // ends in its error handler with "database not open".
     degraded_ = true;
+    makeQueries();
     traceOut("LocalStorageService::onOpenError :: running without a local database");
     readyCallback();
 }

@@ -77,6 +77,7 @@ private:
     void onDbOpened(platform::events::Event& event);
     void onOpenError(platform::events::Event& event);
     void stopListeningToConnection();
+    void makeQueries();
     bool isDevice() const;
     bool isIOS() const;
     void dispatchSaved(bool saved);

@@ -24,7 +24,8 @@ BitmapTextField::BitmapTextField(std::shared_ptr<platform::display::TextField> f
 void BitmapTextField::take() {
     if (!field_) return;
     if (auto* parent = field_->parent()) {
-        container_ = parent->sharedAs<platform::display::DisplayObjectContainer>();
+        container_ = platform::base::objectPointerCast<platform::display::DisplayObjectContainer>(
+            parent->weak_from_this().lock());
         fieldX_ = field_->x();
         fieldY_ = field_->y();
         setX(fieldX_);
@@ -58,7 +59,8 @@ void BitmapTextField::draw() {
     setBitmapData(surface);
     if (old) old->dispose();
     ++draws_;
-    if (auto container = container_.lock()) container->addChild(sharedAs<platform::display::DisplayObject>());
+    auto self = platform::base::objectPointerCast<platform::display::DisplayObject>(weak_from_this().lock());
+    if (auto container = container_.lock(); container && self) container->addChild(self);
 }
 
 void BitmapTextField::setText(const std::string& text) {

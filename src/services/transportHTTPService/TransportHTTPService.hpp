@@ -27,6 +27,8 @@ public:
 
     interfaces::ITransportAMFServiceObjectPtr amfServiceObject() override;
     interfaces::ITransportServiceObjectPtr httpServiceObject() override;
+    // Through the service base: a new HTTP RPC service object on every read.
+    std::shared_ptr<core::interfaces::IServiceObjectBase> serviceObject() override { return httpServiceObject(); }
     void performLogin(std::optional<std::string> username = std::nullopt,
                       std::optional<std::string> password = std::nullopt,
                       std::optional<std::string> versionNumber = std::nullopt,

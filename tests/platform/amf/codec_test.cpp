@@ -19,20 +19,7 @@ using amftest::TNode;
 
 namespace {
 
-amf::Bytes hex(std::string_view s) {
-    amf::Bytes out;
-    int hi = -1;
-    for (char c : s) {
-        int v = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
-        if (v < 0) continue;
-        if (hi < 0) hi = v;
-        else {
-            out.push_back(static_cast<uint8_t>(hi * 16 + v));
-            hi = -1;
-        }
-    }
-    return out;
-}
+amf::Bytes hex(std::string_view s) { return testsupport::fromHex(s); }
 // "test.Node" with its three sealed member names, as first written.
 constexpr const char* kNodeTraits = "0a 33 13 74 65 73 74 2e 4e 6f 64 65 09 6e 61 6d 65 0b 63 6f 75 6e 74 09 6e 65 78 74";
 

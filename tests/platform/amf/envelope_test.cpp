@@ -87,6 +87,89 @@ TEST(AmfEnvelope, ACallWhoseArgumentsCannotBeWrittenEndsWithoutBeingSent) {
     server.stop();
 }
 
+TEST(AmfEnvelope, ARedirectEndsTheCallAndTheBodyGoesNowhereElse) {
+    platform::testing::ManualClock clock;
+    testsupport::LoopbackHttpServer server;
+    int stolen = 0;
+    server.post("/gateway", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 307;
+        res.set_header("Location", "/elsewhere");
+    });
+    server.post("/elsewhere", [&stolen](const httplib::Request&, httplib::Response& res) {
+        ++stolen;
+        res.status = 500;
+    });
+    server.start();
+    auto connection = std::make_shared<amf::RemotingConnection>();
+    connection->connect(server.url("/gateway"));
+    std::vector<std::string> ended;
+    connection->addEventListener(amf::NetStatusEvent::NET_STATUS, events::Listener([&](events::Event& e) {
+        auto& status = static_cast<amf::NetStatusEvent&>(e);
+        ended.push_back(status.code() + " " + status.description());
+    }));
+    connection->call("AccountService.login", {}, {Value("tumlet"), Value("pw")});
+    ASSERT_TRUE(clock.runUntil([&] { return !ended.empty(); }));
+    EXPECT_EQ(ended, (std::vector<std::string>{"NetConnection.Call.Failed HTTP: Status 307"}));
+    EXPECT_EQ(stolen, 0);
+    server.stop();
+}
+
+TEST(AmfEnvelope, AReplyThatHoldsItselfIsFreedOnceItsCycleIsCut) {
+    Value body = Value::object();
+    body.set("result", body);
+    amf::Bytes bytes = amf::encodeReply("/1/onResult", body);
+    body.set("result", Value(nullptr));
+    EXPECT_EQ(bytes.size(), 43u);
+    std::weak_ptr<base::PlainObject> seen;
+    {
+        auto r = amf::decodeResponse(bytes);
+        ASSERT_TRUE(r.ok()) << r.error;
+        seen = r.value.body.asObject();
+        EXPECT_EQ(r.value.body["result"].asObject(), r.value.body.asObject());
+        EXPECT_EQ(r.cycles.size(), 1u);
+        r.cycles.cut();
+        EXPECT_TRUE(r.value.body["result"].isNull());
+    }
+    EXPECT_TRUE(seen.expired());
+
+    // The connection cuts a reply's cycles once its responder has run.
+    platform::testing::ManualClock clock;
+    testsupport::LoopbackHttpServer server;
+    server.post("/gateway", [&bytes](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(bytes.begin(), bytes.end()), "application/x-amf");
+    });
+    server.start();
+    auto connection = std::make_shared<amf::RemotingConnection>();
+    connection->connect(server.url("/gateway"));
+    std::weak_ptr<base::PlainObject> answered;
+    bool sameInside = false;
+    connection->call("Svc.m",
+                     {[&](const Value& v) {
+                          answered = v.asObject();
+                          sameInside = v["result"].asObject() == v.asObject();
+                      },
+                      {}},
+                     {});
+    ASSERT_TRUE(clock.runUntil([&] { return sameInside; }));
+    EXPECT_TRUE(answered.expired());
+    server.stop();
+}
+
+TEST(AmfEnvelope, AContainerGivenToANumberFieldIsRefusedAndLetGo) {
+    amftest::registerTestAliases();
+    // A node whose count is an array that holds itself.
+    auto r = amf::decodeAmf3(testsupport::fromHex(
+        std::string("0a 33 13 74 65 73 74 2e 4e 6f 64 65 09 6e 61 6d 65 0b 63 6f 75 6e 74 09 6e 65 78 74") +
+        " 06 03 61 09 03 01 09 02 01"));
+    ASSERT_TRUE(r.ok()) << r.error;
+    auto n = r.value.asRefOf<amftest::TNode>();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->getCount(), 0);
+    EXPECT_FALSE(n->setProperty("count", Value::array({Value(3)})));
+    EXPECT_EQ(*n->getName(), "a");
+    amf::ClassAliasRegistry::instance().resetForTests();
+}
+
 TEST(AmfEnvelope, HeadersAndSeveralMessagesAreRead) {
     amf::Packet p;
     p.headers.push_back({"Credentials", true, Value::object({{"userid", Value("u")}})});

@@ -157,3 +157,27 @@ TEST(Value, ValuesThatHoldThemselvesCompareDeeply) {
     o.set("self", Value());
     p.set("self", Value());
 }
+
+TEST(Value, ConversionsOfValuesThatHoldThemselvesEnd) {
+    // [itself] as a number: the text conversion gives "" for it, so 0.
+    Value self = Value::array();
+    self.push(self);
+    EXPECT_EQ(self.toNumber(), 0);
+    EXPECT_EQ(self.toInt32(), 0);
+    EXPECT_EQ(self.toString(), "");
+    Value deep = Value::array({Value(5)});
+    for (int i = 0; i < 10; ++i) deep = Value::array({deep});
+    EXPECT_EQ(deep.toNumber(), 5);
+    self.asArray()->clear();
+
+    // Sixty levels, each holding the one below twice: 2^60 paths, but each
+    // shared level is converted once and the whole text is bounded.
+    Value shared = Value::array({Value("x")});
+    for (int i = 0; i < 60; ++i) shared = Value::array({shared, shared});
+    std::string text = shared.toString();
+    EXPECT_LE(text.size(), platform::base::kMaxArrayText);
+    EXPECT_EQ(text.substr(0, 7), "x,x,x,x");
+    Value small = Value::array({Value("a")});
+    small = Value::array({small, small, Value::array({small, Value(1)})});
+    EXPECT_EQ(small.toString(), "a,a,a,1");
+}

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/fs/CameraRoll.hpp"
 #include "platform/fs/FileSystem.hpp"
@@ -124,4 +125,23 @@ TEST(SaveDialogAndCameraRoll, HeadlessDefaultsCancelAndRefuseLater) {
     roll->addBitmapData(image::Picture{1, 1, {0xff000000}});
     clock.runPosted();
     EXPECT_EQ(errors, 1);
+}
+
+TEST(FileSystem, StalePartsOfKilledWritesAreRemovedAndNothingElse) {
+    testsupport::TempDir dir;
+    auto make = [&](const std::string& rel) {
+        auto p = dir.path() / rel;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << "x";
+        std::filesystem::last_write_time(p, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        return p;
+    };
+    auto stale = make("atlas.png.part-2938475");
+    auto nested = make("cache/game/UI.xml.part-17");
+    auto kept = {make("atlas.png"), make("notes.part-x"), make("a.part-"), make("cache/.part-12")};
+    EXPECT_EQ(platform::fs::removeStaleParts(dir.path()), 2u);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_FALSE(std::filesystem::exists(nested));
+    for (const auto& p : kept) EXPECT_TRUE(std::filesystem::exists(p)) << p;
+    EXPECT_EQ(platform::fs::removeStaleParts(dir.path() / "missing"), 0u);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <optional>
 
 #include "platform/net/Http.hpp"
@@ -113,6 +115,44 @@ TEST_F(HttpFixture, RedirectsAreFollowedUnlessTurnedOff) {
     HttpResponse stopped = fetch(req);
     EXPECT_TRUE(stopped.ok());
     EXPECT_EQ(stopped.status, 302);
+}
+
+TEST(HttpClientBounds, ConnectionsToOneHostAreBoundedAndTheRestWaitTheirTurn) {
+    ManualClock clock;
+    LoopbackHttpServer server;
+    std::mutex m;
+    int inFlight = 0, most = 0, arrived = 0;
+    server.get("/held", [&](const httplib::Request&, httplib::Response& res) {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            ++arrived;
+            most = std::max(most, ++inFlight);
+        }
+        server.waitForRelease();
+        {
+            std::lock_guard<std::mutex> lock(m);
+            --inFlight;
+        }
+        res.set_content("ok", "text/plain");
+    });
+    server.start(0);
+    HttpClient client;
+    constexpr int n = 30;
+    int done = 0, good = 0;
+    for (int i = 0; i < n; ++i)
+        client.send(HttpRequest::get(server.url("/held")), [&](const HttpResponse& r) {
+            ++done;
+            if (r.ok() && r.status == 200) ++good;
+        });
+    ASSERT_TRUE(clock.runUntil([&] {
+        std::lock_guard<std::mutex> lock(m);
+        return arrived >= static_cast<int>(kMaxHostConnections);
+    }));
+    server.release();
+    ASSERT_TRUE(clock.runUntil([&] { return done == n; }));
+    EXPECT_EQ(good, n);
+    EXPECT_LE(most, static_cast<int>(kMaxHostConnections));
+    server.stop();
 }
 
 TEST_F(HttpFixture, TransportFailuresComeBackAsErrors) {

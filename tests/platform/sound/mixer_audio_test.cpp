@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -113,4 +114,28 @@ TEST(MixerAudio, WithoutADeviceSoundsDecodeButNeverPlay) {
     audio->stopAll();
     audio->setChannelLimit(4);
     EXPECT_EQ(audio->activeChannels(), 0);
+}
+
+TEST(MixerAudio, LoopsPlayInFullBeforeTheOneCompletionAndPeaksFollowTheVolume) {
+    platform::testing::ManualClock clock;
+    auto audio = std::make_shared<sound::MixerAudio>();
+    ASSERT_TRUE(audio->available()) << audio->unavailableReason();
+    auto s = audio->decode(readData("tone300ms.wav"));
+    ASSERT_TRUE(s);
+    auto started = std::chrono::steady_clock::now();
+    auto channel = s->play(0, 2);  // two plays of 300 ms
+    ASSERT_TRUE(channel);
+    int completions = 0;
+    channel->addEventListener(sound::SoundEvents::SOUND_COMPLETE, [&](platform::events::Event&) { ++completions; });
+    // The tone's amplitude is 12000 of 32768.
+    ASSERT_TRUE(clock.runUntil([&] { return channel->leftPeak() > 0.3; }, 3000));
+    EXPECT_LT(channel->leftPeak(), 0.4);
+    channel->setVolume(0.5);
+    EXPECT_LT(channel->leftPeak(), 0.2);
+    ASSERT_TRUE(clock.runUntil([&] { return completions > 0; }, 5000));
+    auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GE(took, 550);  // never before both plays have sounded
+    EXPECT_DOUBLE_EQ(channel->leftPeak(), 0);
+    clock.runUntil([] { return false; }, 100);
+    EXPECT_EQ(completions, 1);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "platform/base/Error.hpp"
@@ -24,6 +26,11 @@ TEST_F(Bus, ComposesTheFourIdentifierForms) {
     EXPECT_EQ(bus->getIdentifierForCustomServiceEvent("A", "B"), "A_B");
     EXPECT_EQ(bus->getIdentifierForCustomServiceEvent("A", "B", "u"), "A_B_u");
     EXPECT_EQ(bus->getIdentifierForCustomServiceEvent("A", "B", "", 7), "A_B_7");
+    // ids no integer holds keep a defined text: their decimal form
+    EXPECT_EQ(bus->getIdentifierForCustomServiceEvent("A", "B", "", 1e20), "A_B_100000000000000000000");
+    EXPECT_EQ(bus->getIdentifierForCustomServiceEvent("A", "B", "", -1e20), "A_B_-100000000000000000000");
+    EXPECT_EQ(bus->getIdentifierForCustomServiceEvent("A", "B", "", std::nan("")), "A_B_NaN");
+    EXPECT_EQ(bus->getIdentifierForCustomServiceEvent("A", "B", "", 1025.9), "A_B_1025");
     EXPECT_EQ(bus->getIdentifierForCustomServiceEvent("A", "B", "u", 7), "A_B_u_7");
     EXPECT_EQ(bus->getIdentifierForCustomServiceEvent("DeviceDataService", "NETWORK_STATUS_CHANGE"),
               "DeviceDataService_NETWORK_STATUS_CHANGE");

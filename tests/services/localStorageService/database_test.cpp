@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "StorageFixture.hpp"
+#include "base/Report.hpp"
 #include "platform/crypto/PasswordHash.hpp"
 #include "support/SampleRecord.hpp"
 #include "utilities/pObjectLibrary/amf/object/model/localDB/LocalDBPPet.hpp"
@@ -230,7 +231,11 @@ TEST_F(StorageFixture, ACorruptFileLeavesTheGamePlayableWithoutADatabase) {
     EXPECT_TRUE(service->degraded());
     EXPECT_TRUE(sink.contains("[LocalStorageService] LocalStorageService::onOpenError :: local database could not be opened"));
     EXPECT_TRUE(sink.contains("[LocalStorageService] LocalStorageService::onOpenError :: file is not a database"));
-    EXPECT_EQ(service->authQueries(), nullptr);
+    // The query sets are there; their statements end in the error path.
+    ASSERT_NE(service->authQueries(), nullptr);
+    auto viaQueries = startStatement(service->authQueries()->select());
+    ASSERT_TRUE(clock.runUntil([&] { return viaQueries->done; }));
+    ASSERT_TRUE(viaQueries->error);
     auto out = startStatement("SELECT 1");
     EXPECT_FALSE(out->done);
     ASSERT_TRUE(clock.runUntil([&] { return out->done; }));
@@ -241,6 +246,55 @@ TEST_F(StorageFixture, ACorruptFileLeavesTheGamePlayableWithoutADatabase) {
     EXPECT_TRUE(sink.contains("statement failed: DELETE FROM AUTH_TABLE :: database not open"));
     std::ifstream in(dbFile(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);  // the file is left as it was
+}
+
+TEST_F(StorageFixture, ADamagedDatabaseIsKeptAsideReportedOnceAndReplacedByANewOne) {
+    // A database of many pages whose middle page is zeroed opens normally
+    // and fails only later: the quick check at open notices it.
+    std::filesystem::create_directories(storage());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dbFile().c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA page_size=1024; CREATE TABLE T (a text); BEGIN;", nullptr, nullptr, nullptr);
+        for (int i = 0; i < 300; ++i)
+            sqlite3_exec(db, "INSERT INTO T VALUES (printf('%0200d', 7))", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    auto size = std::filesystem::file_size(dbFile());
+    ASSERT_GT(size, 20u * 1024);
+    {
+        std::fstream f(dbFile(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(10 * 1024);
+        std::string zeros(1024, '\0');
+        f.write(zeros.data(), zeros.size());
+    }
+    std::vector<std::string> reports;
+    platform::events::Listener onReport([&](platform::events::Event& e) {
+        reports.push_back(static_cast<base::ReportErrorEvent&>(e).errorMessage());
+    });
+    base::Report::addEventListener(base::ReportErrorEvent::TYPE_ERROR, onReport);
+    start();
+    base::Report::removeEventListener(base::ReportErrorEvent::TYPE_ERROR, onReport);
+    EXPECT_FALSE(service->degraded());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("kept aside as VIRodudUD.db.damaged-"), std::string::npos) << reports[0];
+    // The damaged file is still there, whole, under its new name.
+    std::vector<std::filesystem::path> aside;
+    for (const auto& e : std::filesystem::directory_iterator(storage()))
+        if (e.path().filename().string().rfind("VIRodudUD.db.damaged-", 0) == 0) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(aside[0]), size);
+    // The new file has its tables: rows go in and come back.
+    auto put = startStatement(service->arcadeQueries()->insert(),
+                              platform::base::Value::object({{"userId", platform::base::Value(5)},
+                                                             {"unlockedGames", platform::base::Value("1025")}}));
+    auto get = startStatement(service->arcadeQueries()->select(),
+                              platform::base::Value::object({{"userId", platform::base::Value(5)}}));
+    ASSERT_TRUE(clock.runUntil([&] { return get->done; }));
+    EXPECT_FALSE(put->error);
+    ASSERT_FALSE(get->error);
+    EXPECT_EQ(get->rows().at(0)["unlockedGames"].asString(), "1025");
 }
 
 TEST_F(StorageFixture, LockedReadOnlyAndFullDatabasesFailClearlyAndKeepCommittedRows) {

@@ -1,7 +1,9 @@
 #include "SoundFixture.hpp"
 
 #include "platform/display/MovieClip.hpp"
+#include "platform/fs/FileSystem.hpp"
 #include "platform/library/ClassDomain.hpp"
+#include "platform/library/Loader.hpp"
 
 using namespace soundtest;
 using platform::display::MovieClip;
@@ -128,4 +130,31 @@ TEST_F(Clips, SystemSoundsKeepOneGroupPerTypeUntilDestroyed) {
     SymbolLibrary::instance().clear();  // no library holds the symbols
     EXPECT_EQ(SystemSounds::createAudioClip("GENERAL_CLICK"), nullptr);
     EXPECT_TRUE(traces.contains("AudioGeneralClick"));
+}
+
+// The shipped game-base library carries both system sounds.
+TEST_F(SoundFixture, SystemSoundsPlayTheShippedLibrarysClips) {
+    auto bytes = platform::fs::readFile(std::string(TUMLET_DATA_DIR) +
+                                        "/subApplications/game-base/device-assets/game-base-assets.alib");
+    ASSERT_TRUE(bytes);
+    auto loader = std::make_shared<platform::library::Loader>();
+    bool done = false;
+    loader->addEventListener(platform::library::Loader::COMPLETE, [&](platform::events::Event&) { done = true; });
+    loader->loadBytes(std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)));
+    ASSERT_TRUE(clock.runUntil([&] { return done; }));
+
+    auto* sys = service->systemSounds();
+    sys->playGeneralClick();
+    sys->playSuccessAudio();
+    ASSERT_EQ(channels().size(), 2u);
+    for (auto& c : channels()) EXPECT_GT(c->sound()->length(), 0);
+    auto& table = static_cast<SystemSounds*>(sys)->groups();
+    EventLog log;
+    for (auto& [type, group] : table) log.listen(*this->group(group)->assets()[0]);
+    auto clip = std::dynamic_pointer_cast<MovieClip>(this->group(table.at("SUCCESS_AUDIO"))->assets()[0]->sound());
+    ASSERT_TRUE(clip);
+    clock.runFrames(clip->totalFrames());
+    EXPECT_EQ(log.count("soundComplete"), 2);
+    EXPECT_EQ(clip->currentFrame(), clip->totalFrames() - 1);
+    loader->unloadAndStop();
 }

@@ -63,6 +63,18 @@ TEST_F(Channel, RefusalsEndAtOnceAndQueueNothing) {
     EXPECT_EQ(service->amfRequestManager().size(), 0u);
 }
 
+TEST_F(Channel, ACallOnACleanedUpObjectStillEndsOnceWithItsErrorCallback) {
+    loggedIn();
+    auto o = service->amfServiceObject();
+    o->cleanup();
+    o->makeAMFRequest("UserService.get", ok("a"), err("a"));
+    o->makeAMFRequestWithNoSession("UserService.get", ok("b"), err("b"));
+    EXPECT_TRUE(log.empty());  // later, never inside the call
+    settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:err", "b:err"}));
+    EXPECT_TRUE(wire->sent.empty());
+}
+
 TEST_F(Channel, SessionGoesFirstAndEveryReplyUpdatesIt) {
     loggedIn();
     auto o = service->amfServiceObject();

@@ -125,10 +125,16 @@ TEST_F(Login, CredentialsNeverReachEventsAndGoOnlyOverHttpsOrLoopback) {
     EXPECT_TRUE(wire->sent.empty());
     EXPECT_EQ(events, (std::vector<std::string>{"LOGIN_FAILED_EVENT"}));
 
-    for (const char* safe : {"https://api.test", "http://127.0.0.1:8080", "http://localhost", "http://[::1]:9"})
+    for (const char* safe : {"https://api.test", "http://127.0.0.1:8080", "http://localhost", "http://[::1]:9",
+                             "HTTP://LOCALHOST/gateway", "http://[0:0:0:0:0:0:0:1]/", "HTTPS://API.TEST/x"})
         EXPECT_TRUE(LoginSessionController::isSafeCredentialAddress(std::string(safe))) << safe;
+    // The host is decided as the HTTP client decides it: a user-info part
+    // before "@" never makes a remote host look local, and is refused.
     for (const char* unsafe : {"http://api.test", "http://127.0.0.1.evil.test", "http://localhost@evil.test",
-                               "ftp://127.0.0.1", "http://10.0.0.1", "https://"})
+                               "ftp://127.0.0.1", "http://10.0.0.1", "https://", "http://localhost:pw@evil.example/",
+                               "http://127.0.0.1:1@evil.example:80/", "HTTP://LOCALHOST:x@evil.example",
+                               "https://user:pw@api.test/", "http://[::1]@evil.example/", "http://[::2]/",
+                               "http://evil.example#@localhost/", "http://evil.example\\@127.0.0.1/"})
         EXPECT_FALSE(LoginSessionController::isSafeCredentialAddress(std::string(unsafe))) << unsafe;
     EXPECT_FALSE(LoginSessionController::isSafeCredentialAddress(std::nullopt));
 }

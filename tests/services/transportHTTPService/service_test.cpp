@@ -1,6 +1,7 @@
 #include "TransportKit.hpp"
 
 #include "services/transportHTTPService/events/TransportHTTPEvent.hpp"
+#include "services/transportHTTPService/serviceObject/TransportHTTPServiceObject.hpp"
 
 using namespace transportkit;
 using tr::serviceObject::TransportAMFServiceObject;
@@ -11,6 +12,12 @@ TEST_F(Transport, ServiceObjectsAreNewOnEveryReadAndShareOneConnection) {
     EXPECT_NE(a, b);
     EXPECT_NE(a->uniqueIdentifier(), b->uniqueIdentifier());
     EXPECT_NE(a->proxy(), b->proxy());
+    // Read as any service: a new HTTP RPC service object each time.
+    core::interfaces::IServiceBase& asService = *service;
+    auto r1 = asService.serviceObject(), r2 = asService.serviceObject();
+    ASSERT_TRUE(r1 && r2);
+    EXPECT_NE(r1, r2);
+    EXPECT_TRUE(std::dynamic_pointer_cast<tr::serviceObject::TransportHTTPServiceObject>(r1));
     EXPECT_EQ(tr::proxies::AMFServerProxy::connection(), wire);
     EXPECT_EQ(a->parsingType(), "DISABLE_PARSER");
     EXPECT_EQ(service->statsPrefix(), "/TransportHTTPService/");

@@ -14,6 +14,9 @@
 #include "support/AmfDissector.hpp"
 #include "utilities/pObjectLibrary/PObjectLibrary.hpp"
 #include "utilities/pObjectLibrary/amf/dadareDparkTrek/LevelInfo.hpp"
+#include "utilities/pObjectLibrary/amf/decoration/PColour.hpp"
+#include "utilities/pObjectLibrary/amf/decoration/PGiftBoxNature.hpp"
+#include "utilities/pObjectLibrary/amf/decoration/PWallpaper.hpp"
 #include "utilities/pObjectLibrary/amf/decoration/isoItem/interactiveItem/PItemHolderItem.hpp"
 #include "utilities/pObjectLibrary/amf/event/PConfigEvent.hpp"
 #include "utilities/pObjectLibrary/amf/object/decoration/PBuildableItem.hpp"
@@ -177,6 +180,7 @@ TEST_F(Library, DefaultsThatDifferFromTheCommonRule) {
         {"PUserList", "contents", Value::array()}, {"PMail", "stickers", Value::array()},
         {"PMailList", "contents", Value::array()}, {"PRoom", "contents", Value::array()},
         {"PProduct", "deluxeSalePrice", Value(NAN)}, {"PTutorialObject", "delay", Value(NAN)},
+        {"PProduct", "content", Value(nullptr)}, {"PPetWishDescriptor", "target", Value(nullptr)},
         {"PEvent", "ADDED", Value()},  // PEvent has no alias
     };
     for (const auto& c : cases) {
@@ -261,6 +265,10 @@ TEST_F(Library, RecordsWithBehaviourOfTheirOwn) {
     pol::decoration::isoItem::interactiveItem::PItemHolderItem holder;
     EXPECT_EQ(holder.getDictionaryKey(), "IPIsoItem.IPInteractiveItem.IPPetHolderItem.IPItemHolderItem");
     EXPECT_TRUE(holder.isOfType(TypeName::of<ifc::decoration::isoItem::IPIsoItem>()));
+    // plain decorations are filed under their interface's name
+    EXPECT_EQ(pol::decoration::PColour().getDictionaryKey(), "IPColour");
+    EXPECT_EQ(pol::decoration::PGiftBoxNature().getDictionaryKey(), "IPGiftBoxNature");
+    EXPECT_EQ(pol::decoration::PWallpaper().getDictionaryKey(), "IPWallpaper");
 
     // item descriptors fill from static data
     pol::staticData::modelDescriptor::PItemDescriptor item;

@@ -1,6 +1,7 @@
 #include "services/transportHTTPService/controller/LoginSessionController.hpp"
 
 #include "platform/base/Text.hpp"
+#include "platform/net/Http.hpp"
 
 #include "base/Report.hpp"
 #include "services/transportHTTPService/TransportHTTPService.hpp"
@@ -31,30 +32,25 @@ LoginSessionController::~LoginSessionController() {
     if (amf_) amf_->cleanup();
 }
 
+// Credentials go out only over https or to this machine. The host is the
+// one the HTTP client will connect to (its own URL parser decides), and an
+// address with user information is refused outright.
 bool LoginSessionController::isSafeCredentialAddress(const std::optional<std::string>& url) {
     if (!url) return false;
-    std::string l = platform::base::text::toLower(*url);
-    if (l.rfind("https://", 0) == 0) return l.size() > 8;
-    if (l.rfind("http://", 0) != 0) return false;
-    std::string rest = l.substr(7);
-    std::string host;
-    if (!rest.empty() && rest[0] == '[') {
-        auto close = rest.find(']');
-        if (close == std::string::npos) return false;
-        host = rest.substr(0, close + 1);
-    } else {
-        host = rest.substr(0, rest.find_first_of(":/?#"));
-    }
-    if (host.find('@') != std::string::npos) return false;
+    auto parts = platform::net::parseUrl(*url);
+    if (!parts || parts->hasUserInfo || parts->host.empty()) return false;
+    if (parts->scheme == "https") return true;
+    if (parts->scheme != "http") return false;
+    const std::string& host = parts->host;
     if (host == "localhost" || host == "[::1]") return true;
     // 127.0.0.0/8, written as four decimal parts.
-    int parts = 0, value = -1;
+    int parts4 = 0, value = -1;
     bool first127 = false;
     for (size_t i = 0; i <= host.size(); ++i) {
         if (i == host.size() || host[i] == '.') {
             if (value < 0 || value > 255) return false;
-            if (parts == 0) first127 = value == 127;
-            ++parts;
+            if (parts4 == 0) first127 = value == 127;
+            ++parts4;
             value = -1;
         } else if (host[i] >= '0' && host[i] <= '9') {
             value = (value < 0 ? 0 : value * 10) + (host[i] - '0');
@@ -63,7 +59,7 @@ bool LoginSessionController::isSafeCredentialAddress(const std::optional<std::st
             return false;
         }
     }
-    return parts == 4 && first127;
+    return parts4 == 4 && first127;
 }
 
 void LoginSessionController::performLogin(const std::optional<std::string>& username,

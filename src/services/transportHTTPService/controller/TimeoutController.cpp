@@ -32,7 +32,19 @@ void TimeoutController::destroy() {
 
 void TimeoutController::onEnterFrame() {
     if (!hook_ || !rootView_ || !rootView_->stage()) return;
-    if (++frames_ < TIME_OUT) return;
+    if (frames_ < TIME_OUT) ++frames_;
+    if (frames_ < TIME_OUT) return;
+    // Many requests that time out together end over several frames, at most
+    // MAX_TIME_OUTS_PER_FRAME in each, so that no frame stalls on them.
+    static uint64_t budgetFrame = ~uint64_t(0);
+    static int spent = 0;
+    uint64_t frame = EventLoop::instance().frameCount();
+    if (frame != budgetFrame) {
+        budgetFrame = frame;
+        spent = 0;
+    }
+    if (spent >= MAX_TIME_OUTS_PER_FRAME) return;
+    ++spent;
     stopAndResetTimeout();
     auto handler = onRequestTimedOut_;  // the handler may destroy this controller
     if (handler) handler();

@@ -14,6 +14,8 @@ namespace services::transportHTTPService::controller {
 class TimeoutController {
 public:
     static constexpr int TIME_OUT = 1350;
+    // Time-outs handled in one frame at most; the rest end in the next ones.
+    static constexpr int MAX_TIME_OUTS_PER_FRAME = 64;
 
     TimeoutController(platform::display::DisplayObjectContainer* rootView, std::function<void()> onRequestTimedOut);
     ~TimeoutController();

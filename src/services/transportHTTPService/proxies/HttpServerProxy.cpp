@@ -31,6 +31,7 @@ void HttpServerProxy::call(const std::string& command, const std::vector<platfor
     auto request = platform::net::HttpRequest::postForm(std::move(url), variables);
     request.timeoutMs = LOAD_TIMEOUT_MS;
     request.maxResponseBytes = MAX_REPLY_BYTES;
+    request.followRedirects = false;  // the form carries the token
     // The destructor's close() cancels the load, and a cancelled load never
     // calls back: the client cannot call into a proxy that is gone.
     loadId_ = client_->send(std::move(request),

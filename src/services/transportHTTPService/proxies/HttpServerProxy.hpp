@@ -22,7 +22,8 @@ public:
     // Loads give up after this long on their own; the service object's
     // frame time-out normally comes first.
     static constexpr double LOAD_TIMEOUT_MS = 120000;
-    static constexpr size_t MAX_REPLY_BYTES = 16 * 1024 * 1024;
+    // Parsed on the loop: bounded so that no accepted reply stalls a frame.
+    static constexpr size_t MAX_REPLY_BYTES = 512 * 1024;
 
     HttpServerProxy(std::optional<std::string> baseUrl, std::string serviceName, std::string versionNumber = "",
                     std::shared_ptr<platform::net::IHttpClient> client = nullptr);

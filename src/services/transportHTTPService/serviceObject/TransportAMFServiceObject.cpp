@@ -1,5 +1,7 @@
 #include "services/transportHTTPService/serviceObject/TransportAMFServiceObject.hpp"
 
+#include "platform/loop/EventLoop.hpp"
+
 #include "base/Report.hpp"
 #include "utilities/pObjectLibrary/interfaces/amf/transportHttpService/IPError.hpp"
 #include "services/transportHTTPService/TransportHTTPService.hpp"
@@ -56,7 +58,10 @@ void TransportAMFServiceObject::makeRequest(const std::string&, const std::strin
 void TransportAMFServiceObject::makeAMFRequest(const std::string& phpServiceAndFunction,
                                                interfaces::AMFCallback successCallback,
                                                interfaces::AMFCallback errorCallback, std::vector<Value> args) {
-    if (cleanedUp_) return;
+    if (cleanedUp_) {
+        failAfterCleanup(std::move(errorCallback));
+        return;
+    }
     if (!ServiceLinks::instance().networkAvailable()) {
         Report::ERROR(this, Report::SEV_4_ERROR(), NO_NETWORK_MESSAGE);
         StatisticsController::trackPomarlyPageClick("no-network-connection-available");
@@ -76,18 +81,32 @@ void TransportAMFServiceObject::makeAMFRequestWithNoSession(const std::string& p
                                                             interfaces::AMFCallback successCallback,
                                                             interfaces::AMFCallback errorCallback,
                                                             std::vector<Value> args) {
-    if (cleanedUp_) return;
+    if (cleanedUp_) {
+        failAfterCleanup(std::move(errorCallback));
+        return;
+    }
     queue(std::make_shared<AMFRequest>(TransportHTTPEvent::REQUEST_TYPE_AMF, phpServiceAndFunction,
                                        std::move(successCallback), std::move(errorCallback), false, std::move(args)));
 }
 
 void TransportAMFServiceObject::makeCredentialRequest(const std::string& phpServiceAndFunction,
                                                       interfaces::AMFCallback callback, std::vector<Value> args) {
-    if (cleanedUp_) return;
+    if (cleanedUp_) {
+        failAfterCleanup(std::move(callback));
+        return;
+    }
     auto r = std::make_shared<AMFRequest>(TransportHTTPEvent::REQUEST_TYPE_AMF, phpServiceAndFunction, callback,
                                           callback, false, std::move(args));
     r->setCarriesCredentials(true);
     queue(std::move(r));
+}
+
+// A call on an object that was cleaned up is never sent; it still ends, with
+// its error callback, later on the loop like any other call.
+void TransportAMFServiceObject::failAfterCleanup(interfaces::AMFCallback errorCallback) {
+    Report::TRACE_INFO(this, "(makeAMFRequest) refused: the service object was cleaned up");
+    if (!errorCallback) return;
+    platform::loop::EventLoop::instance().post([cb = std::move(errorCallback)] { cb(nullptr); });
 }
 
 void TransportAMFServiceObject::queue(std::shared_ptr<interfaces::IRequest> request) {

@@ -57,6 +57,7 @@ protected:
                     const platform::events::EventPtr& event) override;
 
 private:
+    void failAfterCleanup(interfaces::AMFCallback errorCallback);
     void queue(std::shared_ptr<interfaces::IRequest> request);
     void fail(const platform::base::Value& attachment);
 

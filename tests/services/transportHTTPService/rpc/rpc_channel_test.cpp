@@ -8,6 +8,7 @@
 
 #include "platform/net/Http.hpp"
 #include "services/transportHTTPService/TransportKit.hpp"
+#include "services/transportHTTPService/controller/TimeoutController.hpp"
 #include "services/transportHTTPService/encrypt/EncryptionHandler.hpp"
 #include "services/transportHTTPService/events/TransportHTTPEvent.hpp"
 #include "services/transportHTTPService/serviceObject/TransportHTTPServiceObject.hpp"
@@ -402,6 +403,29 @@ TEST_F(RpcChannel, TimeOutAt1350FramesEndsWithSendError) {
     EXPECT_EQ(seen[1].query, "1,Next()");
     clock.runPosted();
     EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(RpcChannel, ManyTimeOutsTogetherEndOverSeveralFrames) {
+    holdAnswers = true;
+    constexpr size_t n = 150;
+    std::vector<std::shared_ptr<TransportHTTPServiceObject>> objects;
+    for (size_t i = 0; i < n; ++i) {
+        objects.push_back(object());
+        objects.back()->makeRequest("n", "Slow()");
+    }
+    ASSERT_TRUE(clock.runUntil([&] { return server.requestCount() >= 1; }));
+    clock.runFrames(1349);
+    EXPECT_TRUE(seen.empty());
+    constexpr size_t perFrame = tr::controller::TimeoutController::MAX_TIME_OUTS_PER_FRAME;
+    for (size_t ended = perFrame; ended < n; ended += perFrame) {
+        clock.runFrames(1);
+        EXPECT_EQ(seen.size(), ended);
+    }
+    clock.runFrames(1);
+    EXPECT_EQ(seen.size(), n);
+    for (const auto& s : seen) EXPECT_EQ(s.type, "SEND_ERROR");
+    holdAnswers = false;
+    server.release();
 }
 
 TEST_F(RpcChannel, CleanupWhileInFlightIsImmediateAndSilent) {

@@ -10,7 +10,7 @@ namespace utilities::pObjectLibrary::amf::decoration {
 
 class PColour : public ::utilities::pObjectLibrary::amf::DecoratingProperty, public virtual ::utilities::pObjectLibrary::interfaces::amf::decoration::IPColour {
     TUMLET_RECORD(PColour, ::utilities::pObjectLibrary::amf::DecoratingProperty, ::utilities::pObjectLibrary::interfaces::amf::decoration::IPColour, "com.pomarly.utilities.pObjectLibrary.amf.decoration", TUMLET_MEMBERS_PColour)
-    std::string getDictionaryKey() const { return "IColour"; }
+    std::string getDictionaryKey() const { return "IPColour"; }
 };
 
 }  // namespace utilities::pObjectLibrary::amf::decoration

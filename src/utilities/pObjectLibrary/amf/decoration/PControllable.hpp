@@ -10,7 +10,7 @@ namespace utilities::pObjectLibrary::amf::decoration {
 
 class PControllable : public ::utilities::pObjectLibrary::amf::DecoratingProperty, public virtual ::utilities::pObjectLibrary::interfaces::amf::decoration::IPControllable {
     TUMLET_RECORD(PControllable, ::utilities::pObjectLibrary::amf::DecoratingProperty, ::utilities::pObjectLibrary::interfaces::amf::decoration::IPControllable, "com.pomarly.utilities.pObjectLibrary.amf.decoration", TUMLET_MEMBERS_PControllable)
-    std::string getDictionaryKey() const { return "IControllable"; }
+    std::string getDictionaryKey() const { return "IPControllable"; }
 };
 
 }  // namespace utilities::pObjectLibrary::amf::decoration

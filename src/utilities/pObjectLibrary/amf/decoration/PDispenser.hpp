@@ -10,7 +10,7 @@ namespace utilities::pObjectLibrary::amf::decoration {
 
 class PDispenser : public ::utilities::pObjectLibrary::amf::DecoratingProperty, public virtual ::utilities::pObjectLibrary::interfaces::amf::decoration::IPDispenser {
     TUMLET_RECORD(PDispenser, ::utilities::pObjectLibrary::amf::DecoratingProperty, ::utilities::pObjectLibrary::interfaces::amf::decoration::IPDispenser, "com.pomarly.utilities.pObjectLibrary.amf.decoration", TUMLET_MEMBERS_PDispenser)
-    std::string getDictionaryKey() const { return "IDispenser"; }
+    std::string getDictionaryKey() const { return "IPDispenser"; }
 };
 
 }  // namespace utilities::pObjectLibrary::amf::decoration

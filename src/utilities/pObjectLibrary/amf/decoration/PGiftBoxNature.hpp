@@ -10,7 +10,7 @@ namespace utilities::pObjectLibrary::amf::decoration {
 
 class PGiftBoxNature : public ::utilities::pObjectLibrary::amf::DecoratingProperty, public virtual ::utilities::pObjectLibrary::interfaces::amf::decoration::IPGiftBoxNature {
     TUMLET_RECORD(PGiftBoxNature, ::utilities::pObjectLibrary::amf::DecoratingProperty, ::utilities::pObjectLibrary::interfaces::amf::decoration::IPGiftBoxNature, "com.pomarly.utilities.pObjectLibrary.amf.decoration", TUMLET_MEMBERS_PGiftBoxNature)
-    std::string getDictionaryKey() const { return "IGiftBoxNature"; }
+    std::string getDictionaryKey() const { return "IPGiftBoxNature"; }
 };
 
 }  // namespace utilities::pObjectLibrary::amf::decoration

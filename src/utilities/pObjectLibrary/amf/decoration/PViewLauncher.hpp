@@ -10,7 +10,7 @@ namespace utilities::pObjectLibrary::amf::decoration {
 
 class PViewLauncher : public ::utilities::pObjectLibrary::amf::DecoratingProperty, public virtual ::utilities::pObjectLibrary::interfaces::amf::decoration::IPViewLauncher {
     TUMLET_RECORD(PViewLauncher, ::utilities::pObjectLibrary::amf::DecoratingProperty, ::utilities::pObjectLibrary::interfaces::amf::decoration::IPViewLauncher, "com.pomarly.utilities.pObjectLibrary.amf.decoration", TUMLET_MEMBERS_PViewLauncher)
-    std::string getDictionaryKey() const { return "IViewLauncher"; }
+    std::string getDictionaryKey() const { return "IPViewLauncher"; }
 };
 
 }  // namespace utilities::pObjectLibrary::amf::decoration

@@ -10,7 +10,7 @@ namespace utilities::pObjectLibrary::amf::decoration {
 
 class PWallpaper : public ::utilities::pObjectLibrary::amf::DecoratingProperty, public virtual ::utilities::pObjectLibrary::interfaces::amf::decoration::IPWallpaper {
     TUMLET_RECORD(PWallpaper, ::utilities::pObjectLibrary::amf::DecoratingProperty, ::utilities::pObjectLibrary::interfaces::amf::decoration::IPWallpaper, "com.pomarly.utilities.pObjectLibrary.amf.decoration", TUMLET_MEMBERS_PWallpaper)
-    std::string getDictionaryKey() const { return "IWallpaper"; }
+    std::string getDictionaryKey() const { return "IPWallpaper"; }
 };
 
 }  // namespace utilities::pObjectLibrary::amf::decoration
