@@ -71,7 +71,7 @@ struct LibraryDescription {
 
     const Symbol* find(const std::string& name) const;
     // Reads a description; `blobs` names the blobs that exist (null: none are checked).
-    static std::optional<LibraryDescription> parse(const base::Value& description, const AssetLibraryFile* file,
+    [[nodiscard]] static std::optional<LibraryDescription> parse(const base::Value& description, const AssetLibraryFile* file,
                                                    std::string* error);
 };
 
