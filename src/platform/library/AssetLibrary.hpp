@@ -62,6 +62,8 @@ struct LibraryDescription {
     static constexpr int MAX_FRAMES = 100000;
     static constexpr size_t MAX_SYMBOLS = 65536;
     static constexpr size_t MAX_CHILDREN = 10000;
+    // Clips and buttons inside one another, at most this deep.
+    static constexpr int MAX_DEPTH = 64;
 
     std::string name;
     std::string root;  // the symbol whose instance is the library's content, or empty
