@@ -6,6 +6,7 @@
 #include "subApplications/vozizidOru/controllers/HintController.hpp"
 #include "subApplications/vozizidOru/controllers/NodeController.hpp"
 #include "subApplications/vozizidOru/events/CollapseEvent.hpp"
+#include "subApplications/vozizidOru/events/FeedbackEvent.hpp"
 #include "support/LabHeadlessGame.hpp"
 
 namespace vo = subApplications::vozizidOru;
@@ -43,10 +44,15 @@ BENCHMARK(BM_MoveCheckAndHint)->Arg(1)->ArgName("filled")->Arg(0);
 static void BM_HeadlessTurn(benchmark::State& state) {
     uint64_t seed = 1;
     auto game = std::make_unique<labtest::HeadlessGame>(labtest::HeadlessGame::Options{seed, 1 << 30, 10.0, false});
-    long long turns = 0, cascades = 0;
+    long long turns = 0, claims = 0;
+    // Every claim step plays one "pop": claims per turn less one is the
+    // cascades per turn.
     auto listen = [&] {
         game->board().nodeController()->addEventListener(vo::controllers::NodeController::START_SWAP_FOR_FOUND_GROUP,
                                                          [&](platform::events::Event&) { ++turns; });
+        game->board().addEventListener(vo::events::FeedbackEvent::PLAY_SOUND, [&](platform::events::Event& e) {
+            if (static_cast<vo::events::FeedbackEvent&>(e).text.rfind("pop", 0) == 0) ++claims;
+        });
     };
     listen();
     for (auto _ : state) {
@@ -58,8 +64,7 @@ static void BM_HeadlessTurn(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    (void)cascades;
-    state.counters["turns"] = static_cast<double>(turns);
+    state.counters["cascades/turn"] = turns ? static_cast<double>(claims - turns) / turns : 0;
 }
 BENCHMARK(BM_HeadlessTurn);
 

@@ -22,7 +22,6 @@ int32_t& counter() {
 }  // namespace
 
 int32_t FrameworkObjectBase::objectCount() { return counter(); }
-void FrameworkObjectBase::resetCounterForTests() { counter() = 0; }
 
 FrameworkObjectBase::FrameworkObjectBase(std::string qualifiedClassName, core::interfaces::ICore* core,
                                          std::string contentName, int viewID)

@@ -49,7 +49,6 @@ public:
     int pointerListenerCount(const std::string& type) const;
 
     static int32_t objectCount();
-    static void resetCounterForTests();
 
 private:
     void forwardPointerEvent(platform::events::Event& event);

@@ -14,8 +14,6 @@ std::map<std::string, std::string>& fillers() {
 }
 }  // namespace
 
-void OnDemandServicesUtility::resetForTests() { fillers().clear(); }
-
 std::optional<std::vector<std::string>> OnDemandServicesUtility::getDependencies(
     const core::interfaces::IBase* base, const std::string&) {
     slots_.clear();

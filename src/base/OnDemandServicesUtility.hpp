@@ -22,9 +22,6 @@ public:
     const std::vector<std::string>& getContentNames() const { return contentNames_; }
     void cleanup();
 
-    // Which content object filled each accessor (one per package).
-    static void resetForTests();
-
 private:
     const platform::reflect::AccessorInfo* accessor_ = nullptr;
     std::vector<const platform::reflect::AccessorSlot*> slots_;

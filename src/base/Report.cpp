@@ -54,6 +54,4 @@ void Report::removeEventListener(const std::string& type, const platform::events
     channel().removeEventListener(type, listener);
 }
 
-void Report::resetForTests() { channelPtr().reset(); }
-
 }  // namespace base

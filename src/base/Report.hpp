@@ -96,8 +96,6 @@ public:
     // The trace prefix of a qualified class name ("statisticsService").
     static std::string packagePart(const std::string& qualifiedName);
 
-    static void resetForTests();
-
 private:
     static platform::events::EventDispatcher& channel();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/interfaces/ICore.hpp"
+#include "gameBase/communication/TransportHTTPHelper.hpp"
 #include "platform/base/Error.hpp"
 #include "services/assetLoaderService/interfaces/IAssetLoaderService.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
@@ -41,6 +42,8 @@ ServiceAggregation::ServiceAggregation(core::interfaces::ICore* core, AssetGroup
             coreRef->getInstanceByInterface<services::transportHTTPService::interfaces::ITransportHTTPService>();
     }
     if (_transportHTTPService) _amfServiceObject = _transportHTTPService->amfServiceObject();
+    // The game-state calls, made before the reward data and the configuration exist.
+    _transportHTTPHelper = std::make_shared<communication::TransportHTTPHelper>(_amfServiceObject, this);
 
     // The game area's size, worked out once: the screen on a device, the
     // fixed content size elsewhere, the longer side as the width in landscape.

@@ -92,14 +92,17 @@ protected:
     }
 };
 
-// The lab game's registry with the shipped atlases and descriptions.
+// The lab game's own media store over the shipped files: what its init
+// registers, from the same files.
 class ShippedLabAssets : public subApplications::vozizidOru::resource::Assets {
 public:
-    explicit ShippedLabAssets(const gameBase::assets::Resource& store) {
-        for (const char* atlas : {"game", "flask", "explosion", "tumlet", "molecules", "levelBoard", "UI"})
-            addTextureAtlas(atlas, store.getTextureAtlasFromMap(atlas));
-        for (auto& [name, path] : files())
-            if (auto t = text(name)) addText(name, *t);
+    explicit ShippedLabAssets(const gameBase::assets::Resource&) { init(); }
+
+protected:
+    std::optional<std::string> loadedText(const std::string& name) const override { return text(name); }
+    display::BitmapDataPtr loadedPicture(const std::string& name) const override {
+        auto it = files().find(name);
+        return it == files().end() || it->second.extension() != ".png" ? nullptr : display::BitmapData::loadImage(it->second.string());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/gpu/Mesh.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/testing/ManualClock.hpp"
 
 namespace testsupport {
 
@@ -20,7 +21,7 @@ GpuScene::GpuScene(screen::Display& display, uint32_t background)
     : layer([] { return std::make_shared<gpu::Sprite>(); }, &display) {
     layer.stage()->color = background;
     layer.start();
-    loop::EventLoop::instance().runPosted();
+    platform::testing::ManualClock::runPostedTasks();
 }
 
 display::DisplayObjectContainer& GpuScene::root() {

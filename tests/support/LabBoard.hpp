@@ -100,6 +100,14 @@ protected:
     }
 
     Node* at(int c, int r) const { return board->getNodeAt(c, r); }
+
+    // Gives the cells a colour and a kind.
+    void paint(const char* colour, std::vector<std::pair<int, int>> cells, Node::Kind kind = Node::Kind::None) {
+        for (auto [c, r] : cells) {
+            at(c, r)->setColorId(colour);
+            at(c, r)->setKind(kind, false);
+        }
+    }
     vo::controllers::NodeController& engine() const { return *board->nodeController(); }
 
     void listen() {

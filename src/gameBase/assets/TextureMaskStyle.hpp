@@ -29,7 +29,8 @@ public:
 
     explicit TextureMaskStyle(double threshold = 0.5) : threshold_(threshold) {}
     double threshold() const { return threshold_; }
-    // Written into every vertex and redrawn when assigned and different.
+    // Written into every vertex and redrawn when it differs; a value set
+    // before the style is given to a mesh is kept for it.
     void setThreshold(double value);
 
     void copyFrom(const platform::gpu::MeshStyle& other) override;

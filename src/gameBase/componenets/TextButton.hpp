@@ -6,7 +6,7 @@
 #include "gameBase/componenets/BaseButton.hpp"
 #include "platform/display/TextField.hpp"
 
-namespace services::styleService::interfaces {
+namespace services::styleService {
 class IBitmapTextField;
 }
 
@@ -49,7 +49,7 @@ private:
     platform::display::TextFormat darkFormat_{"Tahoma", 17, 0x111111};
     std::shared_ptr<platform::display::TextField> label_;
     platform::display::DisplayObjectPtr labelBitmap_;
-    std::shared_ptr<services::styleService::interfaces::IBitmapTextField> bitmapText_;
+    std::shared_ptr<services::styleService::IBitmapTextField> bitmapText_;
 };
 
 }  // namespace gameBase::componenets

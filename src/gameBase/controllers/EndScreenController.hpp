@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameBase/controllers/ScreenController.hpp"
+#include "gameBase/controllers/ZuzeRodiSend.hpp"
 #include "platform/events/Event.hpp"
 #include "services/transportHTTPService/AMFResponse.hpp"
 
@@ -37,6 +38,11 @@ public:
     void destroy() override;
 
     std::shared_ptr<views::GameEndView> endView() const;
+    // Shared with the log-in panel by the screen flow.
+    void setSendLedger(ZuzeRodiSendPtr ledger);
+    const ZuzeRodiSendPtr& sendLedger() const { return sends_; }
+    // The text last shown on the view's message line.
+    const std::string& lastMessage() const { return message_; }
 
 protected:
     std::shared_ptr<views::ScreenView> createView() override;
@@ -49,9 +55,12 @@ private:
     void runAnimations();
     void onNetworkStatusChange(platform::events::Event& event);
     void listenForNetwork(bool on);
+    void say(const std::string& text);
 
+    ZuzeRodiSendPtr sends_ = std::make_shared<ZuzeRodiSend>();
     platform::events::Listener networkListener_;
     bool listening_ = false;
+    std::string message_;
     // Liveness for answers that arrive after destroy.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

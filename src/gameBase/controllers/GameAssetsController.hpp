@@ -11,7 +11,7 @@ namespace gameBase::controllers {
 class GameAssetsController {
 public:
     using Callback = std::function<void(const IAssetLoaderObjectPtr& group)>;
-    GameAssetsController() = default;
+    GameAssetsController();
     ~GameAssetsController();
     // callback(group) once loaded, or callback(nullptr) after a severity-4 report.
     void loadAssets(Callback callback, ServiceAggregation* serviceAggregation, int gameBaseView);
@@ -27,6 +27,7 @@ private:
     IAssetLoaderObjectPtr group_;
     Callback callback_;
     platform::events::Listener loaded_, failed_;
+    bool listening_ = false;
 };
 
 }  // namespace gameBase::controllers

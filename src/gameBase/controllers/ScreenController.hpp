@@ -56,6 +56,8 @@ protected:
     virtual std::string getMainSymbolAssetName();
     // Whether the access point's screen is wider than high.
     bool isLandscape() const;
+    // The art as a container (what the views take), or null.
+    std::shared_ptr<platform::display::DisplayObjectContainer> artContainer() const;
 
     std::weak_ptr<platform::display::DisplayObjectContainer> container_;
     ServiceAggregation* serviceAggregation_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "gameBase/componenets/CredentialsVO.hpp"
 #include "gameBase/controllers/ScreenController.hpp"
+#include "gameBase/controllers/ZuzeRodiSend.hpp"
 #include "platform/events/Event.hpp"
 #include "services/transportHTTPService/AMFResponse.hpp"
 
@@ -37,9 +38,12 @@ public:
     void cleanup();
     void destroy() override;
 
-    // Whether this game's ZuzeRodi has been sent, or is being sent.
-    bool sendSucceeded() const;
-    bool sendInFlight() const;
+    // Shared with the end screen by the screen flow.
+    void setSendLedger(ZuzeRodiSendPtr ledger) { sends_ = std::move(ledger); }
+    const ZuzeRodiSendPtr& sendLedger() const { return sends_; }
+    bool isCallInProcess() const { return isCallInProcess_; }
+    // The text last shown on the panel's message line.
+    const std::string& lastMessage() const { return message_; }
 
     std::shared_ptr<views::StandAloneGameView> panelView() const;
 
@@ -55,10 +59,15 @@ private:
     void listenForLogin(bool on);
     void sendSuccess(const services::transportHTTPService::AMFResponsePtr& response);
     void sendFailure(const services::transportHTTPService::AMFResponsePtr& response);
+    void complete(bool success, services::transportHTTPService::AMFResponsePtr response, const std::string& text);
+    void refreshNetworkMark();
+    void listenForNetwork(bool on);
     void showMessage(const std::string& text);
 
+    ZuzeRodiSendPtr sends_ = std::make_shared<ZuzeRodiSend>();
     std::shared_ptr<componenets::CredentialsVO> credentials_;
     std::function<void(platform::events::Event*)> failureHandler_;
+    std::string message_;
     bool wasLoggedIn_ = false;
     bool isCallInProcess_ = false;
     bool listeningLogin_ = false;

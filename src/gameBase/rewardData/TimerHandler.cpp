@@ -45,40 +45,37 @@ CountDown::Tick CountDown::tick() {
     return t;
 }
 
-TimerHandler::TimerHandler() {
-    tickListener_ = platform::events::Listener::bind(this, &TimerHandler::onTick);
+CountDownClock::CountDownClock(int32_t defaultColor_, int32_t warningColor_, ColorHook showColor, TextHook showText)
+    : defaultColor(defaultColor_), warningColor(warningColor_), showColor_(std::move(showColor)),
+      showText_(std::move(showText)) {
+    tickListener_ = platform::events::Listener::bind(this, &CountDownClock::onTick);
     timer_.addEventListener(platform::loop::TimerEvent::TIMER, tickListener_);
 }
 
-TimerHandler::~TimerHandler() { cleanup(); }
+CountDownClock::~CountDownClock() { cleanup(); }
 
-void TimerHandler::init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
-                        std::optional<std::string> warningSoundId) {
+void CountDownClock::init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
+                          std::optional<std::string> warningSoundId) {
     if (cleaned_) return;
     state_.init(minutes, seconds, warningTime, showingMinutes, std::move(warningSoundId));
-    if (auto label = label_.lock()) label->setColor(defaultColor_);
+    showColor_(defaultColor);
     if (!timer_.running()) timer_.start();
 }
 
-void TimerHandler::resetTimer() { timer_.reset(); }
-
-void TimerHandler::startTimer() {
-    if (cleaned_) return;
-    if (!timer_.running()) timer_.start();
+void CountDownClock::startTimer() {
+    if (!cleaned_ && !timer_.running()) timer_.start();
 }
 
-void TimerHandler::stopTimer() { timer_.stop(); }
-
-void TimerHandler::cleanup() {
+void CountDownClock::cleanup() {
     cleaned_ = true;
     timer_.stop();
     timer_.removeEventListener(platform::loop::TimerEvent::TIMER, tickListener_);
 }
 
-void TimerHandler::onTick(platform::events::Event&) {
+void CountDownClock::onTick(platform::events::Event&) {
     CountDown::Tick t = state_.tick();
     if (t.warning) {
-        if (auto label = label_.lock()) label->setColor(warningColor_);
+        showColor_(warningColor);
         dispatcher::Dispatcher::getInstance()->dispatchEvent(
             std::make_shared<events::TimerHandlerEvent>(events::TimerHandlerEvent::TIME_WARNING));
     }
@@ -88,8 +85,25 @@ void TimerHandler::onTick(platform::events::Event&) {
         dispatcher::Dispatcher::getInstance()->dispatchEvent(
             std::make_shared<events::TimerHandlerEvent>(events::TimerHandlerEvent::TIME_END));
     }
-    text_ = t.text;
-    if (auto label = label_.lock()) label->setValue(RewardData::TIMER, text_);
+    showText_(t.text);
+}
+
+TimerHandler::TimerHandler()
+    : clock_(
+          0xFFFFFF, 0xE50000,
+          [this](int32_t color) {
+              if (auto label = label_.lock()) label->setColor(color);
+          },
+          [this](const std::string& text) {
+              text_ = text;
+              if (auto label = label_.lock()) label->setValue(RewardData::TIMER, text_);
+          }) {}
+
+TimerHandler::~TimerHandler() = default;
+
+void TimerHandler::init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
+                        std::optional<std::string> warningSoundId) {
+    clock_.init(minutes, seconds, warningTime, showingMinutes, std::move(warningSoundId));
 }
 
 }  // namespace gameBase::rewardData

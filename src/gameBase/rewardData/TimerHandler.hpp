@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,39 @@ public:
     static std::string format(int32_t seconds, bool showingMinutes);
 };
 
+// The ticking part of every count-down: a 1000 ms platform timer over the
+// rules, the two colours, the warning event and sound, the end. Its owner
+// says how a colour and a text are shown.
+class CountDownClock {
+public:
+    using ColorHook = std::function<void(int32_t)>;
+    using TextHook = std::function<void(const std::string&)>;
+    CountDownClock(int32_t defaultColor, int32_t warningColor, ColorHook showColor, TextHook showText);
+    ~CountDownClock();
+    CountDownClock(const CountDownClock&) = delete;
+    CountDownClock& operator=(const CountDownClock&) = delete;
+
+    void init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
+              std::optional<std::string> warningSoundId);
+    void resetTimer() { timer_.reset(); }
+    void startTimer();
+    void stopTimer() { timer_.stop(); }
+    // Stops for good.
+    void cleanup();
+    double timeLeft() const { return state_.timeLeft; }
+    int32_t defaultColor = 0xFFFFFF;
+    int32_t warningColor = 0xE50000;
+
+private:
+    void onTick(platform::events::Event&);
+    platform::loop::Timer timer_{1000};
+    platform::events::Listener tickListener_;
+    CountDown state_;
+    ColorHook showColor_;
+    TextHook showText_;
+    bool cleaned_ = false;
+};
+
 // The reward data's count-down: writes into a bound ILabelTextField under
 // the id "TIMER", white by default and 0xE50000 when warning.
 class TimerHandler : public virtual platform::base::Object, public virtual interfaces::ITimerHandler {
@@ -43,31 +77,24 @@ public:
 
     void init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
               std::optional<std::string> warningSoundId = std::nullopt) override;
-    void resetTimer() override;
-    void startTimer() override;
-    void stopTimer() override;
-    double getTime() const override { return state_.timeLeft; }
-    void setDefaultColor(int32_t color) override { defaultColor_ = color; }
-    void setWarningColor(int32_t color) override { warningColor_ = color; }
-    int32_t defaultColor() const override { return defaultColor_; }
-    int32_t warningColor() const override { return warningColor_; }
+    void resetTimer() override { clock_.resetTimer(); }
+    void startTimer() override { clock_.startTimer(); }
+    void stopTimer() override { clock_.stopTimer(); }
+    double getTime() const override { return clock_.timeLeft(); }
+    void setDefaultColor(int32_t color) override { clock_.defaultColor = color; }
+    void setWarningColor(int32_t color) override { clock_.warningColor = color; }
+    int32_t defaultColor() const override { return clock_.defaultColor; }
+    int32_t warningColor() const override { return clock_.warningColor; }
     void setLabelTextField(const std::shared_ptr<interfaces::ILabelTextField>& label) override { label_ = label; }
     std::shared_ptr<interfaces::ILabelTextField> labelTextField() const override { return label_.lock(); }
-    void cleanup() override;
+    void cleanup() override { clock_.cleanup(); }
     // The text last written.
     const std::string& timeText() const { return text_; }
 
 private:
-    void onTick(platform::events::Event&);
-
-    platform::loop::Timer timer_{1000};
-    platform::events::Listener tickListener_;
-    CountDown state_;
     std::string text_;
-    int32_t defaultColor_ = 0xFFFFFF;
-    int32_t warningColor_ = 0xE50000;
     std::weak_ptr<interfaces::ILabelTextField> label_;
-    bool cleaned_ = false;
+    CountDownClock clock_;
 };
 
 }  // namespace gameBase::rewardData

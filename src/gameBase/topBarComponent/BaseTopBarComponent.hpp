@@ -40,6 +40,12 @@ public:
                 platform::display::DisplayObjectPtr centerFill, platform::display::DisplayObjectPtr rightEdge,
                 std::vector<DataObjects::TopBarDataObjectPtr> labelArr, ServiceAggregation* serviceAggregation);
     ~SimpleLabel() override;
+    // Made, assembled and shown (the fields are made by the kind's own rule).
+    static std::shared_ptr<SimpleLabel> make(std::string name, platform::display::DisplayObjectPtr leftEdge,
+                                             platform::display::DisplayObjectPtr centerFill,
+                                             platform::display::DisplayObjectPtr rightEdge,
+                                             std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
+                                             ServiceAggregation* serviceAggregation);
 
     void updateValue(const std::string& fieldName, const std::string& value);
     // The field's text read as a number plus value ("NaN" for no number).
@@ -70,7 +76,6 @@ protected:
 class IconLabel : public SimpleLabel {
 public:
     using SimpleLabel::SimpleLabel;
-    // Builds after construction (the fields are its own kind).
     static std::shared_ptr<IconLabel> make(std::string name, platform::display::DisplayObjectPtr leftEdge,
                                            platform::display::DisplayObjectPtr centerFill,
                                            platform::display::DisplayObjectPtr rightEdge,
@@ -89,36 +94,35 @@ public:
                platform::display::DisplayObjectPtr centerFill, platform::display::DisplayObjectPtr rightEdge,
                std::vector<DataObjects::TopBarDataObjectPtr> labelArr, ServiceAggregation* serviceAggregation);
     ~TimerLabel() override;
+    static std::shared_ptr<TimerLabel> make(std::string name, platform::display::DisplayObjectPtr leftEdge,
+                                            platform::display::DisplayObjectPtr centerFill,
+                                            platform::display::DisplayObjectPtr rightEdge,
+                                            std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
+                                            ServiceAggregation* serviceAggregation);
 
     void init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
               std::optional<std::string> warningSoundId = std::nullopt) override;
-    void resetTimer() override;
-    void startTimer() override;
-    void stopTimer() override;
-    double getTime() const override { return state_.timeLeft; }
-    void setDefaultColor(int32_t color) override { defaultColor_ = color; }
-    void setWarningColor(int32_t color) override { warningColor_ = color; }
-    int32_t defaultColor() const override { return defaultColor_; }
-    int32_t warningColor() const override { return warningColor_; }
+    void resetTimer() override { clock_.resetTimer(); }
+    void startTimer() override { clock_.startTimer(); }
+    void stopTimer() override { clock_.stopTimer(); }
+    double getTime() const override { return clock_.timeLeft(); }
+    void setDefaultColor(int32_t color) override { clock_.defaultColor = color; }
+    void setWarningColor(int32_t color) override { clock_.warningColor = color; }
+    int32_t defaultColor() const override { return clock_.defaultColor; }
+    int32_t warningColor() const override { return clock_.warningColor; }
     void setLabelTextField(const std::shared_ptr<interfaces::ILabelTextField>& label) override { kept_ = label; }
     std::shared_ptr<interfaces::ILabelTextField> labelTextField() const override { return kept_.lock(); }
     void cleanup() override { destroy(); }
     void destroy() override;
 
-    void update(platform::events::Event& tick);
     void updateTimeValue(const std::string& text);
     const std::string& timeText() const { return text_; }
 
 private:
     std::string valueField() const;
-    platform::loop::Timer timer_{1000};
-    platform::events::Listener tickListener_;
-    rewardData::CountDown state_;
     std::string text_;
-    int32_t defaultColor_ = 0x000000;
-    int32_t warningColor_ = 0xCD0000;
     std::weak_ptr<interfaces::ILabelTextField> kept_;
-    bool destroyed_ = false;
+    rewardData::CountDownClock clock_;
 };
 
 // A two-frame toggle: frame 1 sound on, frame 2 off.

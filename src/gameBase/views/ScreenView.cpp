@@ -129,12 +129,22 @@ void ScreenView::alignToScreen(DisplayObject* object, const std::string& vertica
     double s = _scale > 0 ? _scale : 1;
     double originalWidth = _originalWidth > 0 ? _originalWidth
                                               : (_screenAsset ? _screenAsset->getBounds(_screenAsset.get()).width : 0);
+    // An object drawn around its own origin (a note registered at its
+    // bottom centre, say) is placed by what it shows: its bounds' offset
+    // from its origin is taken off again, so an object registered at its
+    // top-left corner lands exactly where the rules put it.
+    auto* space = object->parent() ? static_cast<DisplayObject*>(object->parent()) : object;
+    auto bounds = object->getBounds(space);
+    double offsetX = object->parent() ? bounds.x - object->x() : 0;
+    double offsetY = object->parent() ? bounds.y - object->y() : 0;
     double left = horizontal == Constants::LEFT ? object->x() : 0;
     double top = vertical == Constants::TOP ? object->y() : 0;
-    double margin = horizontal == Constants::RIGHT ? originalWidth - (object->x() + object->width()) : 0;
+    double margin = horizontal == Constants::RIGHT ? originalWidth - (bounds.x + bounds.width) : 0;
     double right = _width / s - margin;
     double bottom = _height / s - top;
     utils::AlignmentUtil::alignToScreen(object, vertical, horizontal, left, top, right, bottom);
+    if (horizontal == Constants::RIGHT || horizontal == Constants::CENTER) object->setX(object->x() - offsetX);
+    if (vertical == Constants::BOTTOM || vertical == Constants::CENTER) object->setY(object->y() - offsetY);
 }
 
 // --- buttons ---------------------------------------------------------------

@@ -15,7 +15,7 @@ public:
     TextureAtlas(TexturePtr texture, const std::string& atlasXml = "");
     // False (with a reason) when the XML cannot be read; regions read before
     // the failure stay.
-    bool parse(const std::string& atlasXml, std::string* error = nullptr);
+    [[nodiscard]] bool parse(const std::string& atlasXml, std::string* error = nullptr);
 
     TexturePtr getTexture(const std::string& name) const;
     // Textures whose names begin with the prefix, in ascending name order.

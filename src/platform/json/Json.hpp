@@ -15,11 +15,11 @@ constexpr int MAX_DEPTH = 512;
 
 // The value of a JSON text; null after a trace when the text is not valid
 // JSON. Never throws.
-base::Value parse(std::string_view text);
+[[nodiscard]] base::Value parse(std::string_view text);
 
 // The value, or nullopt when the text is not valid JSON (*error says why).
 // No trace. Lets callers tell the text "null" from an invalid one.
-std::optional<base::Value> tryParse(std::string_view text, std::string* error = nullptr);
+[[nodiscard]] std::optional<base::Value> tryParse(std::string_view text, std::string* error = nullptr);
 
 // Writes a value as JSON text, members in their order. Undefined members
 // and functions are left out (null inside arrays); NaN and infinities are

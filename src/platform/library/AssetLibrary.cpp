@@ -1,5 +1,6 @@
 #include "platform/library/AssetLibrary.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -280,25 +281,37 @@ void checkReferences(const Desc& d) {
         if (it == byName.end() || it->second->type != Desc::SymbolType::Clip)
             throw Bad{"the root \"" + d.root + "\" is no clip symbol"};
     }
-    // Depth-first search for a cycle through children and button states.
+    // Depth-first search for a cycle through children and button states,
+    // measuring how deep each symbol nests (the recursion stays within the
+    // limit, since a deeper path is refused as soon as it is seen).
     enum Mark { White, Grey, Black };
     std::map<std::string, Mark> mark;
-    std::function<void(const Desc::Symbol&)> visit = [&](const Desc::Symbol& s) {
+    std::map<std::string, int> height;
+    auto tooDeep = [&](const Desc::Symbol& s) {
+        return Bad{where(s.name) + " is nested deeper than " + std::to_string(Desc::MAX_DEPTH) + " levels"};
+    };
+    std::function<int(const Desc::Symbol&, int)> visit = [&](const Desc::Symbol& s, int depth) -> int {
+        if (depth > Desc::MAX_DEPTH) throw tooDeep(s);
         mark[s.name] = Grey;
+        int tallest = 0;
         auto edge = [&](const std::string& to) {
             if (to.empty()) return;
             Mark m = mark[to];
             if (m == Grey) throw Bad{where(s.name) + " contains itself through \"" + to + "\""};
-            if (m == White) visit(*byName[to]);
+            int h = m == White ? visit(*byName[to], depth + 1) : height[to];
+            tallest = std::max(tallest, h + 1);
         };
         for (auto& c : s.children)
             if (c.kind == Desc::Child::Kind::Symbol) edge(c.symbol);
         if (s.type == Desc::SymbolType::Button)
             for (auto* state : {&s.up, &s.over, &s.down, &s.hit}) edge(*state);
+        if (depth + tallest > Desc::MAX_DEPTH) throw tooDeep(s);
         mark[s.name] = Black;
+        height[s.name] = tallest;
+        return tallest;
     };
     for (auto& s : d.symbols)
-        if (mark[s.name] == White) visit(s);
+        if (mark[s.name] == White) visit(s, 0);
 }
 
 std::atomic<uint64_t> nextSerial{1};

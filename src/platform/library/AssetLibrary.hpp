@@ -62,6 +62,8 @@ struct LibraryDescription {
     static constexpr int MAX_FRAMES = 100000;
     static constexpr size_t MAX_SYMBOLS = 65536;
     static constexpr size_t MAX_CHILDREN = 10000;
+    // Clips and buttons inside one another, at most this deep.
+    static constexpr int MAX_DEPTH = 64;
 
     std::string name;
     std::string root;  // the symbol whose instance is the library's content, or empty
@@ -69,7 +71,7 @@ struct LibraryDescription {
 
     const Symbol* find(const std::string& name) const;
     // Reads a description; `blobs` names the blobs that exist (null: none are checked).
-    static std::optional<LibraryDescription> parse(const base::Value& description, const AssetLibraryFile* file,
+    [[nodiscard]] static std::optional<LibraryDescription> parse(const base::Value& description, const AssetLibraryFile* file,
                                                    std::string* error);
 };
 

@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+namespace platform::testing {
+class ManualClock;
+}
+
 namespace platform::loop {
 
 // The rate that frame counts and animations are written for.
@@ -29,8 +33,9 @@ constexpr int FRAME_PHASE_COUNT = 6;
 // executes frames, timers and posted completions in turn; only post() may be
 // called from other threads.
 //
-// The loop runs either on the real clock (run()) or on a manual clock for
-// tests (advance(), runFrames()), where time moves only when told to.
+// The loop runs either on the real clock (run()) or, in tests, on the
+// manual clock of platform::testing::ManualClock, where time moves only
+// when told to.
 class EventLoop {
 public:
     static EventLoop& instance();
@@ -60,7 +65,10 @@ public:
     void quit();  // thread-safe
     bool running() const { return running_; }
 
-    // Manual clock (tests) -------------------------------------------------
+private:
+    // Stepping by hand belongs to the test clock alone
+    // (platform::testing::ManualClock), so no production code can move time.
+    friend class ::platform::testing::ManualClock;
     // Moves time forward by ms, running due timers at their due times,
     // frames at each frame boundary and posted tasks as they come.
     void advance(double ms);
@@ -74,7 +82,6 @@ public:
     // Clears timers, hooks and queued tasks; time and frame count back to 0.
     void reset();
 
-private:
     EventLoop();
     void runFrame(double seconds);
     void fireDueTimers();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::render {
@@ -109,9 +110,63 @@ SDL_Texture* SdlRenderer::textureFor(const draw::BitmapDataPtr& bd) {
     return c.texture;
 }
 
+// A quad whose corners are axis-aligned (in any order) with texture
+// coordinates linear along each axis, cut to the target: the result's
+// corners are 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right, as
+// the quads of the scene are indexed. False for any other shape.
+bool SdlRenderer::clipAxisAlignedQuad(const Vertex* in, Vertex* out) const {
+    float x0 = in[0].x, x1 = in[0].x, y0 = in[0].y, y1 = in[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, in[i].x), x1 = std::max(x1, in[i].x);
+        y0 = std::min(y0, in[i].y), y1 = std::max(y1, in[i].y);
+    }
+    const Vertex* corner[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool left = in[i].x == x0, top = in[i].y == y0;
+        if (!left && in[i].x != x1) return false;
+        if (!top && in[i].y != y1) return false;
+        int k = (left ? 0 : 1) + (top ? 0 : 2);
+        if (corner[k]) return false;
+        corner[k] = &in[i];
+    }
+    if (x1 <= x0 || y1 <= y0) return false;
+    // Same colour everywhere and texture coordinates along the axes only.
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&corner[i]->r, &corner[0]->r, 4) != 0) return false;
+    if (corner[0]->u != corner[2]->u || corner[1]->u != corner[3]->u || corner[0]->v != corner[1]->v ||
+        corner[2]->v != corner[3]->v)
+        return false;
+    float W = float(width()), H = float(height());
+    if (x0 >= 0 && y0 >= 0 && x1 <= W && y1 <= H) return false;  // inside: nothing to cut
+    float cx0 = std::clamp(x0, 0.f, W), cx1 = std::clamp(x1, 0.f, W), cy0 = std::clamp(y0, 0.f, H),
+          cy1 = std::clamp(y1, 0.f, H);
+    auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+    float u0 = lerp(corner[0]->u, corner[1]->u, (cx0 - x0) / (x1 - x0));
+    float u1 = lerp(corner[0]->u, corner[1]->u, (cx1 - x0) / (x1 - x0));
+    float v0 = lerp(corner[0]->v, corner[2]->v, (cy0 - y0) / (y1 - y0));
+    float v1 = lerp(corner[0]->v, corner[2]->v, (cy1 - y0) / (y1 - y0));
+    for (int k = 0; k < 4; ++k) {
+        out[k] = *corner[0];
+        bool right = k & 1, bottom = k & 2;
+        out[k].x = right ? cx1 : cx0;
+        out[k].y = bottom ? cy1 : cy0;
+        out[k].u = right ? u1 : u0;
+        out[k].v = bottom ? v1 : v0;
+    }
+    return true;
+}
+
 void SdlRenderer::drawTriangles(const draw::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, bool smoothing) {
     if (vertexCount <= 0 || indexCount < 3) return;
+    // SDL's software rasterizer can crash on a large textured quad that
+    // crosses the target's edge: an axis-aligned quad is cut to the target
+    // first, its texture coordinates with it.
+    Vertex clipped[4];
+    if (surface_ && vertexCount == 4 && clipAxisAlignedQuad(vertices, clipped)) {
+        vertices = clipped;
+        if (clipped[0].x >= clipped[3].x || clipped[0].y >= clipped[3].y) return;  // wholly outside
+    }
     SDL_Texture* tex = nullptr;
     if (texture) {
         tex = textureFor(texture);

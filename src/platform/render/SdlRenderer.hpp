@@ -36,6 +36,8 @@ public:
     const char* name() const override { return name_.c_str(); }
 
 private:
+    // An axis-aligned quad cut to the target (false for any other shape).
+    bool clipAxisAlignedQuad(const Vertex* in, Vertex* out) const;
     SdlRenderer() = default;
     SDL_Texture* textureFor(const draw::BitmapDataPtr& bd);
     // Consecutive triangles of one texture go to SDL in one call.

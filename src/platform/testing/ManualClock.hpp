@@ -22,6 +22,9 @@ public:
     void advance(double ms) { loop::EventLoop::instance().advance(ms); }
     void runFrames(int n) { loop::EventLoop::instance().runFrames(n); }
     size_t runPosted() { return loop::EventLoop::instance().runPosted(); }
+    // Runs the tasks posted so far without a clock of one's own (a helper
+    // that shares the test's clock).
+    static size_t runPostedTasks() { return loop::EventLoop::instance().runPosted(); }
     double now() const { return loop::EventLoop::instance().now(); }
     uint64_t frameCount() const { return loop::EventLoop::instance().frameCount(); }
 

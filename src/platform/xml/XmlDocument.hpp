@@ -83,7 +83,7 @@ public:
     static constexpr int MAX_DEPTH = 512;
 
     // Null when the text is not well-formed; *error then says why.
-    static std::unique_ptr<XmlDocument> parse(std::string_view text, std::string* error = nullptr);
+    [[nodiscard]] static std::unique_ptr<XmlDocument> parse(std::string_view text, std::string* error = nullptr);
 
     // The one top-level element, or a null node when the text had none.
     XmlNode root() const { return root_; }

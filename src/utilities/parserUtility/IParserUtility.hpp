@@ -13,7 +13,7 @@ class IParserUtility : public virtual core::interfaces::IUtilityBase {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.utilities.parserUtility::IParserUtility";
 
-    virtual platform::base::Value parse(const std::string& type, const std::string& srcString) = 0;
+    [[nodiscard]] virtual platform::base::Value parse(const std::string& type, const std::string& srcString) = 0;
     virtual void setWatchDogs(const platform::base::Value& watchDogs) = 0;
     virtual platform::draw::Point getSubTextureNameToPoint(const std::string& name) const = 0;
     virtual std::string XML_PARSER() const = 0;

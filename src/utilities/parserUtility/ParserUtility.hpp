@@ -31,7 +31,7 @@ public:
     ParserUtility();
 
     // A hampster text with an error throws its HampsterParseError.
-    platform::base::Value parse(const std::string& type, const std::string& srcString) override;
+    [[nodiscard]] platform::base::Value parse(const std::string& type, const std::string& srcString) override;
     void setWatchDogs(const platform::base::Value& watchDogs) override;
     platform::draw::Point getSubTextureNameToPoint(const std::string& name) const override;
     std::string XML_PARSER() const override { return XML_PARSER_TYPE; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/SimpleButton.hpp"
@@ -190,6 +192,19 @@ TEST(AssetLibrary, LoaderDecodesPicturesAndLibrariesLater) {
     loader->removeEventListener(Loader::COMPLETE, onComplete);
 }
 
+// Clips C0 ⊃ C1 ⊃ … ⊃ Cn-1, listed from the top or from the middle.
+std::string deepChain(int n, bool fromTheMiddle) {
+    std::vector<std::string> symbols;
+    for (int i = 0; i < n; ++i) {
+        std::string children = i + 1 < n ? R"(, "children": [{"symbol": "C)" + std::to_string(i + 1) + R"("}])" : "";
+        symbols.push_back(R"({"name": "C)" + std::to_string(i) + R"(", "type": "clip")" + children + "}");
+    }
+    if (fromTheMiddle) std::rotate(symbols.begin(), symbols.begin() + n / 2, symbols.end());
+    std::string out = R"({"symbols": [)";
+    for (size_t i = 0; i < symbols.size(); ++i) out += (i ? "," : "") + symbols[i];
+    return out + "]}";
+}
+
 // Broken files: a clear message, never a crash, nothing installed.
 TEST(AssetLibrary, BrokenFilesGiveClearErrors) {
     auto good = alibBytes(R"({"symbols": [{"name": "A", "type": "bitmap", "blob": "a.png"}]})",
@@ -237,6 +252,8 @@ TEST(AssetLibrary, BrokenFilesGiveClearErrors) {
         {"self button", described(R"({"symbols": [
             {"name": "B", "type": "button", "up": "C"},
             {"name": "C", "type": "clip", "children": [{"symbol": "B"}]}]})"), "contains itself"},
+        {"too deep", described(deepChain(70, false)), "nested deeper than 64"},
+        {"too deep, listed from the middle", described(deepChain(70, true)), "nested deeper than 64"},
         {"twice", described(R"({"symbols": [{"name": "C", "type": "clip"}, {"name": "C", "type": "clip"}]})"),
          "defined twice"},
         {"two sounds on a frame", described(R"({"symbols": [{"name": "S", "type": "sound", "blob": "s.wav"},

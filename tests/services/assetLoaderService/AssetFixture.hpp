@@ -22,10 +22,10 @@
 #include "services/localStorageService/LocalStorageService.hpp"
 #include "services/localStorageService/ServiceUtilityAccessor.hpp"
 #include "services/registryService/constant/SettingConstants.hpp"
-#include "services/registryService/controller/SettingsController.hpp"
 #include "services/statisticsService/IStatisticsService.hpp"
 #include "support/EventBus.hpp"
 #include "support/FakeDeviceDataService.hpp"
+#include "support/SeededRegistry.hpp"
 #include "support/TempDir.hpp"
 
 namespace assettest {
@@ -43,16 +43,7 @@ public:
     bool landscape = true;
 };
 
-// Settings from a table the test writes.
-class TestRegistry : public serviceBase::ServiceBase,
-                     public virtual services::registryService::interfaces::IRegistryService {
-public:
-    TestRegistry() : ServiceBase("com.pomarly.tests.assets::TestRegistry") {}
-    const services::registryService::interfaces::ISettingsConstants& setting() const override { return constants; }
-    void set(const char* key, std::string value) { controller.tableForTests()[key] = std::move(value); }
-    services::registryService::controller::SettingsController controller{nullptr, [] {}};
-    services::registryService::constant::SettingConstants constants{&controller};
-};
+using TestRegistry = testsupport::SeededRegistry;
 
 class RecordingStatistics : public serviceBase::ServiceBase,
                             public virtual services::statisticsService::IStatisticsService {

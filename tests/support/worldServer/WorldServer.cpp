@@ -5,6 +5,7 @@
 
 #include "platform/amf/Amf.hpp"
 #include "platform/amf/ClassAliasRegistry.hpp"
+#include "platform/reflect/Reflectable.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PError.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PSession.hpp"
@@ -97,6 +98,12 @@ std::vector<std::string> WorldServer::methods() const {
     return m;
 }
 
+int32_t WorldServer::zuzeRodiOf(const std::string& userName) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = accounts_.find(userName);
+    return it == accounts_.end() ? 0 : it->second.zuzeRodi;
+}
+
 size_t WorldServer::liveSessions() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return sessions_.size();
@@ -183,7 +190,15 @@ Value WorldServer::answer(const Call& call, bool& fault) {
             account.zuzeRodi += amount;
             reply.set("result", Value::object({{"status", true}, {"zuzeRodi", account.zuzeRodi}}));
         } else {
-            reply.set("result", arg(1));  // the game state comes back
+            // The game state comes back; an unload credits its ZuzeRodi.
+            if (m == "VozizidOruService.unload") {
+                Value state = arg(1);
+                Value earned;
+                if (auto r = state.asRefOf<platform::reflect::Reflectable>()) earned = r->getProperty("zuzeRodi");
+                else if (state.isObject()) earned = state.asObject()->get("zuzeRodi");
+                accounts_[acc->userName].zuzeRodi += earned.toInt32();
+            }
+            reply.set("result", arg(1));
         }
         return reply;
     }

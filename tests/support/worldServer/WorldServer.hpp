@@ -70,6 +70,8 @@ public:
     std::vector<Call> calls() const;
     size_t callCount() const;
     std::vector<std::string> methods() const;
+    // The account's ZuzeRodi (an unload of a game state credits its zuzeRodi).
+    int32_t zuzeRodiOf(const std::string& userName) const;
     // Sessions handed out and still valid.
     size_t liveSessions() const;
 

@@ -207,31 +207,22 @@ def _library_views(ctx, y, libs):
     base, game = libs
     _title(ctx, "Game-base library: end screens, log-in panel, skins; lab library: start menu, instructions", 20, y + 20)
     y += 34
-    shots = [(base, "GameEndScreenWeb", 800, 500, 0.5, 12), (base, "GameEndScreenMobile", 800, 600, 0.5, 12),
-             (base, "standAlonePanelLandscape", 800, 500, 0.5, 1)]
-    x = 20
-    for lib, name, w, h, k, frame in shots:
-        ctx.save()
-        ctx.translate(x, y)
-        ctx.scale(k, k)
-        ctx.rectangle(0, 0, w, h)
-        ctx.clip()
-        libraries.render(lib, ctx, name, 1)
-        ctx.restore()
-        x += w * k + 12
-    y += 312
-    x = 20
-    for lib, name, w, h, k in ((game, "splash", 800, 600, 0.5), (game, "instructions", 800, 600, 0.5),
-                               (base, "standAlonePanePortrait", 600, 800, 0.375)):
-        ctx.save()
-        ctx.translate(x, y)
-        ctx.scale(k, k)
-        ctx.rectangle(0, 0, w, h)
-        ctx.clip()
-        libraries.render(lib, ctx, name, 1)
-        ctx.restore()
-        x += w * k + 12
-    y += 312
+    rows = [[(base, "GameEndScreenWeb", 800, 500, 0.5), (base, "GameEndScreenMobile", 800, 600, 0.5),
+             (base, "standAlonePanelLandscape", 800, 500, 0.5)],
+            [(game, "splash", 800, 600, 0.5), (game, "instructions", 800, 600, 0.5),
+             (base, "standAlonePanePortrait", 600, 800, 0.375)]]
+    for row in rows:
+        x = 20
+        for lib, name, w, h, k in row:
+            ctx.save()
+            ctx.translate(x, y)
+            ctx.scale(k, k)
+            ctx.rectangle(0, 0, w, h)
+            ctx.clip()
+            libraries.render(lib, ctx, name, 1)
+            ctx.restore()
+            x += w * k + 12
+        y += 312
     x = 20
     skins = ["YellowBtnUpState", "YellowBtnDownState", "BlueBtnUpState", "BlueBtnDownState", "CloseButtonUpState",
              "CloseButtonOverState", "CloseButtonDownState", "CloseButtonDisabledState", "PreviousButtonUpState",

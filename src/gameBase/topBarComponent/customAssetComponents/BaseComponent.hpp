@@ -136,27 +136,21 @@ public:
     ~TimerDisplay() override;
     void init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
               std::optional<std::string> warningSoundId = std::nullopt) override;
-    void resetTimer() override;
-    void startTimer() override;
-    void stopTimer() override;
-    double getTime() const override { return state_.timeLeft; }
-    void setDefaultColor(int32_t color) override { defaultColor_ = color; }
-    void setWarningColor(int32_t color) override { warningColor_ = color; }
-    int32_t defaultColor() const override { return defaultColor_; }
-    int32_t warningColor() const override { return warningColor_; }
+    void resetTimer() override { clock_.resetTimer(); }
+    void startTimer() override { clock_.startTimer(); }
+    void stopTimer() override { clock_.stopTimer(); }
+    double getTime() const override { return clock_.timeLeft(); }
+    void setDefaultColor(int32_t color) override { clock_.defaultColor = color; }
+    void setWarningColor(int32_t color) override { clock_.warningColor = color; }
+    int32_t defaultColor() const override { return clock_.defaultColor; }
+    int32_t warningColor() const override { return clock_.warningColor; }
     void setLabelTextField(const std::shared_ptr<interfaces::ILabelTextField>& label) override { kept_ = label; }
     std::shared_ptr<interfaces::ILabelTextField> labelTextField() const override { return kept_.lock(); }
     void cleanup() override;
 
 private:
-    void onTick(platform::events::Event&);
-    platform::loop::Timer timer_{1000};
-    platform::events::Listener tickListener_;
-    rewardData::CountDown state_;
-    int32_t defaultColor_ = 0xFFFFFF;
-    int32_t warningColor_ = 0xCD0000;
     std::weak_ptr<interfaces::ILabelTextField> kept_;
-    bool cleaned_ = false;
+    rewardData::CountDownClock clock_;
 };
 
 // The circular close button.

@@ -137,6 +137,8 @@ public:
 private:
     void onFetched(const FetchResult& r);
     void rejected(const FetchResult& r);
+    // The start, the request's byte counts, the text and the ending.
+    void deliver(const std::string& text, const FetchResult& r);
 };
 
 // Answers of server scripts: never cached, never conditional.

@@ -15,18 +15,18 @@ namespace lib = platform::library;
 
 namespace {
 
-// Sends every clip below `container` to its first frame and stops it, depth
-// first; enters a clip's children only while fewer than `limit` were stopped.
-void stopClipsBelow(display::DisplayObjectContainer& container, int& counter, int limit) {
-    for (auto& child : container.children()) {
-        auto clip = std::dynamic_pointer_cast<display::MovieClip>(child);
-        if (clip) {
-            clip->gotoAndStop(1);
-            ++counter;
-        }
-        auto nested = std::dynamic_pointer_cast<display::DisplayObjectContainer>(child);
-        if (nested && counter < limit) stopClipsBelow(*nested, counter, limit);
+// Sends `object` to its first frame and stops it when it is a clip, then,
+// depth first, the clips below it; enters a container only while fewer than
+// `limit` clips were stopped.
+void stopClipsFrom(const display::DisplayObjectPtr& object, int& counter, int limit) {
+    if (auto clip = std::dynamic_pointer_cast<display::MovieClip>(object)) {
+        clip->gotoAndStop(1);
+        ++counter;
     }
+    auto container = std::dynamic_pointer_cast<display::DisplayObjectContainer>(object);
+    if (!container || counter >= limit) return;
+    auto children = container->children();  // stopping a clip may change what it shows
+    for (auto& child : children) stopClipsFrom(child, counter, limit);
 }
 
 }  // namespace
@@ -155,14 +155,10 @@ void BinaryLoader::contentReady() {
     bool audioHadClips = AssetLoaderService::stopSoundAssets(loader.get(), "audio");
     if (ifStopClips_) {
         if (auto root = std::dynamic_pointer_cast<display::MovieClip>(loader->content())) {
-            for (auto& child : root->children()) {
-                int counter = 0;
-                if (auto clip = std::dynamic_pointer_cast<display::MovieClip>(child)) {
-                    clip->gotoAndStop(1);
-                    ++counter;
-                }
-                auto nested = std::dynamic_pointer_cast<display::DisplayObjectContainer>(child);
-                if (nested && counter < MAX_RECURSIONS) stopClipsBelow(*nested, counter, MAX_RECURSIONS);
+            auto children = root->children();
+            for (auto& child : children) {
+                int counter = 0;  // counted afresh for each child of the root
+                stopClipsFrom(child, counter, MAX_RECURSIONS);
             }
             if (audioHadClips) platform::sound::stopAllSounds();
         }

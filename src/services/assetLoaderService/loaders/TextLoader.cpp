@@ -37,15 +37,18 @@ void TextLoader::onFetched(const FetchResult& r) {
     if (!file_) return;
     if (r.ioError) Report::TRACE_INFO(file_, "file failed to load" + r.errorText);
     if (!r.ioError && r.status == 200 && !r.body.empty() && !containsErrorPage(r.body)) {
-        file_->setLoadedFile(Value(r.body));
         if (cacheLocally_) saveCopy(Value(r.body));
-        startIfNeeded(double(r.body.size()));
-        file_->setBytesLoaded(double(r.body.size()));
-        file_->setBytesTotal(double(r.body.size()));
-        file_->fileLoaded();
-        return;
+        return deliver(r.body, r);
     }
     rejected(r);
+}
+
+void TextLoader::deliver(const std::string& text, const FetchResult& r) {
+    startIfNeeded(double(r.body.size()));
+    file_->setBytesLoaded(double(r.body.size()));
+    file_->setBytesTotal(double(r.body.size()));
+    file_->setLoadedFile(Value(text));
+    file_->fileLoaded();
 }
 
 // Not modified, an error status, an error page, nothing or no answer: the
@@ -53,11 +56,7 @@ void TextLoader::onFetched(const FetchResult& r) {
 void TextLoader::rejected(const FetchResult& r) {
     auto copy = cacheLocally_ ? copyText() : std::nullopt;
     if (!copy) return requestError();
-    startIfNeeded(double(r.body.size()));
-    file_->setBytesLoaded(double(r.body.size()));
-    file_->setBytesTotal(double(r.body.size()));
-    file_->setLoadedFile(Value(*copy));
-    file_->fileLoaded();
+    deliver(*copy, r);
 }
 
 // PHP -----------------------------------------------------------------------

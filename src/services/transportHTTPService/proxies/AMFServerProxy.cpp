@@ -4,6 +4,7 @@
 
 #include "base/Report.hpp"
 #include "platform/amf/RemotingConnection.hpp"
+#include "platform/amf/UnavailableConnection.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "services/transportHTTPService/AMFResponse.hpp"
 #include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
@@ -16,33 +17,6 @@ using base::Report;
 using platform::amf::NetConnection;
 using platform::amf::NetStatusEvent;
 using platform::base::Value;
-
-namespace {
-
-// Stands in while no remoting connection can be made: every call fails.
-class UnavailableConnection : public NetConnection {
-public:
-    void connect(const std::optional<std::string>& uri) override { uri_ = uri; }
-    void close() override { uri_.reset(); }
-    bool connected() const override { return uri_.has_value(); }
-    std::optional<std::string> uri() const override { return uri_; }
-    uint64_t call(const std::string&, platform::amf::Responder, const std::vector<Value>&) override {
-        uint64_t id = ++next_;
-        std::weak_ptr<NetConnection> self = sharedAs<NetConnection>();
-        platform::loop::EventLoop::instance().post([self, id] {
-            if (auto s = self.lock())
-                s->dispatchEvent(NetStatusEvent::make(CALL_FAILED, "No remoting connection", id));
-        });
-        return id;
-    }
-    void forget(uint64_t) override {}
-
-private:
-    std::optional<std::string> uri_;
-    uint64_t next_ = 0;
-};
-
-}  // namespace
 
 struct AMFServerProxy::Channel {
     platform::amf::NetConnectionPtr connection;
@@ -73,7 +47,7 @@ AMFServerProxy::AMFServerProxy(std::optional<std::string> baseUrl, std::string s
     if (!c.connection) {
         if (c.factory) c.connection = c.factory();
         else c.connection = std::make_shared<platform::amf::RemotingConnection>();
-        if (!c.connection) c.connection = std::make_shared<UnavailableConnection>();
+        if (!c.connection) c.connection = std::make_shared<platform::amf::UnavailableConnection>();
         c.connection->addEventListener(NetStatusEvent::NET_STATUS, c.statusListener);
         invokeNetConnectionURI();
     }

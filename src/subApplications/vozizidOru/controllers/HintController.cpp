@@ -2,6 +2,8 @@
 
 #include "subApplications/vozizidOru/gameObjects/Node.hpp"
 
+#include <algorithm>
+
 namespace subApplications::vozizidOru::controllers {
 
 using gameObjects::Node;
@@ -51,9 +53,8 @@ Node* HintController::match(const Pattern& pattern, Node* start, bool horizontal
 }
 
 namespace {
-// Grid position of a board cell: one column of margin on the left, one row
-// above, four to the right and below for the longest walk.
-constexpr int gridAt(int column, int row) { return (row + 1) * 16 + (column + 1); }
+uint64_t shifted(uint64_t mask, int offset) { return offset >= 0 ? mask >> offset : mask << -offset; }
+int lowest(uint64_t m) { return __builtin_ctzll(m); }
 }  // namespace
 
 const std::vector<HintController::Laid>& HintController::laid(int set) {
@@ -61,13 +62,29 @@ const std::vector<HintController::Laid>& HintController::laid(int set) {
         std::vector<Laid> out;
         for (const auto& p : patterns)
             for (bool horizontal : {true, false}) {
-                Laid l{p.length, p.pointing, {}};
+                Laid l{p.length, p.pointing, {}, 0};
                 int k = 0;
                 for (size_t i = 0; i < p.shifts.size(); ++i) {
                     const int along = static_cast<int>(i), shift = p.shifts[i];
                     if (shift == GAP) continue;
-                    const int c = horizontal ? along : shift, r = horizontal ? shift : along;
-                    l.offsets[k++] = r * STRIDE + c;
+                    const int dc = horizontal ? along : shift, dr = horizontal ? shift : along;
+                    l.offsets[k++] = dr * 8 + dc;
+                }
+                // The walk and every taken atom must stay on the board.
+                for (int cell = 0; cell < 64; ++cell) {
+                    const int c = cell % 8, r = cell / 8;
+                    bool on = true;
+                    for (size_t i = 0; i < p.shifts.size() && on; ++i) {
+                        const int along = static_cast<int>(i);
+                        const int wc = horizontal ? c + along : c, wr = horizontal ? r : r + along;
+                        on = wc >= 0 && wc < 8 && wr >= 0 && wr < 8;
+                        const int shift = p.shifts[i];
+                        if (on && shift != GAP && shift != 0) {
+                            const int tc = horizontal ? wc : wc + shift, tr = horizontal ? wr + shift : wr;
+                            on = tc >= 0 && tc < 8 && tr >= 0 && tr < 8;
+                        }
+                    }
+                    if (on) l.starts |= uint64_t{1} << cell;
                 }
                 out.push_back(l);
             }
@@ -79,66 +96,94 @@ const std::vector<HintController::Laid>& HintController::laid(int set) {
     return set == 5 ? fives : set == 4 ? fours : threes;
 }
 
-void HintController::read(const std::vector<Node*>& nodes, Grid& grid) {
-    for (int i = 0; i < GRID; ++i) {
-        grid.colour[i] = static_cast<int16_t>(1000 + i);
-        grid.special[i] = false;
-        grid.node[i] = nullptr;
-    }
+HintController::HintController() = default;
+
+void HintController::read(const std::vector<Node*>& nodes) const {
+    for (auto& m : colours_) m = 0;
+    special_ = 0;
+    for (auto& c : cells_) c = nullptr;
     for (Node* n : nodes) {
         const int c = n->columnIndex(), r = n->rowIndex();
         if (c < 0 || c > 7 || r < 0 || r > 7) continue;
-        const int at = gridAt(c, r);
-        // No colour yet: a value of its own, like a cell off the board.
-        grid.colour[at] = static_cast<int16_t>(n->colorIndex() < 0 ? 1000 + at : n->colorIndex());
-        grid.special[at] = n->isBonus();
-        grid.node[at] = n;
+        const int cell = r * 8 + c;
+        cells_[cell] = n;
+        if (n->colorIndex() >= 0) colours_[n->colorIndex()] |= uint64_t{1} << cell;
+        if (n->isBonus()) special_ |= uint64_t{1} << cell;
     }
 }
 
-bool HintController::simpleFindHasMove(const std::vector<Node*>& nodes) const {
-    auto& grid = grid_;
-    read(nodes, grid);
-    const auto& threes = laid(3);
-    for (Node* n : nodes) {
-        if (!n) continue;
-        const int at = gridAt(n->columnIndex(), n->rowIndex());
-        for (const auto& p : threes)
-            if (matches(grid, p, at)) return true;
+uint64_t HintController::matches(const Laid& p) const {
+    uint64_t any = 0;
+    for (uint64_t colour : colours_) {
+        if (!colour) continue;
+        uint64_t m = p.starts;
+        for (int i = 0; i < p.length && m; ++i) m &= shifted(colour, p.offsets[i]);
+        any |= m;
     }
+    return any;
+}
+
+int HintController::first(const std::vector<Laid>& set, const uint64_t* masks, int* which) {
+    uint64_t all = 0;
+    for (size_t j = 0; j < set.size(); ++j) all |= masks[j];
+    if (!all) return -1;
+    const int cell = lowest(all);
+    for (size_t j = 0; j < set.size(); ++j)
+        if (masks[j] >> cell & 1) {
+            *which = static_cast<int>(j);
+            break;
+        }
+    return cell;
+}
+
+bool HintController::simpleFindHasMove(const std::vector<Node*>& nodes) const {
+    read(nodes);
+    for (const auto& p : laid(3))
+        if (matches(p)) return true;
     return false;
 }
 
 Node* HintController::findHints(const std::vector<Node*>& nodes) {
-    remembered_.clear();
-    read(nodes, grid_);
-    for (int set : {5, 4})
-        for (Node* n : nodes) {
-            const int at = gridAt(n->columnIndex(), n->rowIndex());
-            for (const auto& p : laid(set))
-                if (matches(grid_, p, at)) return grid_.node[at + p.offsets[p.pointing]];
-        }
-    for (Node* n : nodes) {
-        const int at = gridAt(n->columnIndex(), n->rowIndex());
-        for (const auto& p : laid(3)) {
-            if (!matches(grid_, p, at)) continue;
-            const int o0 = at + p.offsets[0], o1 = at + p.offsets[1], o2 = at + p.offsets[2];
-            const int pointing = at + p.offsets[p.pointing];
-            if (grid_.special[o0] || grid_.special[o1] || grid_.special[o2]) return grid_.node[pointing];
-            Move m{pointing, -1, -1};
-            for (int o : {o0, o1, o2})
-                if (o != pointing) (m.a < 0 ? m.a : m.b) = o;
-            remembered_.push_back(m);
-        }
+    read(nodes);
+    for (auto& m : threeMatches_) m = 0;
+    for (auto& m : threeSpecial_) m = 0;
+    uint64_t masks[16];
+    for (int size : {5, 4}) {
+        const auto& set = laid(size);
+        for (size_t j = 0; j < set.size(); ++j) masks[j] = matches(set[j]);
+        int which = 0;
+        const int start = first(set, masks, &which);
+        if (start >= 0) return cells_[start + set[static_cast<size_t>(which)].offsets[set[static_cast<size_t>(which)].pointing]];
     }
-    return remembered_.empty() ? nullptr : grid_.node[remembered_.front().pointing];
+    const auto& threes = laid(3);
+    for (size_t j = 0; j < threes.size(); ++j) {
+        const Laid& p = threes[j];
+        threeMatches_[j] = matches(p);
+        uint64_t sp = 0;
+        for (int i = 0; i < p.length; ++i) sp |= shifted(special_, p.offsets[i]);
+        threeSpecial_[j] = threeMatches_[j] & sp;
+    }
+    int which = 0;
+    int start = first(threes, threeSpecial_, &which);
+    if (start < 0) start = first(threes, threeMatches_, &which);
+    if (start < 0) return nullptr;
+    const Laid& p = threes[static_cast<size_t>(which)];
+    return cells_[start + p.offsets[p.pointing]];
 }
 
 std::vector<std::string> HintController::rememberedMoves() const {
     std::vector<std::string> out;
-    for (const auto& m : remembered_)
-        out.push_back(std::to_string(grid_.node[m.pointing]->index()) + "," +
-                      std::to_string(grid_.node[m.a]->index()) + "," + std::to_string(grid_.node[m.b]->index()));
+    const auto& threes = laid(3);
+    for (int cell = 0; cell < 64; ++cell)
+        for (size_t j = 0; j < threes.size(); ++j) {
+            if (!(threeMatches_[j] >> cell & 1)) continue;
+            if (threeSpecial_[j] >> cell & 1) return out;  // the search stopped here
+            const Laid& p = threes[j];
+            std::string text = std::to_string(cells_[cell + p.offsets[p.pointing]]->index());
+            for (int i = 0; i < p.length; ++i)
+                if (i != p.pointing) text += "," + std::to_string(cells_[cell + p.offsets[i]]->index());
+            out.push_back(std::move(text));
+        }
     return out;
 }
 

@@ -26,6 +26,7 @@ public:
     static const std::vector<Pattern>& fourPatterns();
     static const std::vector<Pattern>& threePatterns();
 
+    HintController();
     virtual ~HintController() = default;
 
     // The atom to move for the best swap, or null: five, then four, then a
@@ -39,39 +40,31 @@ public:
     static gameObjects::Node* match(const Pattern& pattern, gameObjects::Node* start, bool horizontal,
                                     gameObjects::Node** taken = nullptr);
     // The remembered plain three-moves of the last hint search, each the
-    // pointing atom's cell index and the other two ("p,a,b").
+    // pointing atom's cell index and the other two ("p,a,b"), in the order
+    // the search met them.
     std::vector<std::string> rememberedMoves() const;
 
 protected:
-    // The searches read the board once into a padded grid of colours in
-    // which every cell off the board holds a value of its own, so that a
-    // pattern reaching outside never matches.
-    static constexpr int STRIDE = 16;
-    static constexpr int GRID = STRIDE * 14;
-    struct Grid {
-        int16_t colour[GRID];
-        bool special[GRID];
-        gameObjects::Node* node[GRID];
-    };
-    // A pattern laid along an axis: the grid offsets of the atoms it takes.
+    // The searches read the board once into one 64-bit mask per colour
+    // (bit = cell index) and test a pattern at every start cell at once.
     struct Laid {
         int length, pointing;
-        int offsets[5];
+        int offsets[5];   // cell-index offsets of the taken atoms from the start
+        uint64_t starts;  // start cells from which the whole pattern lies on the board
     };
     static const std::vector<Laid>& laid(int set);  // 5, 4 or 3
-    static void read(const std::vector<gameObjects::Node*>& nodes, Grid& grid);
-    static bool matches(const Grid& grid, const Laid& p, int at) {
-        const int16_t c = grid.colour[at + p.offsets[0]];
-        for (int i = 1; i < p.length; ++i)
-            if (grid.colour[at + p.offsets[i]] != c) return false;
-        return true;
-    }
+    void read(const std::vector<gameObjects::Node*>& nodes) const;
+    // Start cells where the pattern takes atoms of one colour.
+    uint64_t matches(const Laid& p) const;
+    // The first match in search order (cell, then pattern, then axis)
+    // among masks[j] of the set's patterns; -1 when none.
+    static int first(const std::vector<Laid>& set, const uint64_t* masks, int* which);
 
-    struct Move {
-        int pointing, a, b;
-    };
-    std::vector<Move> remembered_;
-    mutable Grid grid_;
+    mutable uint64_t colours_[8] = {};
+    mutable uint64_t special_ = 0;
+    mutable gameObjects::Node* cells_[64] = {};
+    uint64_t threeMatches_[16] = {};
+    uint64_t threeSpecial_[16] = {};
 };
 
 }  // namespace subApplications::vozizidOru::controllers

@@ -76,7 +76,8 @@ void HintNoMovesController::cleanup() {
     view_ = nullptr;
     board_ = nullptr;
     nodes_.clear();
-    remembered_.clear();
+    for (auto& m : threeMatches_) m = 0;
+    for (auto& m : threeSpecial_) m = 0;
 }
 
 }  // namespace subApplications::vozizidOru::controllers

@@ -16,6 +16,9 @@ namespace {
 platform::anim::Juggler& clockOf(Board* board) {
     return board ? board->juggler() : platform::anim::defaultJuggler();
 }
+// A count of frames at 24 a second as the clock's seconds; a hair short, so
+// that the sum of that many frame steps always reaches it.
+double framesToSeconds(int frames) { return static_cast<double>(frames) / Constants::fps - 1e-9; }
 }  // namespace
 
 Node::Node(Board* board) : board_(board) {}
@@ -90,7 +93,7 @@ void Node::setKind(Kind kind, bool preAnimationEnabled) {
                     preAnimationCall_ = 0;
                     preAnimationComplete();
                 },
-                static_cast<double>(PRE_ANIMATION_FRAMES) / Constants::fps);
+                framesToSeconds(PRE_ANIMATION_FRAMES));
     }
     notify(NodeEvent::KIND_CHANGED, birth);
 }
@@ -156,7 +159,7 @@ void Node::playRemoveAnimation() {
             removeCall_ = 0;
             removeAnimationComplete();
         },
-        static_cast<double>(frames) / Constants::fps);
+        framesToSeconds(frames));
 }
 
 void Node::removeAnimationComplete() {

@@ -1,77 +1,49 @@
 #include "subApplications/vozizidOru/resource/Assets.hpp"
 
-#include "platform/base/Trace.hpp"
+#include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
+#include "subApplications/vozizidOru/gameObjects/NodeAnimation.hpp"
+#include "subApplications/vozizidOru/gameObjects/view/Pool.hpp"
 
 namespace subApplications::vozizidOru::resource {
 
 namespace {
-Assets* g_instance = nullptr;
-}
+// The game's own sounds and the character's lines; the last two atmosphere
+// sounds are not in the asset map and stay empty.
+const char* const kSounds[] = {
+    "beep", "boil1", "boil2", "bonusForm", "bonusUse", "click1", "click2", "combo", "endLevel", "explode",
+    "hintSnd", "hum", "marble", "outOfMoves", "pop1", "pop2", "pop3", "quickBuzz", "unstableForm", "unstableUse",
+    "pomarly_activate_loop3", "idle_nosmudge", "01Tumlet_sm_sound", "02Tumlet_sound", "03Tumlet_sound",
+    "04Tumlet_sound", "05Tumlet_sound", "06Tumlet_sound", "07Tumlet_sound", "08Tumlet_sound", "09Tumlet_sound",
+    "10Tumlet_sound", "11Tumlet_sound", "12Tumlet_sound", "13Tumlet_sound", "14Tumlet_sound", "15Tumlet_sound",
+    "16Tumlet_sm_sound", "03Tumlet_sm_sound"};
+}  // namespace
 
-Assets::Assets() { g_instance = this; }
-Assets::~Assets() {
-    if (g_instance == this) g_instance = nullptr;
-}
-Assets* Assets::getInstance() { return g_instance; }
+Assets* Assets::getInstance() { return dynamic_cast<Assets*>(Resource::getInstance()); }
 
-void Assets::init(const void*) {}
-
-void Assets::cleanup() {
-    atlases_.clear();
-    texts_.clear();
-    bitmaps_.clear();
-}
-
-platform::gpu::TexturePtr Assets::getTexture(const std::string& name, double scaleModifier) const {
-    for (auto& [n, atlas] : atlases_) {
-        if (auto t = atlas->getTexture(name)) {
-            if (scaleModifier == 1) return t;
-            return platform::gpu::Texture::fromTexture(t, std::nullopt, std::nullopt, false, scaleModifier);
-        }
-    }
-    return nullptr;
-}
-
-std::vector<platform::gpu::TexturePtr> Assets::getTextures(const std::string& prefix) const {
-    for (auto& [n, atlas] : atlases_) {
-        auto list = atlas->getTextures(prefix);
-        if (!list.empty()) return list;
-    }
-    return {};
-}
-
-std::unique_ptr<platform::xml::XmlDocument> Assets::getLoadedXML(const std::string& assetName) const {
-    auto it = texts_.find(assetName);
-    if (it == texts_.end()) {
-        platform::base::trace("WARNING: [uResource.getLoadedXML()] asset with key: " + assetName + " wasn't loaded");
-        return nullptr;
-    }
-    return platform::xml::XmlDocument::parse(it->second);
-}
-
-platform::gpu::TexturePtr Assets::getTextureFromBitmap(const std::string& assetName) const {
-    auto it = bitmaps_.find(assetName);
-    if (it == bitmaps_.end()) return nullptr;
-    return platform::gpu::Texture::fromBitmapData(it->second);
+void Assets::init(const std::shared_ptr<services::assetLoaderService::interfaces::IAssetLoaderObject>&) {
+    addTextureAtlasToMap(GAME_TEXTURE_ATLAS_NAME, "game.xml", "game");
+    addTextureAtlasToMap("flask", "flask.xml", "flask");
+    addTextureAtlasToMap("explosion", "explosion.xml", "explosion");
+    addTextureAtlasToMap("tumlet", "tumlet.xml", "tumlet");
+    addTextureAtlasToMap("molecules", "molecules.xml", "molecules");
+    addTextureAtlasToMap("levelBoard", "levelBoard.xml", "levelBoard");
+    addTextureAtlasToMap("UI", "UI.xml", "UI.png");
+    registerBitmapFont("font", "font.xml", "font.png");
+    registerBitmapFont("pomarlyFontRY", "pomarlyFont44RY.xml", "pomarlyFont44RY");
+    registerBitmapFont("comicSansMS", "comicSansMS48.xml", "comicSansMS48");
+    for (const char* s : kSounds) addSoundtoMap(s);
 }
 
 platform::gpu::TexturePtr Assets::getTextureFromAtlas(const std::string& atlasName, const std::string& textureName,
                                                       double scaleModifier) const {
-    for (auto& [n, atlas] : atlases_) {
-        if (n != atlasName) continue;
-        auto t = atlas->getTexture(textureName);
-        if (!t || scaleModifier == 1) return t;
-        return platform::gpu::Texture::fromTexture(t, std::nullopt, std::nullopt, false, scaleModifier);
-    }
-    return nullptr;
+    return getTextureFromMapByName(atlasName, textureName, scaleModifier);
 }
 
-void Assets::addTextureAtlas(const std::string& name, std::shared_ptr<platform::gpu::TextureAtlas> atlas) {
-    if (atlas) atlases_.emplace_back(name, std::move(atlas));
-}
-void Assets::addText(const std::string& name, std::string text) { texts_[name] = std::move(text); }
-void Assets::addBitmap(const std::string& name, platform::draw::BitmapDataPtr bitmap) {
-    bitmaps_[name] = std::move(bitmap);
+void Assets::cleanup() {
+    characterBaseObjects::Factory::emptyPool();
+    gameObjects::NodeAnimation::cleanupPool();
+    gameObjects::view::Pool::cleanup();
+    Resource::cleanup();
 }
 
 }  // namespace subApplications::vozizidOru::resource

@@ -16,12 +16,6 @@ protected:
         engine().search(from);
         return engine().bonusController().searchForBonusesToClaimAndSetNewBonuses(engine().foundLines());
     }
-    void paint(const char* colour, std::vector<std::pair<int, int>> cells, Node::Kind kind = Node::Kind::None) {
-        for (auto [c, r] : cells) {
-            at(c, r)->setColorId(colour);
-            at(c, r)->setKind(kind, false);
-        }
-    }
     // Seeds the game stream so that the next bonus action is this one.
     void nextActionIs(const std::string& action) {
         for (uint64_t s = 1;; ++s) {

@@ -25,12 +25,6 @@ protected:
         for (auto& n : board->nods()) v.push_back(n.get());
         return v;
     }
-    void paint(const char* colour, std::vector<std::pair<int, int>> cells, Node::Kind kind = Node::Kind::None) {
-        for (auto [c, r] : cells) {
-            at(c, r)->setColorId(colour);
-            at(c, r)->setKind(kind, false);
-        }
-    }
     struct View : vo::controllers::IHintView {
         void showHintAt(Node& n) override { shown.push_back(n.index()); }
         void hideHint() override { ++hides; }

@@ -189,3 +189,18 @@ TEST_F(TurnEngine, RemovalsAreCountedOnceAndAViewCanReportTheirEnd) {
     settle();
     EXPECT_EQ(reward.getScore() >= 22, true);  // both lines paid: 10 + 12 at least
 }
+
+TEST_F(TurnEngine, ASwapThatMakesALineThroughEachAtomFindsBothTheFirstAtomsFirst) {
+    setGrid(kNoMoveBoard);
+    // (3, 3) and (4, 3) swap: red lands in column 4 between reds, pink in
+    // column 3 between pinks.
+    paint("ared", {{3, 3}, {4, 2}, {4, 4}});
+    paint("apink", {{4, 3}, {3, 2}, {3, 4}});
+    ASSERT_TRUE(engine().switchSpots(at(3, 3), at(4, 3)));
+    ASSERT_EQ(engine().foundLines().size(), 2u);
+    EXPECT_EQ(engine().foundLines()[0]->rootNode(), at(3, 3));
+    EXPECT_EQ(engine().foundLines()[0]->colorId(), "apink");
+    EXPECT_EQ(engine().foundLines()[1]->rootNode(), at(4, 3));
+    settle();
+    EXPECT_GE(reward.getScore(), 22);
+}

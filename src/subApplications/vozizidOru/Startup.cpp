@@ -1,0 +1,76 @@
+#include "subApplications/vozizidOru/Startup.hpp"
+
+#include "subApplications/vozizidOru/VozizidOruGame.hpp"
+#include "subApplications/vozizidOru/enum/Config.hpp"
+#include "subApplications/vozizidOru/enum/Constants.hpp"
+#include "subApplications/vozizidOru/resource/Assets.hpp"
+
+namespace subApplications::vozizidOru {
+
+namespace gpu = platform::gpu;
+
+Startup::Startup(platform::display::Stage* stage, std::function<void()> endOfPlay, gameBase::rewardData::RewardData*, int width,
+                 int height)
+    : stage_(stage), endOfPlay_(std::move(endOfPlay)), width_(width), height_(height) {
+    rootCreated_ = platform::events::Listener::bind(this, &Startup::gpuRootCreated);
+    close_ = platform::events::Listener::bind(this, &Startup::gameXPress);
+    layer_ = std::make_unique<gpu::Layer>([] { return std::make_shared<VozizidOruGame>(); });
+    layer_->addEventListener(gpu::Layer::ROOT_CREATED, rootCreated_);
+    layer_->stage()->resize(width, height);
+    layer_->stage()->color = GPU_BG_COLOR;
+    layer_->start();
+}
+
+Startup::~Startup() { destroyGame(); }
+
+void Startup::gpuRootCreated(platform::events::Event&) {
+    if (!layer_ || scene_) return;
+    auto root = std::dynamic_pointer_cast<VozizidOruGame>(layer_->root());
+    if (!root) return;
+    root->setX(0);
+    root->setY(0);
+    enum_::Constants::screen_width = width_;
+    enum_::Constants::screen_height = height_;
+    if (auto* assets = resource::Assets::getInstance()) assets->init(nullptr);
+    scene_ = root;
+    scene_->addEventListener(VozizidOruGame::CLOSE, close_);
+    scene_->init(width_, height_, enum_::Config::toolBarHeight);
+}
+
+void Startup::gameXPress(platform::events::Event&) {
+    if (endOfPlay_) endOfPlay_();
+}
+
+void Startup::replay() {
+    if (scene_) scene_->replay();
+}
+
+void Startup::setEnabled(bool enabled) {
+    if (scene_) scene_->setEnabled(enabled);
+}
+
+void Startup::exitGameViaTopBar() {
+    if (scene_) scene_->exitGameViaTopBar();
+}
+
+void Startup::cleanupGpuLayer() {
+    if (layer_) {
+        layer_->removeEventListener(gpu::Layer::ROOT_CREATED, rootCreated_);
+        if (auto root = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(layer_->root()))
+            root->removeChildren();
+        layer_->dispose();
+        layer_.reset();
+    }
+}
+
+void Startup::destroyGame() {
+    if (scene_) {
+        scene_->removeEventListener(VozizidOruGame::CLOSE, close_);
+        scene_->destroy();
+    }
+    cleanupGpuLayer();
+    endOfPlay_ = nullptr;
+    scene_ = nullptr;
+}
+
+}  // namespace subApplications::vozizidOru

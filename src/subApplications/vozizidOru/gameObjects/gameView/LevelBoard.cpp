@@ -1,0 +1,86 @@
+#include "subApplications/vozizidOru/gameObjects/gameView/LevelBoard.hpp"
+
+#include <algorithm>
+
+#include "platform/gpu/TextField.hpp"
+#include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
+#include "subApplications/vozizidOru/resource/Assets.hpp"
+
+namespace subApplications::vozizidOru::gameObjects::gameView {
+
+using characterBaseObjects::Factory;
+
+namespace {
+platform::gpu::TextField* findField(platform::display::DisplayObjectContainer& c, const std::string& name) {
+    for (auto& child : c.children()) {
+        if (child->name() == name)
+            if (auto* t = dynamic_cast<platform::gpu::TextField*>(child.get())) return t;
+        if (auto* cc = dynamic_cast<platform::display::DisplayObjectContainer*>(child.get()))
+            if (auto* t = findField(*cc, name)) return t;
+    }
+    return nullptr;
+}
+}  // namespace
+
+LevelBoard::LevelBoard(BonusSource endLevelBonus, std::function<void()> closeHandler)
+    : bonus_(std::move(endLevelBonus)), close_(std::move(closeHandler)) {
+    triggered_ = platform::events::Listener::bind(this, &LevelBoard::onTriggered);
+    board_ = Factory::createCharacterForXmlAssetName("levelBoardSprite.xml");
+    if (board_) addChild(board_);
+    auto* assets = resource::Assets::getInstance();
+    auto doc = assets ? assets->getLoadedXML("levelMoleculesCollection.xml") : nullptr;
+    if (doc && doc->root()) molecules_ = characterBaseObjects::SpriteDescription::fromXml(doc->root());
+    button_ = buttonFactory ? buttonFactory() : nullptr;
+    if (button_) {
+        button_->setX(180);
+        button_->setY(380);
+        addChild(button_);
+        button_->addEventListener(platform::gpu::Button::TRIGGERED, triggered_);
+    }
+    moleculeController_ = std::make_unique<MoleculeController>();
+}
+
+LevelBoard::~LevelBoard() {
+    if (button_) button_->removeEventListener(platform::gpu::Button::TRIGGERED, triggered_);
+}
+
+void LevelBoard::onTriggered(platform::events::Event&) {
+    if (close_) close_();
+}
+
+void LevelBoard::setField(const std::string& name, const std::string& text) {
+    if (!board_) return;
+    if (auto* f = findField(*board_, name)) f->setText(text);
+}
+
+void LevelBoard::displayData(int n, bool) {
+    if (molecule_) {
+        molecule_->cleanup();
+        molecule_->removeFromParent();
+        molecule_ = nullptr;
+    }
+    int m = std::min(n, TOTAL_MOLECULES);
+    if (m >= 1 && molecules_ && m <= int(molecules_->children().size())) {
+        molecule_ = Factory::createCharacter(molecules_->children()[size_t(m - 1)], nullptr, nullptr,
+                                             MOLECULE_SCALE_MODIFIER);
+        addChild(molecule_);
+    }
+    setField("level_txt", "Level " + std::to_string(n) + " Complete");
+    setField("bonusLabel_txt", "Level Bonus:");
+    int bonus = bonus_ ? bonus_() : 0;
+    setField("bonus_txt", std::to_string(bonus));
+}
+
+void LevelBoard::cleanup() {
+    if (board_) board_->cleanup();
+    if (molecule_) molecule_->cleanup();
+    if (moleculeController_) moleculeController_->cleanup();
+    moleculeController_.reset();
+    if (button_) button_->removeEventListener(platform::gpu::Button::TRIGGERED, triggered_);
+    bonus_ = nullptr;
+    close_ = nullptr;
+    removeChildren();
+    board_ = molecule_ = nullptr;
+}
+
+}  // namespace subApplications::vozizidOru::gameObjects::gameView
