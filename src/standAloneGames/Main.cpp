@@ -16,7 +16,16 @@ Main::Main() {
     notLoadedListener_ = Listener::bind(this, &Main::onGameNotLoaded);
 }
 
-Main::~Main() { stopListeningToLoader(); }
+// The game lets go before the framework it runs on: the core is the base
+// view's, and the display list would keep the game alive past it.
+Main::~Main() {
+    stopListeningToLoader();
+    appLoader_.reset();
+    if (_game) {
+        removeChild(_game);
+        _game.reset();
+    }
+}
 
 void Main::createArcade() {
     if (_core)

@@ -27,7 +27,7 @@ Main_mobile::Main_mobile() {
 
 Main_mobile::~Main_mobile() {
     removeEventListener(Event::ADDED_TO_STAGE, addedListener_);
-    if (resizeSource_) resizeSource_->removeEventListener(Event::RESIZE, resizeListener_);
+    if (auto source = resizeSource_.lock()) source->removeEventListener(Event::RESIZE, resizeListener_);
     if (bootstrap_) bootstrap_->removeEventListener("complete", completeListener_);
     if (backgroundLoader_) {
         backgroundLoader_->removeEventListener(platform::library::Loader::COMPLETE, backgroundListener_);
@@ -39,8 +39,10 @@ Main_mobile::~Main_mobile() {
 void Main_mobile::onAddedToStage(Event&) {
     removeEventListener(Event::ADDED_TO_STAGE, addedListener_);
     loadBackground();
-    resizeSource_ = stage();
-    if (resizeSource_) resizeSource_->addEventListener(Event::RESIZE, resizeListener_);
+    if (auto* s = stage()) {
+        resizeSource_ = s->weakAs<platform::display::Stage>();
+        s->addEventListener(Event::RESIZE, resizeListener_);
+    }
 }
 
 // The picture is read and decoded off the loop; it is shown when it is
@@ -97,8 +99,8 @@ void Main_mobile::fitBackground() {
 }
 
 void Main_mobile::onFirstResize(Event&) {
-    if (resizeSource_) resizeSource_->removeEventListener(Event::RESIZE, resizeListener_);
-    resizeSource_ = nullptr;
+    if (auto source = resizeSource_.lock()) source->removeEventListener(Event::RESIZE, resizeListener_);
+    resizeSource_.reset();
     fitBackground();
     initialize();
 }

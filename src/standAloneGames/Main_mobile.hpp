@@ -54,7 +54,7 @@ private:
     platform::events::Listener resizeListener_;
     platform::events::Listener completeListener_;
     platform::events::Listener backgroundListener_;
-    platform::display::Stage* resizeSource_ = nullptr;  // never owns
+    std::weak_ptr<platform::display::Stage> resizeSource_;  // never owns
 };
 
 }  // namespace standAloneGames

@@ -9,6 +9,7 @@
 #include "services/soundService/SoundService.hpp"
 #include "services/statisticsService/StatisticsService.hpp"
 #include "services/styleService/StyleService.hpp"
+#include "subApplications/vozizidOru/VozizidOru.hpp"
 #include "utilities/mobileLayoutUtility/MobileLayoutUtility.hpp"
 #include "utilities/pObjectLibrary/PObjectLibrary.hpp"
 #include "utilities/stringFormattingUtility/StringFormattingUtility.hpp"
@@ -50,6 +51,9 @@ void registerPackages(const ServerAddresses& servers) {
     services::statisticsService::StatisticsService::registerPackage();
     services::styleService::StyleService::registerPackage();
     services::soundService::SoundService::registerPackage();
+    // The one game of the stand-alone app, made by the shell by its name.
+    registry.registerClass(platform::reflect::classInfo<subApplications::vozizidOru::VozizidOru>(
+        {gameBase::GameBase::QUALIFIED_NAME}));
     registry.seal();
 }
 

@@ -144,18 +144,25 @@ void runStatement(Database& db, const Job& job, RawOutcome& out) {
 
 namespace {
 
-// SQLite's own quick check: "ok" for a sound file, otherwise (a text
-// naming the damage, or a failure to read) damaged.
-bool passesQuickCheck(sqlite3* h) {
+// SQLite's own quick check. Damaged only when the check names damage or
+// the file reads as malformed: a file that is busy or locked by another
+// connection is not damaged, and is left where it is.
+bool isDamaged(sqlite3* h) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, "PRAGMA quick_check(1)", -1, &st, nullptr) != SQLITE_OK) return false;
-    bool ok = false;
-    if (sqlite3_step(st) == SQLITE_ROW) {
-        const unsigned char* t = sqlite3_column_text(st, 0);
-        ok = t && std::string(reinterpret_cast<const char*>(t)) == "ok";
+    int rc = sqlite3_prepare_v2(h, "PRAGMA quick_check(1)", -1, &st, nullptr);
+    bool damaged = false;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            damaged = !t || std::string(reinterpret_cast<const char*>(t)) != "ok";
+        }
     }
+    int primary = sqlite3_extended_errcode(h) & 0xFF;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB))
+        damaged = true;
     sqlite3_finalize(st);
-    return ok;
+    return damaged;
 }
 
 // Moves a damaged file (and what SQLite keeps beside it) out of the way
@@ -224,7 +231,7 @@ void runOpen(detail::Database& db, const std::string& path, SQLMode mode, bool a
             return;
         return out.setError(msg, "while reading " + path, code, op);
     }
-    if (recover && !passesQuickCheck(h)) {
+    if (recover && isDamaged(h)) {
         sqlite3_close_v2(h);
         if (reopenFresh(db, path, mode, autoCompact, pageSize, out)) return;
         return out.setError("database disk image is malformed", "while checking " + path, SQLITE_CORRUPT, op);

@@ -35,6 +35,9 @@ VozizidOru::~VozizidOru() {
     if (listening_)
         gameBase::dispatcher::Dispatcher::getInstance()->removeEventListener(gameBase::events::GameBaseEvent::GAME_LOST,
                                                                            gameLost_);
+    // The scene goes first: tearing it down still reads the status, the
+    // assets and the timer the game holds.
+    startup_.reset();
 }
 
 void VozizidOru::userInit() {
