@@ -61,10 +61,9 @@ void Main_mobile::loadBackground() {
     });
     backgroundLoader_->addEventListener(platform::library::Loader::COMPLETE, backgroundListener_);
     backgroundLoader_->addEventListener(platform::library::IOErrorEvent::IO_ERROR, backgroundListener_);
-    std::weak_ptr<platform::library::Loader> weak = backgroundLoader_;
     platform::fs::readFileAsync(platform::fs::applicationDirectory() / BACKGROUND_LIBRARY,
-                                [weak](std::optional<platform::fs::Bytes> bytes, std::string error) {
-                                    auto loader = weak.lock();
+                                [weakLoader](std::optional<platform::fs::Bytes> bytes, std::string error) {
+                                    auto loader = weakLoader.lock();
                                     if (!loader) return;
                                     if (!bytes) {
                                         base::Report::TRACE_INFO(SOURCE, "(loadBackground) no background:", error);

@@ -754,12 +754,7 @@ private:
     bool lastBackRef_ = false;
     CycleLinks cycles_;
 
-    static const void* identity(const Value& v) {
-        if (v.isArray()) return v.asArray().get();
-        if (v.isObject()) return v.asObject().get();
-        if (v.isRef()) return v.asRef().get();
-        return nullptr;
-    }
+    static const void* identity(const Value& v) { return identityOf(v); }
     void dropped(const Value& v) {
         if (identity(v)) droppedContainer_ = true;
     }
@@ -772,25 +767,17 @@ private:
         return false;
     }
     // After an element was appended at i from the last read.
-    void noteIndex(const Value& holder, size_t i) {
-        if (!lastBackRef_) return;
-        const auto& a = *holder.asArray();
-        detail::CycleLink l;
-        l.holder = holder;
-        l.target = identity(a[i]);
-        l.index = i;
-        l.at = detail::CycleLink::At::Index;
-        cycles_.add(std::move(l));
+    // Notes a link to target that closes a cycle, where `at` says.
+    void note(const Value& holder, const void* target, detail::CycleLink::At at, size_t index = 0,
+              std::string key = {}, const reflect::FieldDesc* field = nullptr) {
+        cycles_.add(detail::CycleLink{holder, target, index, std::move(key), field, at});
         lastBackRef_ = false;
     }
+    void noteIndex(const Value& holder, size_t i) {
+        if (lastBackRef_) note(holder, identity((*holder.asArray())[i]), detail::CycleLink::At::Index, i);
+    }
     void noteField(const Value& holder, const reflect::FieldDesc& f, const void* target) {
-        detail::CycleLink l;
-        l.holder = holder;
-        l.target = target;
-        l.field = &f;
-        l.at = detail::CycleLink::At::Field;
-        cycles_.add(std::move(l));
-        lastBackRef_ = false;
+        note(holder, target, detail::CycleLink::At::Field, 0, {}, &f);
     }
     // A field set from a value read: a container the field does not keep
     // (a scalar or text field) counts as left out; one it keeps and that
@@ -810,14 +797,7 @@ private:
         lastBackRef_ = false;
         const void* target = identity(v);
         put(*holder.asObject(), key, std::move(v));
-        if (closing) {
-            detail::CycleLink l;
-            l.holder = holder;
-            l.target = target;
-            l.key = std::string(key);
-            l.at = detail::CycleLink::At::Key;
-            cycles_.add(std::move(l));
-        }
+        if (closing) note(holder, target, detail::CycleLink::At::Key, 0, std::string(key));
     }
     // Sets a member; a value it replaces (a repeated name) counts as left out.
     void put(base::PlainObject& o, std::string_view key, Value v) {
