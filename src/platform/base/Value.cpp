@@ -410,7 +410,14 @@ void PlainObject::set(std::string_view key, Value v) {
         *existing = std::move(v);
         return;
     }
-    members_.emplace_back(std::string(key), std::move(v));
+    append(std::string(key), std::move(v));
+}
+Value& PlainObject::append(std::string key, Value v) {
+    members_.emplace_back(std::move(key), std::move(v));
+    indexLast();
+    return members_.back().second;
+}
+void PlainObject::indexLast() {
     if (!index_.empty()) index_.emplace(members_.back().first, members_.size() - 1);
     else if (members_.size() > kIndexThreshold) reindex();
 }

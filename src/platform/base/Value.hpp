@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -181,9 +182,25 @@ public:
     auto end() const { return members_.end(); }
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
+    // Room for n members in all.
+    void reserve(size_t n) { members_.reserve(n); }
+    // Adds a member under a key the object does not have yet (the caller
+    // knows it is new: a member just looked up and missing, or one of a
+    // set of distinct keys), without looking it up. Gives the new member,
+    // valid until the next member is added.
+    Value& append(std::string key, Value v);
+    // append() with the value made in place from args (a text, a number…).
+    template <class... Args>
+    Value& appendMade(std::string key, Args&&... args) {
+        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                              std::forward_as_tuple(std::forward<Args>(args)...));
+        indexLast();
+        return members_.back().second;
+    }
 
 private:
     void reindex();
+    void indexLast();  // after a member was added at the end
     std::vector<Member> members_;
     text::TextMap<size_t> index_;  // built once there are many members
 };
