@@ -1,6 +1,7 @@
 #include "platform/xml/XmlDocument.hpp"
 
 #include <cstring>
+#include <iterator>
 #include <sstream>
 
 namespace platform::xml {
@@ -135,7 +136,7 @@ std::string XmlNode::markup() const {
     return w.out;
 }
 
-std::unique_ptr<XmlDocument> XmlDocument::parse(std::string_view text, std::string* error) {
+std::unique_ptr<XmlDocument> XmlDocument::read(std::string_view text, std::string* error) {
     auto fail = [&](std::string why) -> std::unique_ptr<XmlDocument> {
         if (error) *error = std::move(why);
         return nullptr;
@@ -164,35 +165,39 @@ std::unique_ptr<XmlDocument> XmlDocument::parse(std::string_view text, std::stri
     }
     if (elements > 1) return fail("more than one top-level element");
     if (elements == 1 && looseText) return fail("text beside the top-level element");
-
-    // Depth and repeated attributes, checked iteratively.
-    if (doc->root_) {
-        pugi::xml_node n = doc->root_.node_;
-        pugi::xml_node top = n;
-        int depth = 1;
-        std::vector<const char*> names;
-        while (n) {
-            if (depth > MAX_DEPTH) return fail("elements nested too deeply");
-            names.clear();
-            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) names.push_back(a.name());
-            for (size_t i = 1; i < names.size(); ++i)
-                for (size_t j = 0; j < i; ++j)
-                    if (names[i][0] == names[j][0] && std::strcmp(names[i], names[j]) == 0)
-                        return fail("attribute " + std::string(names[i]) + " repeated");
-            if (pugi::xml_node c = n.first_child(); c && n.type() == pugi::node_element) {
-                n = c;
-                ++depth;
-                continue;
-            }
-            while (n != top && !n.next_sibling()) {
-                n = n.parent();
-                --depth;
-            }
-            if (n == top) break;
-            n = n.next_sibling();
-        }
-    }
     return doc;
+}
+
+std::string XmlDocument::repeatedAttribute(pugi::xml_attribute first) {
+    // Elements have few attributes: each is compared with those before it.
+    const char* names[32];
+    size_t count = 0;
+    std::vector<const char*> more;
+    for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+        const char* name = a.name();
+        auto repeats = [&](const char* earlier) { return earlier[0] == name[0] && std::strcmp(earlier, name) == 0; };
+        for (size_t j = 0; j < count; ++j)
+            if (repeats(names[j])) return "attribute " + std::string(name) + " repeated";
+        for (const char* earlier : more)
+            if (repeats(earlier)) return "attribute " + std::string(name) + " repeated";
+        if (count < std::size(names)) names[count++] = name;
+        else more.push_back(name);
+    }
+    return {};
+}
+
+namespace {
+// parse() alone: the walk only checks.
+struct CheckOnly {
+    void enter(XmlNode, int) {}
+    void text(XmlNode) {}
+    void leave(XmlNode) {}
+};
+}  // namespace
+
+std::unique_ptr<XmlDocument> XmlDocument::parse(std::string_view text, std::string* error) {
+    CheckOnly checks;
+    return parse(text, checks, error);
 }
 
 std::string XmlDocument::looseText() const { return XmlNode(doc_).text(); }

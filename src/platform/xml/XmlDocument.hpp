@@ -85,6 +85,27 @@ public:
     // Null when the text is not well-formed; *error then says why.
     [[nodiscard]] static std::unique_ptr<XmlDocument> parse(std::string_view text, std::string* error = nullptr);
 
+    // parse() that hands the document to a visitor in the same walk that
+    // checks it, so a reader builds its own structure without walking the
+    // tree a second time. Depth first, in document order:
+    //   visitor.enter(element, depth)  an element (the root at depth 1),
+    //                                  checked, before its children;
+    //   visitor.text(element)          a kept text child of element;
+    //   visitor.leave(element)         after the element's children.
+    // The document and the errors are parse()'s; when a check fails part
+    // way, the visitor has seen the elements before it (and the result is
+    // null).
+    template <class Visitor>
+    [[nodiscard]] static std::unique_ptr<XmlDocument> parse(std::string_view text, Visitor& visitor,
+                                                            std::string* error = nullptr) {
+        std::unique_ptr<XmlDocument> doc = read(text, error);
+        if (!doc || !doc->root_) return doc;
+        std::string why = walk(doc->root_.node_, visitor);
+        if (why.empty()) return doc;
+        if (error) *error = std::move(why);
+        return nullptr;
+    }
+
     // The one top-level element, or a null node when the text had none.
     XmlNode root() const { return root_; }
     // Top-level text of a document without root (joined, trimmed).
@@ -92,6 +113,58 @@ public:
 
 private:
     XmlDocument() = default;
+    // pugixml's parse and the top-level rules; null (and *error) when they fail.
+    static std::unique_ptr<XmlDocument> read(std::string_view text, std::string* error);
+    // Why the element fails its own check (a repeated attribute); empty when it passes.
+    static std::string checkAttributes(pugi::xml_node element) {
+        pugi::xml_attribute first = element.first_attribute();
+        if (!first || !first.next_attribute()) return {};
+        return repeatedAttribute(first);
+    }
+    // Why an element whose attributes start at first repeats one; empty when it does not.
+    static std::string repeatedAttribute(pugi::xml_attribute first);
+    // A text that is not white space alone (every text child is trimmed).
+    static bool hasNonWhite(const char* text) {
+        for (const char* p = text; *p; ++p)
+            if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') return true;
+        return false;
+    }
+
+    // One walk from the root: checks every node as it is reached and hands
+    // it to the visitor. Gives why a check failed, or an empty text.
+    template <class Visitor>
+    static std::string walk(pugi::xml_node top, Visitor& visitor) {
+        if (std::string why = checkAttributes(top); !why.empty()) return why;
+        visitor.enter(XmlNode(top), 1);
+        pugi::xml_node parent = top;
+        pugi::xml_node n = top.first_child();
+        int depth = 1;  // the parent's
+        while (true) {
+            if (n) {
+                // Every child counts towards the depth, a text as well.
+                if (depth >= MAX_DEPTH) return "elements nested too deeply";
+                pugi::xml_node_type type = n.type();
+                if (type == pugi::node_element) {
+                    if (std::string why = checkAttributes(n); !why.empty()) return why;
+                    ++depth;
+                    visitor.enter(XmlNode(n), depth);
+                    parent = n;
+                    n = n.first_child();
+                    continue;
+                }
+                if ((type == pugi::node_pcdata || type == pugi::node_cdata) && hasNonWhite(n.value()))
+                    visitor.text(XmlNode(parent));
+                n = n.next_sibling();
+                continue;
+            }
+            visitor.leave(XmlNode(parent));
+            if (parent == top) return {};
+            n = parent.next_sibling();
+            parent = parent.parent();
+            --depth;
+        }
+    }
+
     pugi::xml_document doc_;
     XmlNode root_;
 };

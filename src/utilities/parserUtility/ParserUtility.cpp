@@ -1,7 +1,9 @@
 #include "utilities/parserUtility/ParserUtility.hpp"
 
 #include <limits>
-#include <optional>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "base/Report.hpp"
 #include "platform/base/Text.hpp"
@@ -12,6 +14,7 @@
 namespace utilities::parserUtility {
 
 using base::Report;
+using platform::base::PlainObject;
 using platform::base::Value;
 using platform::xml::XmlNode;
 namespace text = platform::base::text;
@@ -46,17 +49,70 @@ std::string ParserUtility::cleanXmlText(const std::string& srcString) {
 
 Value ParserUtility::parseXml(const std::string& srcString) {
     std::string cleaned = cleanXmlText(srcString);
-    auto doc = platform::xml::XmlDocument::parse(cleaned);
+    // Builds the nodes in the walk that checks the document.
+    struct Builder {
+        ParserUtility& parser;
+        Value root;
+        struct Open {
+            PlainObject* node;
+            Value text;  // the element's text, made at its first text child
+        };
+        std::vector<Open> open;
+
+        void enter(const XmlNode& element, int depth) {
+            parser.markWatchDog(element.name());
+            auto node = std::make_shared<PlainObject>();
+            // The document has no repeated attribute: each is a new member.
+            // Gathered first, so the members are made room for at once.
+            std::pair<std::string_view, std::string_view> few[16];
+            size_t count = 0;
+            element.forEachAttribute([&](std::string_view name, std::string_view value) {
+                if (count == std::size(few)) {
+                    for (const auto& [n, v] : few) node->appendMade(std::string(n), v);
+                    count = 0;
+                }
+                few[count++] = {name, value};
+            });
+            node->reserve(node->size() + count);
+            for (size_t i = 0; i < count; ++i) node->appendMade(std::string(few[i].first), few[i].second);
+            PlainObject* made = node.get();
+            if (depth == 1) {
+                root = Value(std::move(node));
+            } else {
+                // One list per child tag name, found with one look-up.
+                PlainObject& parent = *open.back().node;
+                std::string_view name = element.name();
+                Value* member = parent.find(name);
+                if (!member) {
+                    member = &parent.append(std::string(name), Value::array());
+                } else if (!member->isArray()) {
+                    // Plain objects reserve no member names, so the only
+                    // clash is with an attribute of the same name.
+                    Report::ERROR(&parser, Report::SEV_3_ERROR(),
+                                  "ERROR. XML tag <" + std::string(name) +
+                                      "> conflicts with attribute on same level and have been ignored.");
+                    *member = Value::array();
+                }
+                member->asArray()->push_back(Value(std::move(node)));
+            }
+            open.push_back({made, Value()});
+        }
+        void text(const XmlNode& element) {
+            Open& top = open.back();
+            // The same for every text child: made once.
+            if (top.text.isUndefined())
+                top.text = Value(element.hasElementChild() ? element.markup() : element.textContent());
+            top.node->set(TEXT_MEMBER, top.text);
+        }
+        void leave(const XmlNode&) { open.pop_back(); }
+    } builder{*this, Value(), {}};
+    auto doc = platform::xml::XmlDocument::parse(cleaned, builder);
     if (!doc) {
         Report::TRACE_INFO(this, "Invalid XML structure");
         return Value(nullptr);
     }
     Value result = Value::object();
-    if (XmlNode root = doc->root()) {
-        Value node = Value::object();
-        result.set(root.name(), node);
-        walk(node, root);
-    }
+    if (XmlNode root = doc->root()) result.set(root.name(), std::move(builder.root));
     result.set(RESPONSE_SOURCE, std::move(cleaned));  // the document keeps its own copy
     return result;
 }
@@ -78,40 +134,6 @@ void ParserUtility::markWatchDog(std::string_view elementName) {
             dog.set("triggered", true);
             return;
         }
-    }
-}
-
-void ParserUtility::walk(const Value& node, const XmlNode& element) {
-    markWatchDog(element.name());
-    element.forEachAttribute([&](std::string_view name, std::string_view value) { node.set(name, Value(value)); });
-    XmlNode child = element.firstChild();
-    if (!child) return;
-    std::optional<Value> elementText;  // the same for every text child: made once
-    for (; child; child = child.nextSibling()) {
-        if (child.isText()) {
-            if (!elementText)
-                elementText = Value(element.hasElementChild() ? element.markup() : element.textContent());
-            node.set(TEXT_MEMBER, *elementText);
-            continue;
-        }
-        std::string_view name = child.name();
-        auto& members = *node.asObject();
-        Value* member = members.find(name);
-        if (!member) {
-            members.set(name, Value::array());
-            member = members.find(name);
-        } else if (!member->isArray()) {
-            // Plain objects reserve no member names, so the only clash is
-            // with an attribute of the same name.
-            Report::ERROR(this, Report::SEV_3_ERROR(),
-                          "ERROR. XML tag <" + std::string(name) +
-                              "> conflicts with attribute on same level and have been ignored.");
-            *member = Value::array();
-        }
-        Value list = *member;
-        Value childNode = Value::object();
-        list.push(childNode);
-        walk(childNode, child);
     }
 }
 

@@ -47,7 +47,6 @@ public:
 private:
     platform::base::Value parseXml(const std::string& srcString);
     platform::base::Value parseJson(const std::string& srcString);
-    void walk(const platform::base::Value& node, const platform::xml::XmlNode& element);
     void markWatchDog(std::string_view elementName);
 
     platform::base::Value watchDogs_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/xml/XmlDocument.hpp"
 
 using platform::xml::XmlDocument;
@@ -82,4 +85,40 @@ TEST(XmlDocument, DeepNestingIsRefused) {
     for (int i = 0; i < XmlDocument::MAX_DEPTH; ++i) ok += "<a>";
     for (int i = 0; i < XmlDocument::MAX_DEPTH; ++i) ok += "</a>";
     EXPECT_TRUE(XmlDocument::parse(ok));
+}
+
+namespace {
+// Writes what the walk hands over: "<name@depth", "text(name)", ">name".
+struct Recorder {
+    std::vector<std::string> seen;
+    void enter(const XmlNode& e, int depth) { seen.push_back("<" + std::string(e.name()) + "@" + std::to_string(depth)); }
+    void text(const XmlNode& e) { seen.push_back("text(" + std::string(e.name()) + ")"); }
+    void leave(const XmlNode& e) { seen.push_back(">" + std::string(e.name())); }
+};
+}  // namespace
+
+TEST(XmlDocument, OneWalkHandsEachCheckedNodeToAVisitorInDocumentOrder) {
+    Recorder r;
+    auto doc = XmlDocument::parse("<a>x<b><c/> </b><!-- n --><b>y<![CDATA[ ]]></b>z</a>", r);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->root().name(), "a");
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"<a@1", "text(a)", "<b@2", "<c@3", ">c", ">b", "<b@2", "text(b)", ">b",
+                                                "text(a)", ">a"}));
+
+    // A fault part way: the same error as parse(), after the nodes before it.
+    Recorder partial;
+    std::string error, plainError;
+    const char* bad = "<a><b/><c k='1' k='2'/><d/></a>";
+    EXPECT_FALSE(XmlDocument::parse(bad, partial, &error));
+    EXPECT_FALSE(XmlDocument::parse(bad, &plainError));
+    EXPECT_EQ(error, plainError);
+    EXPECT_EQ(error, "attribute k repeated");
+    EXPECT_EQ(partial.seen, (std::vector<std::string>{"<a@1", "<b@2", ">b"}));
+
+    // Not well-formed, or no root: the visitor sees nothing.
+    for (const char* text : {"<a><b></a>", "words only"}) {
+        Recorder none;
+        (void)XmlDocument::parse(text, none);
+        EXPECT_TRUE(none.seen.empty()) << text;
+    }
 }

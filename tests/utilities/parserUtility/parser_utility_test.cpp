@@ -94,6 +94,21 @@ TEST_F(ParserFixture, BadXmlAndJsonGiveNullWithATrace) {
     EXPECT_TRUE(traces.lines().empty());
 }
 
+TEST_F(ParserFixture, XmlFailingItsChecksPartWayGivesNullLikeAnyBadXml) {
+    // The checks run in the walk that builds the nodes: a fault after the
+    // first nodes still gives null, the trace, and no report.
+    std::string deep = "<r><ok/>";
+    for (int i = 0; i < platform::xml::XmlDocument::MAX_DEPTH; ++i) deep += "<d>";
+    for (int i = 0; i < platform::xml::XmlDocument::MAX_DEPTH; ++i) deep += "</d>";
+    deep += "</r>";
+    for (const std::string& bad : {std::string("<r><ok a='1'/><b x='1' y='2' x='3'/></r>"), deep}) {
+        platform::base::CapturingTraceSink traces;
+        EXPECT_TRUE(parser->parse("XML_PARSER", bad).isNull()) << bad.substr(0, 40);
+        EXPECT_TRUE(traces.contains("[parserUtility] Invalid XML structure")) << bad.substr(0, 40);
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(ParserFixture, JsonGivesItsValue) {
     Value list = parser->parse("JSON_PARSER", "[1,2]");
     ASSERT_TRUE(list.isArray());
