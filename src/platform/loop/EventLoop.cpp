@@ -138,8 +138,10 @@ void EventLoop::runFrame(double seconds) {
 void EventLoop::run() {
     running_ = true;
     double originReal = realNowMs() - now_;
-    double lastFrameReal = realNowMs();
-    nextFrameAt_ = now_ + FRAME_MS;
+    // Every frame, the first one as well, counts one period at least; the
+    // game's animations are written in frames.
+    double lastFrameReal = realNowMs() - FRAME_MS;
+    nextFrameAt_ = now_;
     while (true) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -149,8 +151,12 @@ void EventLoop::run() {
             }
         }
         now_ = realNowMs() - originReal;
-        runPosted();
-        fireDueTimers();
+        // A due frame runs the posted tasks and the timers in its own
+        // phase, after the input; between frames they run as they come.
+        if (now_ < nextFrameAt_) {
+            runPosted();
+            fireDueTimers();
+        }
         if (now_ >= nextFrameAt_) {
             double real = realNowMs();
             runFrame((real - lastFrameReal) / 1000.0);
@@ -211,7 +217,7 @@ void EventLoop::reset() {
         quitRequested_ = false;
     }
     now_ = 0;
-    nextFrameAt_ = FRAME_MS;
+    nextFrameAt_ = 0;
     frameCount_ = 0;
     lastFrameSeconds_ = 1.0 / FRAME_RATE;
 }

@@ -109,7 +109,9 @@ private:
     bool quitRequested_ = false;
 
     double now_ = 0;
-    double nextFrameAt_ = FRAME_MS;
+    // The first frame is due at once: a program shows its first picture as
+    // soon as its loop starts (and, on the manual clock, at time 0).
+    double nextFrameAt_ = 0;
     double lastFrameSeconds_ = 1.0 / FRAME_RATE;
     uint64_t frameCount_ = 0;
     bool running_ = false;

@@ -17,13 +17,30 @@ TEST(EventLoop, FramesRunAtTwentyFourPerSecondInPhaseOrder) {
     l.addFrameHook(loop::FramePhase::Render, [&] { order.push_back("render"); });
     l.addFrameHook(loop::FramePhase::Input, [&] { order.push_back("input"); });
     l.addFrameHook(loop::FramePhase::Animation, [&] { order.push_back("anim"); });
+    // The first frame comes at once, at time 0, then one every 1/24 s.
+    clock.advance(0);
+    EXPECT_EQ(clock.frameCount(), 1u);
     clock.advance(1000);
-    EXPECT_EQ(clock.frameCount(), 24u);
+    EXPECT_EQ(clock.frameCount(), 25u);  // 0 ms … 1000 ms
     EXPECT_EQ(order[0], "input");
     EXPECT_EQ(order[1], "anim");
     EXPECT_EQ(order[2], "render");
     clock.runFrames(1350);
-    EXPECT_EQ(clock.frameCount(), 1374u);
+    EXPECT_EQ(clock.frameCount(), 1375u);
+}
+
+TEST(EventLoop, TheRealLoopRunsItsFirstFrameAsSoonAsItStarts) {
+    platform::testing::ManualClock clock;  // a fresh loop, reset again afterwards
+    auto& l = loop::loop();
+    double firstFrameAt = -1;
+    l.addFrameHook(loop::FramePhase::Present, [&] {
+        if (firstFrameAt >= 0) return;
+        firstFrameAt = l.now();
+        l.quit();
+    });
+    l.run();
+    EXPECT_GE(firstFrameAt, 0);
+    EXPECT_LT(firstFrameAt, loop::FRAME_MS);  // not one period later
 }
 
 TEST(EventLoop, TimersFireAtTheirDueTimesAndCancelByIdIsSafe) {

@@ -72,9 +72,11 @@ TEST_F(TurnEngine, AValidSwapRemovesFallsRefillsAndReportsOnce) {
     ASSERT_EQ(engine().foundLines().size(), 1u);
     EXPECT_EQ(engine().foundLines()[0]->rootNode(), at(3, 7));
 
-    // The swap ends after 0.3 s; then the removal (4 frames of the clip).
+    // The swap ends after 0.3 s of frames; then the removal (4 frames of the
+    // clip). The first frame runs at the clock's time 0, a period before the
+    // time its animations have reached.
     while (engine().swapping()) clock.runFrames(1);
-    EXPECT_NEAR(clock.now() - start, 300 + 1000.0 / 24 / 2, 1000.0 / 24 / 2 + 1);
+    EXPECT_NEAR(clock.now() - start + 1000.0 / 24, 300 + 1000.0 / 24 / 2, 1000.0 / 24 / 2 + 1);
     EXPECT_EQ(engine().atomsBeingRemoved(), 3 + 5);  // the line and the unstable atom's five
     const double removalStart = clock.now();
     while (engine().atomsFalling() == 0) clock.runFrames(1);
