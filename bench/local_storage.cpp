@@ -8,14 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "core/Core.hpp"
+#include "LocalStorageSetup.hpp"
 #include "platform/base/Trace.hpp"
 #include "platform/fs/FileSystem.hpp"
-#include "platform/testing/ManualClock.hpp"
-#include "services/localStorageService/LocalStorageService.hpp"
 #include "support/TempDir.hpp"
 
-namespace lss = services::localStorageService;
 using platform::base::Value;
 
 namespace {
@@ -23,27 +20,13 @@ namespace {
 constexpr int INSERTS = 10000;
 const char* INSERT_SQL = "INSERT INTO ARCADE_INFO_TABLE (userId, unlockedGames) VALUES (:userId, :unlockedGames)";
 
-struct ServiceSetup {
-    testsupport::TempDir dir;
-    platform::testing::ManualClock clock;
-    std::shared_ptr<core::Core> core = std::make_shared<core::Core>();
-    std::shared_ptr<lss::LocalStorageService> service;
-
-    ServiceSetup() {
+struct ServiceSetup : benchstorage::LocalStorageSetup {
+    ServiceSetup() : LocalStorageSetup(folder()) {}
+    // The folder is made before the service that keeps its file there.
+    static platform::fs::Path folder() {
         platform::base::setTraceSink({});
-        platform::fs::setApplicationStorageDirectory(dir.path());
-        service = std::make_shared<lss::LocalStorageService>();
-        bool ready = false;
-        service->setBaseProperties(core.get(), "LocalStorageService", 0,
-                                   core::interfaces::ReadyCallback([&](const std::string&) { ready = true; }));
-        service->coreInit();
-        service->init();
-        clock.runUntil([&] { return ready; }, 60000);
-    }
-    void runAll(const std::string& sql) {
-        bool done = false;
-        service->executeSQLStatement(sql, nullptr, [&](const auto&) { done = true; }, [&](const auto&) { done = true; });
-        clock.runUntil([&] { return done; }, 600000);
+        static testsupport::TempDir storage;
+        return storage.path();
     }
 };
 

@@ -12,11 +12,9 @@
 #include <string>
 
 #include "RatioBench.hpp"
-#include "core/Core.hpp"
+#include "LocalStorageSetup.hpp"
 #include "platform/base/Trace.hpp"
 #include "platform/fs/FileSystem.hpp"
-#include "platform/testing/ManualClock.hpp"
-#include "services/localStorageService/LocalStorageService.hpp"
 #include "support/TempDir.hpp"
 
 namespace lss = services::localStorageService;
@@ -32,27 +30,8 @@ const char* INSERT_SQL = "INSERT INTO ARCADE_INFO_TABLE (userId, unlockedGames) 
 const char* SELECT_SQL = "SELECT * FROM ARCADE_INFO_TABLE WHERE userId = :userId";
 const char* DELETE_SQL = "DELETE FROM ARCADE_INFO_TABLE";
 
-struct Service {
-    platform::testing::ManualClock clock;
-    std::shared_ptr<core::Core> core = std::make_shared<core::Core>();
-    std::shared_ptr<lss::LocalStorageService> service;
-
-    explicit Service(const platform::fs::Path& folder) {
-        platform::fs::setApplicationStorageDirectory(folder);
-        service = std::make_shared<lss::LocalStorageService>();
-        bool ready = false;
-        service->setBaseProperties(core.get(), "LocalStorageService", 0,
-                                   core::interfaces::ReadyCallback([&](const std::string&) { ready = true; }));
-        service->coreInit();
-        service->init();
-        clock.runUntil([&] { return ready; }, 60000);
-        runAll("SELECT 1");
-    }
-    void runAll(const std::string& sql) {
-        bool done = false;
-        service->executeSQLStatement(sql, nullptr, [&](const auto&) { done = true; }, [&](const auto&) { done = true; });
-        clock.runUntil([&] { return done; }, 600000);
-    }
+struct Service : benchstorage::LocalStorageSetup {
+    explicit Service(const platform::fs::Path& folder) : LocalStorageSetup(folder) { runAll("SELECT 1"); }
     double inserts() {
         runAll(DELETE_SQL);
         return ratiobench::microsPerOp(INSERTS, [&] {
