@@ -2,8 +2,10 @@
 
 #include "base/Report.hpp"
 #include "gameBase/config/GameFrameworkConfig.hpp"
+#include "platform/loop/EventLoop.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
+#include "services/fontService/IFontService.hpp"
 
 namespace standAloneGames {
 
@@ -14,11 +16,17 @@ Main::Main() {
     gameBase::config::GameFrameworkConfig::setStandAloneMode(true);
     loadedListener_ = Listener::bind(this, &Main::onGameBaseAssetsLoaded);
     notLoadedListener_ = Listener::bind(this, &Main::onGameNotLoaded);
+    codeMissingListener_ = Listener::bind(this, &Main::onGameCodeMissing);
+    errorReportListener_ = Listener::bind(this, &Main::onErrorReport);
+    // Nothing else acts on reports in the stand-alone app: each one is traced.
+    base::Report::addEventListener(base::ReportErrorEvent::TYPE_ERROR, errorReportListener_);
 }
 
 // The game lets go before the framework it runs on: the core is the base
 // view's, and the display list would keep the game alive past it.
 Main::~Main() {
+    base::Report::removeEventListener(base::ReportErrorEvent::TYPE_ERROR, errorReportListener_);
+    removeLoadFailedView();
     stopListeningToLoader();
     appLoader_.reset();
     if (_game) {
@@ -42,28 +50,91 @@ void Main::loadGame(const std::string& gameName, const std::string& gameClass, c
     _game = std::dynamic_pointer_cast<gameBase::GameBase>(platform::reflect::ClassRegistry::instance().create(gameClass));
     if (!_game) base::Report::TRACE_INFO(this, "(loadGame) the game's class is not compiled in:", gameClass);
     appLoader_ = std::make_shared<AppLoader>(_game, gameName, viewId, _core.get());
+    listenToLoader();
+    appLoader_->loadSubApplication();
+    // Above the background (which may come later, beneath everything), below
+    // any message.
+    if (_game)
+        addChildAt(_game, _pawBackground && _pawBackground->parent() == this ? getChildIndex(_pawBackground.get()) + 1
+                                                                            : 0);
+}
+
+void Main::listenToLoader() {
+    if (!appLoader_) return;
     appLoader_->addEventListener(AppLoader::GAME_BASE_ASSETS_LOADED, loadedListener_);
     appLoader_->addEventListener(AppLoader::ASSETS_NOT_LOADED, notLoadedListener_);
-    appLoader_->addEventListener(AppLoader::GAME_CODE_MISSING, notLoadedListener_);
-    appLoader_->loadSubApplication();
-    if (_game) addChild(_game);
+    appLoader_->addEventListener(AppLoader::GAME_CODE_MISSING, codeMissingListener_);
 }
 
 void Main::stopListeningToLoader() {
     if (!appLoader_) return;
     appLoader_->removeEventListener(AppLoader::GAME_BASE_ASSETS_LOADED, loadedListener_);
     appLoader_->removeEventListener(AppLoader::ASSETS_NOT_LOADED, notLoadedListener_);
-    appLoader_->removeEventListener(AppLoader::GAME_CODE_MISSING, notLoadedListener_);
+    appLoader_->removeEventListener(AppLoader::GAME_CODE_MISSING, codeMissingListener_);
 }
 
 void Main::onGameBaseAssetsLoaded(Event&) {
     stopListeningToLoader();
-    if (_pawBackground) _pawBackground->setVisible(false);
+    hideBackground();
 }
 
 void Main::onGameNotLoaded(Event& event) {
     stopListeningToLoader();
     base::Report::TRACE_INFO(this, "(loadGame) the game could not start:", event.type());
+}
+
+// The game's asset map could not be loaded (no network, a server fault):
+// the player sees why, and can try again, instead of an empty screen.
+void Main::onGameCodeMissing(Event& event) {
+    stopListeningToLoader();
+    base::Report::TRACE_INFO(this, "(loadGame) the game could not start:", event.type());
+    if (loadFailedView_) return;
+    std::string font;
+    if (_core)
+        if (auto fonts = _core->getInstanceByInterface<services::fontService::IFontService>())
+            if (auto list = fonts->fontsList()) font = list->POMARLY_MEDIUM();
+    loadFailedView_ = std::make_shared<LoadFailedView>(font, [this] { retryLoadingGame(); });
+    addChild(loadFailedView_);
+    layoutToScreen();
+}
+
+void Main::retryLoadingGame() {
+    if (!appLoader_) return;
+    // The button's own handler is running: the view goes once it returns.
+    if (loadFailedView_) {
+        auto view = loadFailedView_;
+        platform::loop::EventLoop::instance().post([view] {
+            if (auto* parent = view->parent()) parent->removeChild(view);
+        });
+        loadFailedView_->setVisible(false);
+        loadFailedView_.reset();
+    }
+    base::Report::TRACE_INFO(this, "(retryLoadingGame) loading the game's assets again");
+    listenToLoader();
+    appLoader_->loadSubApplication();
+}
+
+void Main::removeLoadFailedView() {
+    if (!loadFailedView_) return;
+    removeChild(loadFailedView_);
+    loadFailedView_.reset();
+}
+
+void Main::layoutToScreen() {
+    Main_mobile::layoutToScreen();
+    if (loadFailedView_ && stage()) loadFailedView_->layout(stage()->stageWidth(), stage()->stageHeight());
+}
+
+void Main::onErrorReport(Event& event) {
+    auto* report = dynamic_cast<base::ReportErrorEvent*>(&event);
+    if (!report) return;
+    const auto& source = report->source();
+    std::string from = source.text ? *source.text : source.qualifiedName;
+    std::string line = "error report " + report->severity() + " from " + (from.empty() ? "(unknown)" : from) +
+                       ": " + report->errorMessage();
+    if (const auto& error = report->errorObject())
+        line += " (error " + std::to_string(error->errorID()) + ": " + error->message() + ")";
+    base::Report::TRACE_INFO(this, line);
 }
 
 }  // namespace standAloneGames

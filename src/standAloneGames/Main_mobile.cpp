@@ -20,6 +20,7 @@ const char* const BACKGROUND_LIBRARY = "subApplications/game-base/device-assets/
 Main_mobile::Main_mobile() {
     addedListener_ = Listener::bind(this, &Main_mobile::onAddedToStage);
     resizeListener_ = Listener::bind(this, &Main_mobile::onFirstResize);
+    laterResizeListener_ = Listener::bind(this, &Main_mobile::onResize);
     completeListener_ = Listener::bind(this, &Main_mobile::onCoreLoaded);
     addEventListener(Event::ADDED_TO_STAGE, addedListener_);
     gameBase::config::GameFrameworkConfig::setStandAloneMode(false);
@@ -28,6 +29,7 @@ Main_mobile::Main_mobile() {
 Main_mobile::~Main_mobile() {
     removeEventListener(Event::ADDED_TO_STAGE, addedListener_);
     if (auto source = resizeSource_.lock()) source->removeEventListener(Event::RESIZE, resizeListener_);
+    if (auto source = layoutSource_.lock()) source->removeEventListener(Event::RESIZE, laterResizeListener_);
     if (bootstrap_) bootstrap_->removeEventListener("complete", completeListener_);
     if (backgroundLoader_) {
         backgroundLoader_->removeEventListener(platform::library::Loader::COMPLETE, backgroundListener_);
@@ -80,6 +82,7 @@ void Main_mobile::showBackground(const platform::base::Value& picture) {
     auto data = picture.asRefOf<platform::display::BitmapData>();
     if (!data) return;
     _pawBackground = std::make_shared<platform::display::Bitmap>(data, true);
+    _pawBackground->setVisible(!backgroundHidden_);
     addChildAt(_pawBackground, 0);
     fitBackground();
 }
@@ -97,12 +100,27 @@ void Main_mobile::fitBackground() {
     _pawBackground->setY(0);
 }
 
+void Main_mobile::hideBackground() {
+    backgroundHidden_ = true;
+    if (_pawBackground) _pawBackground->setVisible(false);
+}
+
 void Main_mobile::onFirstResize(Event&) {
-    if (auto source = resizeSource_.lock()) source->removeEventListener(Event::RESIZE, resizeListener_);
+    auto source = resizeSource_.lock();
+    if (source) source->removeEventListener(Event::RESIZE, resizeListener_);
     resizeSource_.reset();
-    fitBackground();
+    // Later resizes (the window's own) lay the entry view out again.
+    if (source) {
+        layoutSource_ = source;
+        source->addEventListener(Event::RESIZE, laterResizeListener_);
+    }
+    layoutToScreen();
     initialize();
 }
+
+void Main_mobile::onResize(Event&) { layoutToScreen(); }
+
+void Main_mobile::layoutToScreen() { fitBackground(); }
 
 void Main_mobile::initialize() {
     ServiceListForBootstrap lists = getServiceList();

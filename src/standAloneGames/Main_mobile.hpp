@@ -36,7 +36,13 @@ protected:
     virtual ServiceListForBootstrap getServiceList() { return ServiceListForBootstrap(); }
     // What to do once the framework runs.
     virtual void createArcade() {}
+    // Fits what the entry view shows to the screen: at the first layout and
+    // on every later resize of the window.
+    virtual void layoutToScreen();
     void onCoreLoaded(platform::events::Event& event);
+    // Hides the temporary background for good (also when its picture is
+    // still on its way).
+    void hideBackground();
 
     std::shared_ptr<platform::display::Bitmap> _pawBackground;
     std::shared_ptr<core::Core> _core;
@@ -44,17 +50,21 @@ protected:
 private:
     void onAddedToStage(platform::events::Event& event);
     void onFirstResize(platform::events::Event& event);
+    void onResize(platform::events::Event& event);
     void loadBackground();
     void showBackground(const platform::base::Value& picture);
     void fitBackground();
 
+    bool backgroundHidden_ = false;
     std::unique_ptr<core::coreBootstrap::Bootstrap> bootstrap_;
     std::shared_ptr<platform::library::Loader> backgroundLoader_;
     platform::events::Listener addedListener_;
     platform::events::Listener resizeListener_;
+    platform::events::Listener laterResizeListener_;
     platform::events::Listener completeListener_;
     platform::events::Listener backgroundListener_;
     std::weak_ptr<platform::display::Stage> resizeSource_;  // never owns
+    std::weak_ptr<platform::display::Stage> layoutSource_;  // never owns
 };
 
 }  // namespace standAloneGames

@@ -3,6 +3,7 @@
 #include "core/coreBootstrap/Bootstrap.hpp"
 #include "core/events/AllCoreContentLoadedEvent.hpp"
 #include "platform/base/Trace.hpp"
+#include "platform/testing/ManualClock.hpp"
 #include "services/eventDispatcherService/EventDispatcherService.hpp"
 #include "support/FakeContent.hpp"
 
@@ -85,4 +86,38 @@ TEST(Bootstrap, DoubleSignalCountsTwiceAndIsTraced) {
     EXPECT_TRUE(complete);
     EXPECT_TRUE(sink.contains("ready signal received again from AsyncService1"));
     EXPECT_EQ(boot->progressCount(), 7);
+}
+
+// A stage that cannot finish says which members it waits for, once, after a
+// generous time on the runtime's clock; a stage that ends in time says nothing.
+TEST(Bootstrap, AStageStillWaitingIsTracedWithTheMembersItWaitsFor) {
+    platform::testing::ManualClock clock;
+    platform::base::CapturingTraceSink sink;
+    std::vector<std::vector<ClassDefinition>> lists = {
+        {classDefinition<AsyncService<11>>(), classDefinition<InstantService<1>>(), classDefinition<AsyncService<12>>()},
+        {classDefinition<AsyncService<13>>()},
+        {},
+        {},
+        {}};
+    auto boot = std::make_shared<Bootstrap>(nullptr, nullptr, "1", "id", lists, std::vector<ClassDefinition>{},
+                                            std::vector<ClassDefinition>{});
+    const char* waiting = "still waiting after 30 s";
+    clock.advance(29999);
+    EXPECT_FALSE(sink.contains(waiting));
+    AsyncService<12>::last()->signal();
+    clock.advance(1);
+    EXPECT_TRUE(sink.contains("stage SERVICE 0 is still waiting after 30 s for the ready signal of: AsyncService11 "
+                              "(2 of 3 signals)"));
+    clock.advance(120000);
+    EXPECT_EQ(sink.count(waiting), 1u);
+
+    // The next stage brings its own time; ending it in time traces nothing.
+    AsyncService<11>::last()->signal();
+    clock.advance(20000);
+    AsyncService<13>::last()->signal();
+    clock.advance(60000);
+    EXPECT_EQ(sink.count(waiting), 1u);
+    EXPECT_EQ(boot->progressCount(), 7);
+    boot.reset();  // its timer goes with it
+    clock.advance(60000);
 }

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Report.hpp"
 #include "gameBase/config/GameFrameworkConfig.hpp"
+#include "platform/base/Trace.hpp"
+#include "platform/display/Events.hpp"
+#include "platform/reflect/ClassRegistry.hpp"
+#include "platform/screen/Display.hpp"
 #include "platform/base/Text.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/testing/ManualClock.hpp"
@@ -12,6 +17,11 @@
 #include "standAloneGames/AppLoader.hpp"
 #include "standAloneGames/Main.hpp"
 #include "standAloneGames/ServiceListForBootstrap.hpp"
+#include "services/eventDispatcherService/EventDispatcherService.hpp"
+#include "support/FakeContent.hpp"
+#include "support/FakeDeviceDataService.hpp"
+#include "support/GameBaseArt.hpp"
+#include "support/Golden.hpp"
 
 using namespace standAloneGames;
 
@@ -79,4 +89,142 @@ TEST(AppLoader, WithoutAnAssetLoaderTheGameCodeIsMissing) {
     loader.loadSubApplication();
     EXPECT_EQ(events, (std::vector<std::string>{"GAME_CODE_MISSING"}));
     EXPECT_EQ(loader.viewName(), "");
+}
+
+// --- the entry view with a framework of test services ----------------------
+
+namespace {
+
+// A game on the game base that does nothing of its own; made by the shell
+// under the lab game's class name.
+class QuietGame : public gameBase::GameBase {
+public:
+    QuietGame() : GameBase(Main::GAME_CLASS) { setSubApplicationVersion("9.9.9"); }
+};
+
+// The game's group as the real one fills it: "SubAppName" is the record's name.
+class GameGroup : public testsupport::FakeAssetGroup {
+public:
+    using FakeAssetGroup::FakeAssetGroup;
+    std::optional<std::string> getAssetMapProperty(const std::string& name) override {
+        if (name == "SubAppName") return std::string("vozizid-oru");
+        return std::nullopt;
+    }
+};
+
+// The entry view with one start-up member that the test lets go when its
+// fakes are in the core.
+class TestMain : public Main {
+protected:
+    ServiceListForBootstrap getServiceList() override {
+        ServiceListForBootstrap lists;
+        lists.utilityClassDefinitions = {};
+        lists.serviceClassDefinitions = {
+            {core::coreBootstrap::classDefinition<services::eventDispatcherService::EventDispatcherService>(),
+             core::coreBootstrap::classDefinition<testsupport::AsyncService<7>>()},
+            {},
+            {},
+            {},
+            {}};
+        return lists;
+    }
+};
+
+struct ShellWorld {
+    ShellWorld() {
+        platform::fs::setApplicationDirectory(TUMLET_DATA_DIR);
+        platform::reflect::ClassInfo game;
+        game.qualifiedName = Main::GAME_CLASS;
+        game.factory = [] { return std::static_pointer_cast<platform::base::Object>(std::make_shared<QuietGame>()); };
+        game.ancestors = {gameBase::GameBase::QUALIFIED_NAME};
+        platform::reflect::ClassRegistry::instance().registerClass(game);
+        entry = std::make_shared<TestMain>();
+        stage->addChild(entry);
+        stage->resize(1280, 800);  // the first layout starts the framework
+        auto& services = entry->core()->services;
+        services["AssetLoaderService"] = assets;
+        services["DeviceDataService"] = device;
+        assets->setBaseProperties(entry->core().get(), "AssetLoaderService", 20);
+        device->setBaseProperties(entry->core().get(), "DeviceDataService", 21);
+        device->device = false;
+        gameGroup = std::make_shared<GameGroup>(entry->core().get(), 1025);
+        assets->nextGroup = gameGroup;
+        gameGroup->failToLoad = true;
+    }
+    ~ShellWorld() {
+        stage->removeChild(entry);
+        entry.reset();
+        platform::fs::setApplicationDirectory({});
+    }
+    platform::testing::ManualClock clock;
+    platform::base::CapturingTraceSink sink;
+    testsupport::GameBaseArt art;
+    platform::screen::Display display{[] {
+        platform::screen::DisplayOptions o;
+        o.backend = platform::screen::Backend::Software;
+        o.installFrameHooks = false;
+        return o;
+    }()};
+    std::shared_ptr<platform::display::Stage> stage = display.stage();
+    std::shared_ptr<testsupport::FakeAssetLoaderService> assets = std::make_shared<testsupport::FakeAssetLoaderService>();
+    std::shared_ptr<testsupport::FakeDeviceDataService> device = std::make_shared<testsupport::FakeDeviceDataService>();
+    std::shared_ptr<GameGroup> gameGroup;
+    std::shared_ptr<TestMain> entry;
+};
+
+}  // namespace
+
+// A game whose asset map cannot be loaded shows why, over the background,
+// with a retry that loads the game's assets again; once they load, the
+// message goes and the game starts.
+TEST(MainShell, AGameThatCannotLoadShowsAMessageWithARetryThatReloads) {
+    ShellWorld world;
+    auto& entry = world.entry;
+    testsupport::AsyncService<7>::last()->signal();  // the framework runs: the game loads
+    EXPECT_TRUE(world.device->standalone);
+    ASSERT_TRUE(entry->game());
+    world.clock.runPosted();
+    EXPECT_TRUE(world.sink.contains("AssetMap Not Found for view or failed to reload png files while waking1025."));
+    auto view = entry->loadFailedView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->parent(), entry.get());
+    EXPECT_EQ(entry->getChildIndex(view.get()), entry->numChildren() - 1);  // above the game's empty view
+    EXPECT_NE(view->message()->text().find("The game could not be loaded."), std::string::npos);
+    ASSERT_TRUE(world.clock.runUntil([&] { return entry->background() != nullptr; }));
+    auto frame = world.display.captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(testsupport::matchesGolden(*frame, "standAloneGames/golden/load_failed.png"));
+    auto bounds = view->getBounds(world.stage.get());
+    EXPECT_NEAR(bounds.x + bounds.width / 2, 640, 1);
+    EXPECT_NEAR(bounds.y + bounds.height / 2, 400, 1);
+
+    // The network is back: the button loads the same group again.
+    world.gameGroup->failToLoad = false;
+    platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
+    view->retryButton()->dispatchEvent(std::make_shared<platform::display::MouseEvent>(click));
+    EXPECT_FALSE(entry->loadFailedView());
+    EXPECT_FALSE(view->visible());
+    world.clock.runPosted();
+    EXPECT_EQ(view->parent(), nullptr);
+    EXPECT_TRUE(world.sink.contains("vozizid-oru version=9.9.9"));
+    ASSERT_TRUE(world.clock.runUntil([&] { return entry->background() && !entry->background()->visible(); }));
+    ASSERT_EQ(world.assets->requests.size(), 2u);  // the game's group once, then the game base's own
+    EXPECT_EQ(world.assets->requests[0].viewId, 1025u);
+    EXPECT_EQ(world.assets->requests[1].viewId, 4289u);
+}
+
+// Every error report reaches the trace with its severity, source and message.
+TEST(MainShell, TracesEveryErrorReport) {
+    platform::base::CapturingTraceSink sink;
+    auto entry = std::make_shared<Main>();
+    base::Report::ERROR("com.pomarly.tests::Somewhere", base::Report::SEV_3_ERROR(), "it went wrong",
+                        platform::base::Error("details", 42));
+    EXPECT_TRUE(sink.contains("error report SEV_3_ERROR from com.pomarly.tests::Somewhere: it went wrong (error 42: "
+                              "details)"));
+    base::Report::ERROR(entry, base::Report::SEV_5_ERROR(), "quietly");
+    EXPECT_TRUE(sink.contains("error report SEV_5_ERROR from com.pomarly::Main: quietly"));
+    entry.reset();
+    sink.clear();
+    base::Report::ERROR("x", base::Report::SEV_5_ERROR(), "after the shell");
+    EXPECT_FALSE(sink.contains("after the shell"));
 }

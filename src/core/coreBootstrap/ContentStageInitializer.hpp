@@ -30,9 +30,15 @@ private:
 // Starts the members of one stage and counts their ready signals; the stage
 // ends when the count reaches the number of members (a member that signals
 // twice counts twice; a late signal counts toward the running stage).
+// A stage still waiting after STAGE_WAIT_TRACE_MS on the runtime's clock is
+// traced once with the names of the members that have not signalled.
 class ContentStageInitializer : public platform::events::EventDispatcher {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.core.coreBootstrap::ContentStageInitializer";
+    static constexpr double STAGE_WAIT_TRACE_MS = 30000;
+
+    ContentStageInitializer() = default;
+    ~ContentStageInitializer() override;
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     void initContentForSet(interfaces::ICore* core, const std::vector<std::shared_ptr<interfaces::IBase>>& bases,
@@ -43,9 +49,14 @@ public:
     const std::string& stageType() const { return stageType_; }
     int signalCount() const { return signalCount_; }
     int memberCount() const { return memberCount_; }
+    // The content names of the running stage's members that have not given
+    // their ready signal, in start order.
+    std::vector<std::string> waitingFor() const;
 
 private:
     void stageEnded();
+    void traceWaiting();
+    void stopWaitTimer();
 
     int stageIndex_ = 0;
     std::string stageType_;
@@ -53,6 +64,8 @@ private:
     int memberCount_ = 0;
     interfaces::ICore* core_ = nullptr;
     std::set<std::string> signalled_;
+    std::vector<std::string> memberNames_;
+    uint64_t waitTimer_ = 0;
 };
 
 }  // namespace core::coreBootstrap

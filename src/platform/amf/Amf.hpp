@@ -17,6 +17,10 @@
 // unregistered objects become plain objects; arrays, byte arrays and dates
 // become the matching values. Shared objects and cycles are kept through the
 // reference tables on both sides.
+//
+// Each job has its file: reading values (AmfReader.cpp, its reader in
+// AmfReader.hpp), the links that close cycles (CycleLinks.cpp), writing
+// values (AmfWriter.cpp) and the remoting envelope (AmfEnvelope.cpp).
 namespace platform::amf {
 
 using Bytes = std::vector<uint8_t>;

@@ -29,10 +29,18 @@ void ServiceUtilityAccessor::registerSlots() {
           platform::reflect::slot<interfaces::ITransportHTTPService>("TRANSPORT_HTTP_SERVICE", &TRANSPORT_HTTP_SERVICE)}});
 }
 
-TransportHTTPService::TransportHTTPService() : ServiceBase(QUALIFIED_NAME) {}
+TransportHTTPService::TransportHTTPService(proxies::AMFChannel::ConnectionFactory connectionFactory)
+    : ServiceBase(QUALIFIED_NAME),
+      amfChannel_(std::make_shared<proxies::AMFChannel>(std::move(connectionFactory), [this] {
+          std::optional<std::string> address;
+          if (apiDomain_ && !apiDomain_->empty())
+              address = *apiDomain_ + "/?v=" + (coreRef() ? coreRef()->versionNumber() : std::string());
+          return address;
+      })) {}
 
 TransportHTTPService::~TransportHTTPService() {
     loginSession_.reset();
+    amfChannel_->setAddress(nullptr);  // the channel may outlive this service while a call ends
     if (ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE == this) ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE = nullptr;
 }
 
@@ -44,11 +52,11 @@ void TransportHTTPService::init() {
     ServiceBase::init();
 }
 
-void TransportHTTPService::unload() { proxies::AMFServerProxy::closeNetConnection(); }
+void TransportHTTPService::unload() { amfChannel_->close(); }
 
 interfaces::ITransportAMFServiceObjectPtr TransportHTTPService::amfServiceObject() {
     std::string version = coreRef() ? coreRef()->versionNumber() : std::string();
-    auto proxy = std::make_shared<proxies::AMFServerProxy>(apiDomain_, serviceName(), version);
+    auto proxy = std::make_shared<proxies::AMFServerProxy>(apiDomain_, serviceName(), version, amfChannel_);
     auto object = std::make_shared<serviceObject::TransportAMFServiceObject>(coreRef(), serviceName());
     object->setProxy(proxy);
     object->setParentService(this);
@@ -63,7 +71,7 @@ interfaces::ITransportServiceObjectPtr TransportHTTPService::httpServiceObject()
 void TransportHTTPService::setApiDomain(std::optional<std::string> domain) {
     if (domain == apiDomain_) return;
     apiDomain_ = std::move(domain);
-    proxies::AMFServerProxy::invokeNetConnectionURI();
+    amfChannel_->connect();
 }
 
 bool TransportHTTPService::loggedIn() const { return loginSession_ && loginSession_->loggedIn(); }

@@ -6,6 +6,7 @@
 #include "serviceBase/ServiceBase.hpp"
 #include "services/transportHTTPService/controller/LoginSessionController.hpp"
 #include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
+#include "services/transportHTTPService/proxies/AMFChannel.hpp"
 #include "services/transportHTTPService/request/Request.hpp"
 
 namespace services::transportHTTPService {
@@ -19,7 +20,9 @@ public:
     static constexpr const char* DEFAULT_SEV1_MESSAGE =
         "I am sorry, we can't connect to Pomarly World. Please log back in later for more fun and games.";
 
-    TransportHTTPService();
+    // connectionFactory: how the AMF channel's connection is made (null: a
+    // remoting connection over HTTP).
+    explicit TransportHTTPService(proxies::AMFChannel::ConnectionFactory connectionFactory = nullptr);
     ~TransportHTTPService() override;
 
     void init() override;
@@ -55,6 +58,9 @@ public:
     request::RequestManager& amfRequestManager() { return amfRequestManager_; }
 
     controller::LoginSessionController* loginSessionController() const { return loginSession_.get(); }
+    // The AMF channel: the connection and call queue of every AMF service
+    // object this service makes.
+    const proxies::AMFChannelPtr& amfChannel() const { return amfChannel_; }
 
 private:
     void onLoginChecked(bool loggedIn, bool sendingLoadRequest);
@@ -66,6 +72,7 @@ private:
     std::optional<std::string> apiDomain_;
     request::RequestManager requestManager_;
     request::RequestManager amfRequestManager_;
+    proxies::AMFChannelPtr amfChannel_;
     std::unique_ptr<controller::LoginSessionController> loginSession_;
 };
 

@@ -120,7 +120,6 @@ struct GameBaseWorld : ::testing::Test {
         gameBase::config::GameFrameworkConfig::setStandAloneMode(false);
         gameBase::communication::ClientVersionToken::setKeyFilePathForTests(std::nullopt);
         server.stop();
-        services::transportHTTPService::proxies::AMFServerProxy::resetForTests();
         services::transportHTTPService::controller::ServiceLinks::resetForTests();
         services::transportHTTPService::serviceObject::TransportAMFServiceObject::CURRENT_SESSION = nullptr;
         access->destroy();

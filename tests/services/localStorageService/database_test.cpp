@@ -373,6 +373,7 @@ TEST_F(StorageFixture, KillingTheProcessMidBurstLosesNoCommittedRow) {
     auto missing = raw("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                        std::to_string(maxId) +
                        ") SELECT count(*) FROM n WHERE i NOT IN (SELECT userId FROM SECTION_STATS_TABLE)");
+    ASSERT_FALSE(missing.empty());
     EXPECT_EQ(missing[0][0], "0");
     // And the service opens the file again.
     start();

@@ -125,12 +125,13 @@ struct Transport : ::testing::Test {
         core->setVersionNumber("1.0.1");
         core->services["EventDispatcherService"] = bus;
         tr::ServiceUtilityAccessor::registerSlots();
-        if (scriptedWire()) tr::proxies::AMFServerProxy::setConnectionFactory([this] { return wire; });
         auto& links = tr::controller::ServiceLinks::instance();
         links.isNetworkAvailable = [this] { return network; };
         links.trackPageClick = [this](const std::string& p) { pages.push_back(p); };
         base::Report::addEventListener(base::ReportErrorEvent::TYPE_ERROR, reportListener);
-        service = std::make_shared<tr::TransportHTTPService>();
+        tr::proxies::AMFChannel::ConnectionFactory factory;
+        if (scriptedWire()) factory = [this] { return wire; };
+        service = std::make_shared<tr::TransportHTTPService>(factory);
         core->services["TransportHTTPService"] = service;
         service->setBaseProperties(core.get(), "TransportHTTPService", 5);
         service->setReadyCallBack(core::interfaces::ReadyCallback([](const std::string&) {}));
@@ -142,7 +143,6 @@ struct Transport : ::testing::Test {
     virtual bool scriptedWire() const { return true; }
     void TearDown() override {
         base::Report::removeEventListener(base::ReportErrorEvent::TYPE_ERROR, reportListener);
-        tr::proxies::AMFServerProxy::resetForTests();
         tr::controller::ServiceLinks::resetForTests();
         tr::serviceObject::TransportAMFServiceObject::CURRENT_SESSION = nullptr;
     }

@@ -31,7 +31,6 @@ struct OfflineLogin : StorageFixture {
     }
     void TearDown() override {
         transport.reset();
-        tr::proxies::AMFServerProxy::resetForTests();
         tr::serviceObject::TransportAMFServiceObject::CURRENT_SESSION = nullptr;
         StorageFixture::TearDown();
     }

@@ -50,3 +50,38 @@ TEST_F(Transport, LogoutWithoutCallCompletesAtOnce) {
     EXPECT_FALSE(service->isCommunicationAvailable());
     EXPECT_TRUE(wire->sent.empty());
 }
+
+// The AMF channel is an object of its own: the class-level views show the
+// service's one; a channel made beside it has its own connection and
+// queue, and a proxy that outlives its channel fails its call later.
+TEST_F(Transport, ChannelsAreOwnedObjects) {
+    EXPECT_EQ(tr::proxies::AMFServerProxy::connection(), service->amfChannel()->connection());
+    auto otherWire = std::make_shared<ScriptedConnection>();
+    auto other = std::make_shared<tr::proxies::AMFChannel>([otherWire] { return otherWire; });
+    auto proxy = std::make_shared<tr::proxies::AMFServerProxy>(std::nullopt, "TransportHTTPService", "", other);
+    EXPECT_EQ(other->connection(), otherWire);
+
+    std::vector<std::string> endings;
+    auto handler = tr::interfaces::ReplyHandler(
+        [&](bool status, const Value&, const std::string&, const platform::events::EventPtr& event) {
+            auto* s = dynamic_cast<platform::amf::NetStatusEvent*>(event.get());
+            endings.push_back(std::string(status ? "ok" : "failed") + (s ? " " + s->code() : ""));
+        });
+    proxy->call("AccountService.load", {}, handler, false);
+    EXPECT_EQ(otherWire->sent.size(), 1u);
+    EXPECT_TRUE(wire->sent.empty());
+    EXPECT_EQ(other->callOnWire(), true);
+    EXPECT_FALSE(tr::proxies::AMFServerProxy::callOnWire());  // the service's wire is free
+    otherWire->result(reply(session("S2")));
+    settle();
+    EXPECT_EQ(endings, (std::vector<std::string>{"ok"}));
+
+    std::weak_ptr<tr::proxies::AMFChannel> gone = other;
+    other.reset();
+    EXPECT_TRUE(gone.expired());
+    proxy->call("AccountService.load", {}, handler, false);
+    EXPECT_EQ(endings.size(), 1u);  // never inside the call
+    settle();
+    EXPECT_EQ(endings, (std::vector<std::string>{"ok", "failed NetConnection.Call.Failed"}));
+    EXPECT_EQ(otherWire->sent.size(), 1u);
+}
