@@ -300,3 +300,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EndScreenNotes,
                          [](const ::testing::TestParamInfo<EndScreenSize>& info) {
                              return "S" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+TEST(InstructionsView, OnAPortraitPhoneThePageButtonsStayClearOfBackToMainMenu) {
+    testsupport::GameBaseViews world(720, 1280, true, false);
+    InstructionsView view(nullptr, world.clip("instructions"), world.access.get());
+    ASSERT_NE(view.nextButton(), nullptr);
+    auto back = view.uiButtons()[0]->getBounds(nullptr);
+    // The long label widens the skin evenly on both sides of its place.
+    EXPECT_NEAR(back.x + back.width / 2, 360, 1);
+    for (auto* page : {view.nextButton().get(), view.previousButton().get()})
+        EXPECT_TRUE(page->getBounds(nullptr).intersection(back).isEmpty());
+    view.destroy();
+}
