@@ -61,8 +61,7 @@ void registerPackages(const ServerAddresses& servers) {
     services::registryService::ServiceUtilityAccessor::registerSlots();
     subApplications::vozizidOru::ServiceUtilityAccessor::registerSlots();
     // The one game of the stand-alone app, made by the shell by its name.
-    registry.registerClass(platform::reflect::classInfo<subApplications::vozizidOru::VozizidOru>(
-        {gameBase::GameBase::QUALIFIED_NAME}));
+    subApplications::vozizidOru::VozizidOru::registerPackage();
     registry.seal();
 }
 

@@ -20,6 +20,7 @@
 #include "standAloneGames/Main.hpp"
 #include "standAloneGames/ServiceListForBootstrap.hpp"
 #include "services/eventDispatcherService/EventDispatcherService.hpp"
+#include "services/fontService/FontService.hpp"
 #include "support/FakeContent.hpp"
 #include "support/FakeDeviceDataService.hpp"
 #include "support/GameBaseArt.hpp"
@@ -122,7 +123,8 @@ protected:
         ServiceListForBootstrap lists;
         lists.utilityClassDefinitions = {};
         lists.serviceClassDefinitions = {
-            {core::coreBootstrap::classDefinition<services::eventDispatcherService::EventDispatcherService>(),
+            {core::coreBootstrap::classDefinition<services::fontService::FontService>(),
+             core::coreBootstrap::classDefinition<services::eventDispatcherService::EventDispatcherService>(),
              core::coreBootstrap::classDefinition<testsupport::AsyncService<7>>()},
             {},
             {},
@@ -206,10 +208,21 @@ TEST(MainShell, AGameThatCannotLoadShowsAMessageWithARetryThatReloads) {
     EXPECT_NEAR(bounds.x + bounds.width / 2, 640, 1);
     EXPECT_NEAR(bounds.y + bounds.height / 2, 400, 1);
 
+    // Still failing: the message comes back.
+    auto click = [](LoadFailedView& v) {
+        v.retryButton()->dispatchEvent(
+            std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+    };
+    click(*view);
+    world.clock.runPosted();
+    ASSERT_TRUE(entry->loadFailedView());
+    EXPECT_NE(entry->loadFailedView(), view);
+    EXPECT_EQ(world.sink.count("AssetMap Not Found for view"), 2u);
+    view = entry->loadFailedView();
+
     // The network is back: the button loads the same group again.
     world.gameGroup->failToLoad = false;
-    platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
-    view->retryButton()->dispatchEvent(std::make_shared<platform::display::MouseEvent>(click));
+    click(*view);
     EXPECT_FALSE(entry->loadFailedView());
     EXPECT_FALSE(view->visible());
     world.clock.runPosted();
