@@ -58,10 +58,21 @@ struct World {
         service->performLogin(std::string("tumlet"), std::string("pw"), std::nullopt, false);
         clock.runUntil([&] { return service->loggedIn(); });
     }
+    ~World() {
+        service->amfServiceObject()->cleanup();
+        server.stop();
+    }
 };
 
+// One world for the whole run: a core takes each service once per process,
+// so repetitions share it.
+World& theWorld() {
+    static World world;
+    return world;
+}
+
 void BM_SequentialCalls(benchmark::State& state) {
-    World world;
+    World& world = theWorld();
     auto amf = world.service->amfServiceObject();
     auto gameState = Value::object({{"score", 1234}, {"level", 3}, {"zuzeRodi", 12}, {"resultFlag", 1}});
     const int calls = 1000;
@@ -91,8 +102,6 @@ void BM_SequentialCalls(benchmark::State& state) {
     state.counters["client_cpu_us_per_call"] = (cpu - serverCpu) * 1e6 / n;
     state.counters["loop_thread_cpu_us_per_call"] = loopCpu * 1e6 / n;
     state.counters["server_handler_cpu_us_per_call"] = serverCpu * 1e6 / n;
-    amf->cleanup();
-    world.server.stop();
 }
 
 }  // namespace

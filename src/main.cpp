@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     {
         platform::screen::DisplayOptions options;
         options.backend = platform::screen::Backend::Window;
+        options.resizable = true;  // its size changes reach the stage as "resize"
         platform::screen::Display display(options);
         if (!display.ok()) {
             platform::base::trace(std::string("[main] no window: ") + SDL_GetError());

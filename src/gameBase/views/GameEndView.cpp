@@ -103,6 +103,14 @@ void GameEndView::initForStandalone() {
     alignToScreen(_connectionMsg2.get(), Constants::BOTTOM, Constants::LEFT);
     alignToScreen(_zuzeRodiSentMessage.get(), Constants::BOTTOM, Constants::CENTER);
     alignToScreen(_downloadAppMessage.get(), Constants::BOTTOM, Constants::CENTER);
+    // Both stand on the screen's bottom edge: where the link would cover
+    // the network note, it stands on top of the note instead.
+    if (_downloadAppMessage && _connectionMsg2 && _screenAsset) {
+        auto link = _downloadAppMessage->getBounds(_screenAsset.get());
+        auto note = _connectionMsg2->getBounds(_screenAsset.get());
+        if (!link.intersection(note).isEmpty())
+            _downloadAppMessage->setY(_downloadAppMessage->y() - (link.bottom() - note.y) - NOTE_GAP);
+    }
     if (_downloadAppMessage) {
         _appStoreListener = [this](platform::events::Event& e) { onAppStoreClick(e); };
         _downloadAppMessage->buttonMode = true;

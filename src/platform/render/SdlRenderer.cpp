@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace platform::render {
@@ -17,6 +18,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool acc
     out->renderer_ = r;
     SDL_RendererInfo info;
     out->name_ = SDL_GetRendererInfo(r, &info) == 0 ? info.name : "sdl";
+    out->software_ = out->name_ == "software";
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return out;
 }
@@ -37,6 +39,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forBitmap(draw::BitmapData& t) {
     out->surface_ = s;
     out->target_ = target;
     out->name_ = "software";
+    out->software_ = true;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return out;
 }
@@ -110,16 +113,18 @@ SDL_Texture* SdlRenderer::textureFor(const draw::BitmapDataPtr& bd) {
     return c.texture;
 }
 
-// A quad whose corners are axis-aligned (in any order) with texture
-// coordinates linear along each axis, cut to the target: the result's
-// corners are 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right, as
-// the quads of the scene are indexed. False for any other shape.
-bool SdlRenderer::clipAxisAlignedQuad(const Vertex* in, Vertex* out) const {
+namespace {
+
+// The corner slot (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right)
+// of each of four vertices that make an axis-aligned rectangle of one colour
+// whose texture coordinates run along its axes. False for any other shape.
+bool axisAlignedCorners(const Vertex* in, int slot[4]) {
     float x0 = in[0].x, x1 = in[0].x, y0 = in[0].y, y1 = in[0].y;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, in[i].x), x1 = std::max(x1, in[i].x);
         y0 = std::min(y0, in[i].y), y1 = std::max(y1, in[i].y);
     }
+    if (!(x1 > x0) || !(y1 > y0) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return false;
     const Vertex* corner[4] = {};
     for (int i = 0; i < 4; ++i) {
         bool left = in[i].x == x0, top = in[i].y == y0;
@@ -128,44 +133,115 @@ bool SdlRenderer::clipAxisAlignedQuad(const Vertex* in, Vertex* out) const {
         int k = (left ? 0 : 1) + (top ? 0 : 2);
         if (corner[k]) return false;
         corner[k] = &in[i];
+        slot[i] = k;
     }
-    if (x1 <= x0 || y1 <= y0) return false;
-    // Same colour everywhere and texture coordinates along the axes only.
-    for (int i = 1; i < 4; ++i)
-        if (std::memcmp(&corner[i]->r, &corner[0]->r, 4) != 0) return false;
-    if (corner[0]->u != corner[2]->u || corner[1]->u != corner[3]->u || corner[0]->v != corner[1]->v ||
-        corner[2]->v != corner[3]->v)
-        return false;
+    for (int k = 1; k < 4; ++k)
+        if (std::memcmp(&corner[k]->r, &corner[0]->r, 4) != 0) return false;
+    return corner[0]->u == corner[2]->u && corner[1]->u == corner[3]->u && corner[0]->v == corner[1]->v &&
+           corner[2]->v == corner[3]->v;
+}
+
+// Whether six indices are two triangles that together cover the rectangle
+// once: each names three different corners and they share a diagonal.
+bool coversRectangle(const int* indices, const int slot[4]) {
+    int missing[2];
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int j = 0; j < 3; ++j) {
+            int k = indices[t * 3 + j];
+            if (k < 0 || k > 3 || (seen & (1 << k))) return false;
+            seen |= 1 << k;
+        }
+        missing[t] = seen == 0b1110 ? 0 : seen == 0b1101 ? 1 : seen == 0b1011 ? 2 : 3;
+    }
+    return slot[missing[0]] + slot[missing[1]] == 3;
+}
+
+}  // namespace
+
+bool SdlRenderer::clipToTarget(Vertex (&q)[4]) const {
+    float x0 = q[0].x, x1 = q[3].x, y0 = q[0].y, y1 = q[3].y;
     float W = float(width()), H = float(height());
-    if (x0 >= 0 && y0 >= 0 && x1 <= W && y1 <= H) return false;  // inside: nothing to cut
+    if (x0 >= 0 && y0 >= 0 && x1 <= W && y1 <= H) return true;
     float cx0 = std::clamp(x0, 0.f, W), cx1 = std::clamp(x1, 0.f, W), cy0 = std::clamp(y0, 0.f, H),
           cy1 = std::clamp(y1, 0.f, H);
+    if (cx0 >= cx1 || cy0 >= cy1) return false;
     auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
-    float u0 = lerp(corner[0]->u, corner[1]->u, (cx0 - x0) / (x1 - x0));
-    float u1 = lerp(corner[0]->u, corner[1]->u, (cx1 - x0) / (x1 - x0));
-    float v0 = lerp(corner[0]->v, corner[2]->v, (cy0 - y0) / (y1 - y0));
-    float v1 = lerp(corner[0]->v, corner[2]->v, (cy1 - y0) / (y1 - y0));
+    float u0 = lerp(q[0].u, q[1].u, (cx0 - x0) / (x1 - x0));
+    float u1 = lerp(q[0].u, q[1].u, (cx1 - x0) / (x1 - x0));
+    float v0 = lerp(q[0].v, q[2].v, (cy0 - y0) / (y1 - y0));
+    float v1 = lerp(q[0].v, q[2].v, (cy1 - y0) / (y1 - y0));
     for (int k = 0; k < 4; ++k) {
-        out[k] = *corner[0];
         bool right = k & 1, bottom = k & 2;
-        out[k].x = right ? cx1 : cx0;
-        out[k].y = bottom ? cy1 : cy0;
-        out[k].u = right ? u1 : u0;
-        out[k].v = bottom ? v1 : v0;
+        q[k].x = right ? cx1 : cx0;
+        q[k].y = bottom ? cy1 : cy0;
+        q[k].u = right ? u1 : u0;
+        q[k].v = bottom ? v1 : v0;
     }
+    return true;
+}
+
+bool SdlRenderer::copyRectangle(SDL_Texture* tex, const Vertex (&q)[4], bool smoothing) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    float u0 = q[0].u, u1 = q[1].u, v0 = q[0].v, v1 = q[2].v;
+    int flip = SDL_FLIP_NONE;
+    if (u1 < u0) std::swap(u0, u1), flip |= SDL_FLIP_HORIZONTAL;
+    if (v1 < v0) std::swap(v0, v1), flip |= SDL_FLIP_VERTICAL;
+    // A copy neither repeats nor clamps the texture: anything beyond it
+    // stays with the triangles.
+    constexpr float EPS = 1e-4f;
+    if (u0 < -EPS || v0 < -EPS || u1 > 1 + EPS || v1 > 1 + EPS) return false;
+    // The pixels whose centres the rectangle covers, as the triangles would.
+    float px0 = std::ceil(q[0].x - 0.5f), px1 = std::ceil(q[3].x - 0.5f);
+    float py0 = std::ceil(q[0].y - 0.5f), py1 = std::ceil(q[3].y - 0.5f);
+    if (px1 <= px0 || py1 <= py0) return true;  // covers no pixel centre
+    SDL_Rect src;
+    src.x = std::clamp(int(std::lround(u0 * tw)), 0, tw - 1);
+    src.y = std::clamp(int(std::lround(v0 * th)), 0, th - 1);
+    src.w = std::clamp(int(std::lround(u1 * tw)), src.x + 1, tw) - src.x;
+    src.h = std::clamp(int(std::lround(v1 * th)), src.y + 1, th) - src.y;
+    SDL_FRect dst{px0, py0, px1 - px0, py1 - py0};
+    SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(tex, q[0].r, q[0].g, q[0].b);
+    SDL_SetTextureAlphaMod(tex, q[0].a);
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
     return true;
 }
 
 void SdlRenderer::drawTriangles(const draw::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, bool smoothing) {
     if (vertexCount <= 0 || indexCount < 3) return;
-    // SDL's software rasterizer can crash on a large textured quad that
-    // crosses the target's edge: an axis-aligned quad is cut to the target
-    // first, its texture coordinates with it.
-    Vertex clipped[4];
-    if (surface_ && vertexCount == 4 && clipAxisAlignedQuad(vertices, clipped)) {
-        vertices = clipped;
-        if (clipped[0].x >= clipped[3].x || clipped[0].y >= clipped[3].y) return;  // wholly outside
+    // SDL's software rasterizer reads past large textures mapped onto large
+    // triangles and crashes on large quads that cross the target's edge. An
+    // axis-aligned rectangle is cut to the target first, and a textured one
+    // is copied as a rectangle rather than drawn as two triangles.
+    Vertex quad[4];
+    int slot[4];
+    int remapped[6];
+    if (software_ && vertexCount == 4 && axisAlignedCorners(vertices, slot)) {
+        for (int i = 0; i < 4; ++i) quad[slot[i]] = vertices[i];
+        if (!clipToTarget(quad)) return;  // wholly outside
+        if (texture && indexCount == 6 && coversRectangle(indices, slot)) {
+            SDL_Texture* tex = textureFor(texture);
+            if (!tex) return;
+            flush();  // what came before lies beneath
+            if (copyRectangle(tex, quad, smoothing)) {
+                ++stats_.drawCalls;
+                stats_.triangles += 2;
+                return;
+            }
+        }
+        // The triangles of the cut rectangle, on its corners' new places.
+        if (indexCount <= 6) {
+            for (int i = 0; i < indexCount; ++i)
+                remapped[i] = indices[i] >= 0 && indices[i] < 4 ? slot[indices[i]] : indices[i];
+            vertices = quad;
+            indices = remapped;
+        }
     }
     SDL_Texture* tex = nullptr;
     if (texture) {

@@ -15,7 +15,8 @@ namespace platform::render {
 
 // The SDL_Renderer backend: a window (accelerated where available, software
 // otherwise) or a bitmap drawn by SDL's software renderer. Triangles go
-// through SDL_RenderGeometry, so any affine transform works.
+// through SDL_RenderGeometry, so any affine transform works; on the software
+// renderer a textured axis-aligned rectangle is copied instead.
 class SdlRenderer : public IRenderer {
 public:
     // A renderer for the window; null when SDL cannot make one.
@@ -36,8 +37,13 @@ public:
     const char* name() const override { return name_.c_str(); }
 
 private:
-    // An axis-aligned quad cut to the target (false for any other shape).
-    bool clipAxisAlignedQuad(const Vertex* in, Vertex* out) const;
+    // An axis-aligned rectangle (corners top-left, top-right, bottom-left,
+    // bottom-right) cut to the target, its texture coordinates with it;
+    // false when nothing of it lies on the target.
+    bool clipToTarget(Vertex (&quad)[4]) const;
+    // Copies the texture's part under the rectangle onto it (false when the
+    // texture coordinates reach beyond the texture).
+    bool copyRectangle(SDL_Texture* texture, const Vertex (&quad)[4], bool smoothing);
     SdlRenderer() = default;
     SDL_Texture* textureFor(const draw::BitmapDataPtr& bd);
     // Consecutive triangles of one texture go to SDL in one call.
@@ -60,6 +66,8 @@ private:
     std::unordered_map<uint64_t, Cached> cache_;
     uint64_t frame_ = 0;
     std::string name_;
+    // SDL's software renderer, which needs the detours of drawTriangles.
+    bool software_ = false;
 };
 
 }  // namespace platform::render

@@ -1,5 +1,6 @@
 #include "platform/sql/SQLConnection.hpp"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -17,10 +18,57 @@ namespace detail {
 Database::~Database() { closeHandle(); }
 
 void Database::closeHandle() {
+    statements.clear();
     if (handle) {
         sqlite3_close_v2(handle);
         handle = nullptr;
     }
+}
+
+sqlite3_stmt* StatementCache::take(const std::string& text) {
+    auto it = entries_.find(text);
+    if (it == entries_.end() || it->second.running) return nullptr;
+    it->second.running = true;
+    it->second.lastUse = ++uses_;
+    return it->second.statement;
+}
+
+void StatementCache::giveBack(const std::string& text, sqlite3_stmt* statement, bool keep) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    auto it = entries_.find(text);
+    if (it != entries_.end() && it->second.statement == statement) {
+        if (keep) {
+            it->second.running = false;
+            return;
+        }
+        entries_.erase(it);
+        sqlite3_finalize(statement);
+        return;
+    }
+    // Prepared for this run: kept unless the text already has a statement.
+    if (!keep || it != entries_.end()) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    if (entries_.size() >= CAPACITY) {
+        auto oldest = entries_.end();
+        for (auto e = entries_.begin(); e != entries_.end(); ++e)
+            if (!e->second.running && (oldest == entries_.end() || e->second.lastUse < oldest->second.lastUse))
+                oldest = e;
+        if (oldest == entries_.end()) {
+            sqlite3_finalize(statement);
+            return;
+        }
+        sqlite3_finalize(oldest->second.statement);
+        entries_.erase(oldest);
+    }
+    entries_.emplace(text, Entry{statement, ++uses_, false});
+}
+
+void StatementCache::clear() {
+    for (auto& [text, entry] : entries_) sqlite3_finalize(entry.statement);
+    entries_.clear();
 }
 
 namespace {
@@ -95,45 +143,61 @@ void runStatement(Database& db, const Job& job, RawOutcome& out) {
                             "the value of " + job.refusedParameter + " is not a number, text or byte array",
                             SQLITE_MISMATCH, op);
 
-    sqlite3_stmt* st = nullptr;
-    const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db.handle, job.sql.c_str(), static_cast<int>(job.sql.size()), &st, &tail);
-    if (rc != SQLITE_OK) return out.setError(errorText(db.handle, rc), "while preparing the statement", rc, op);
-    struct Finalizer {
-        sqlite3_stmt* s;
-        ~Finalizer() { sqlite3_finalize(s); }
-    } fin{st};
-    if (!st) return out.setError("no statement", "the text holds no SQL statement", SQLITE_MISUSE, op);
-    if (!onlyBlank(tail))
-        return out.setError("more than one statement", "a text may hold one statement only", SQLITE_MISUSE, op);
+    sqlite3_stmt* st = db.statements.take(job.sql);
+    if (!st) {
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v2(db.handle, job.sql.c_str(), static_cast<int>(job.sql.size()), &st, &tail);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return out.setError(errorText(db.handle, rc), "while preparing the statement", rc, op);
+        }
+        if (!st) return out.setError("no statement", "the text holds no SQL statement", SQLITE_MISUSE, op);
+        if (!onlyBlank(tail)) {
+            sqlite3_finalize(st);
+            return out.setError("more than one statement", "a text may hold one statement only", SQLITE_MISUSE, op);
+        }
+    }
+    // Back to the cache however the run ends; a failed one is not kept.
+    struct Return {
+        StatementCache& cache;
+        const std::string& text;
+        sqlite3_stmt* st;
+        bool keep = false;
+        ~Return() { cache.giveBack(text, st, keep); }
+    } back{db.statements, job.sql, st};
 
     for (const auto& [name, cell] : job.parameters) {
         int index = sqlite3_bind_parameter_index(st, name.c_str());
         if (index == 0)
             return out.setError("unknown parameter", "the statement has no parameter named " + name, SQLITE_RANGE,
                                 op);
-        rc = bindCell(st, index, cell);
+        int rc = bindCell(st, index, cell);
         if (rc != SQLITE_OK) return out.setError(errorText(db.handle, rc), "while binding " + name, rc, op);
     }
 
     int64_t changesBefore = sqlite3_total_changes64(db.handle);
-    int columns = sqlite3_column_count(st);
-    out.columns.reserve(columns);
-    for (int c = 0; c < columns; ++c) {
-        const char* n = sqlite3_column_name(st, c);
-        out.columns.emplace_back(n ? n : "");
-    }
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::vector<Cell> row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c) row.push_back(readCell(st, c));
-        out.rows.push_back(std::move(row));
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        // Read after the first step: a statement prepared again for a
+        // changed schema may have other columns than before.
+        int columns = sqlite3_column_count(st);
+        out.columns.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
+            const char* n = sqlite3_column_name(st, c);
+            out.columns.emplace_back(n ? n : "");
+        }
+        do {
+            for (int c = 0; c < columns; ++c) out.cells.push_back(readCell(st, c));
+            ++out.rowCount;
+        } while ((rc = sqlite3_step(st)) == SQLITE_ROW);
     }
     if (rc != SQLITE_DONE) {
-        out.rows.clear();
+        out.cells.clear();
+        out.rowCount = 0;
         return out.setError(errorText(db.handle, rc), "while running the statement", sqlite3_extended_errcode(db.handle),
                             op);
     }
+    back.keep = true;
     if (sqlite3_total_changes64(db.handle) != changesBefore) {
         out.rowsAffected = sqlite3_changes64(db.handle);
         if (out.rowsAffected > 0 && isInsert(job.sql)) out.lastInsertRowID = sqlite3_last_insert_rowid(db.handle);
@@ -241,42 +305,102 @@ void runOpen(detail::Database& db, const std::string& path, SQLMode mode, bool a
 
 }  // namespace
 
-std::shared_ptr<SQLConnection> SQLConnection::create() {
-    return std::shared_ptr<SQLConnection>(new SQLConnection());
+namespace detail {
+
+void runOpen(Database& db, const OpenRequest& r, RawOutcome& out) {
+    sql::runOpen(db, r.path, r.mode, r.autoCompact, r.pageSize, r.keepAsideWhenDamaged, out);
 }
 
-SQLConnection::SQLConnection() : db_(std::make_shared<detail::Database>()) {}
+Worker::Worker() : thread_([this] { run(); }) {}
+
+Worker::~Worker() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    cv_.notify_one();
+    thread_.join();
+}
+
+void Worker::push(Task task) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queued_.push_back(std::move(task));
+    }
+    cv_.notify_one();
+}
+
+void Worker::post(std::vector<RawOutcome>& batch) {
+    if (batch.empty()) return;
+    loop::EventLoop::instance().post([owner = owner_, outcomes = std::move(batch)]() mutable {
+        for (auto& outcome : outcomes) {
+            // Looked up again for each: a listener may let the connection go.
+            auto connection = owner.lock();
+            if (!connection) return;
+            connection->deliver(outcome);
+        }
+    });
+    batch.clear();
+}
+
+void Worker::run() {
+    std::deque<Task> tasks;
+    std::vector<RawOutcome> batch;
+    while (true) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            cv_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
+            if (queued_.empty()) break;  // stopping, and nothing is left
+            tasks.swap(queued_);
+        }
+        batch.reserve(std::min(tasks.size(), BATCH));
+        for (Task& task : tasks) {
+            RawOutcome& out = batch.emplace_back();
+            switch (task.kind) {
+                case RawOutcome::Kind::Open: runOpen(db_, task.open, out); break;
+                case RawOutcome::Kind::Statement: runStatement(db_, task.job, out); break;
+                case RawOutcome::Kind::Close: db_.closeHandle(); break;
+            }
+            out.kind = task.kind;
+            if (batch.size() == BATCH) post(batch);
+        }
+        tasks.clear();
+        post(batch);
+    }
+    db_.closeHandle();
+}
+
+}  // namespace detail
+
+std::shared_ptr<SQLConnection> SQLConnection::create() {
+    std::shared_ptr<SQLConnection> connection(new SQLConnection());
+    connection->worker_->setOwner(connection);
+    return connection;
+}
+
+SQLConnection::SQLConnection() : worker_(std::make_unique<detail::Worker>()) {}
 
 SQLConnection::~SQLConnection() = default;
 
-void SQLConnection::roundTrip(std::function<void(detail::Database&, detail::RawOutcome&)> work, Delivery deliver) {
-    std::weak_ptr<SQLConnection> self = weakAs<SQLConnection>();
-    auto db = db_;
-    worker_.push([db, self, work = std::move(work), deliver] {
-        auto out = std::make_shared<detail::RawOutcome>();
-        work(*db, *out);
-        loop::EventLoop::instance().post([self, out, deliver] {
-            if (auto c = self.lock()) ((*c).*deliver)(out);
-        });
-    });
-}
-
 void SQLConnection::openAsync(const std::string& path, SQLMode mode, bool autoCompact, int pageSize,
                               bool keepAsideWhenDamaged) {
-    roundTrip(
-        [path, mode, autoCompact, pageSize, keepAsideWhenDamaged](detail::Database& db, detail::RawOutcome& out) {
-            runOpen(db, path, mode, autoCompact, pageSize, keepAsideWhenDamaged, out);
-        },
-        &SQLConnection::deliverOpen);
+    detail::Task task;
+    task.kind = detail::RawOutcome::Kind::Open;
+    task.open = detail::OpenRequest{path, mode, autoCompact, pageSize, keepAsideWhenDamaged};
+    worker_->push(std::move(task));
 }
 
 void SQLConnection::close() {
-    roundTrip([](detail::Database& db, detail::RawOutcome&) { db.closeHandle(); }, &SQLConnection::deliverClose);
+    detail::Task task;
+    task.kind = detail::RawOutcome::Kind::Close;
+    worker_->push(std::move(task));
 }
 
 void SQLConnection::start(const std::shared_ptr<SQLStatement>& statement) {
-    detail::Job job;
+    detail::Task task;
+    detail::Job& job = task.job;
     job.sql = statement->text;
+    job.parameters.reserve(statement->parameters.size());
     for (const auto& [name, v] : statement->parameters) {
         detail::Cell cell;
         switch (v.kind()) {
@@ -298,30 +422,36 @@ void SQLConnection::start(const std::shared_ptr<SQLStatement>& statement) {
         job.parameters.emplace_back(name, std::move(cell));
     }
     inFlight_.push_back(statement);
-    roundTrip(
-        [job = std::move(job)](detail::Database& db, detail::RawOutcome& out) { detail::runStatement(db, job, out); },
-        &SQLConnection::deliverStatement);
+    worker_->push(std::move(task));
 }
 
-void SQLConnection::deliverOpen(const std::shared_ptr<detail::RawOutcome>& out) {
-    keptAside_ = out->keptAside;
-    if (out->ok) {
+void SQLConnection::deliver(detail::RawOutcome& out) {
+    switch (out.kind) {
+        case detail::RawOutcome::Kind::Open: return deliverOpen(out);
+        case detail::RawOutcome::Kind::Statement: return deliverStatement(out);
+        case detail::RawOutcome::Kind::Close: return deliverClose();
+    }
+}
+
+void SQLConnection::deliverOpen(detail::RawOutcome& out) {
+    keptAside_ = out.keptAside;
+    if (out.ok) {
         connected_ = true;
         dispatchEvent(std::make_shared<SQLEvent>(SQLEvent::OPEN));
     } else {
         dispatchEvent(std::make_shared<SQLErrorEvent>(
-            std::make_shared<SQLError>(out->message, out->details, out->errorID, out->operation)));
+            std::make_shared<SQLError>(out.message, out.details, out.errorID, out.operation)));
     }
 }
 
-void SQLConnection::deliverStatement(const std::shared_ptr<detail::RawOutcome>& out) {
+void SQLConnection::deliverStatement(detail::RawOutcome& out) {
     if (inFlight_.empty()) return;
     auto statement = std::move(inFlight_.front());
     inFlight_.pop_front();
-    statement->finish(*out);
+    statement->finish(out);
 }
 
-void SQLConnection::deliverClose(const std::shared_ptr<detail::RawOutcome>&) {
+void SQLConnection::deliverClose() {
     connected_ = false;
     dispatchEvent(std::make_shared<SQLEvent>(SQLEvent::CLOSE));
 }

@@ -1,19 +1,17 @@
 #pragma once
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/sql/SQLTypes.hpp"
-#include "platform/thread/WorkQueue.hpp"
 
 namespace platform::sql {
 
 class SQLStatement;
 namespace detail {
-struct Database;
 struct RawOutcome;
+class Worker;
 }  // namespace detail
 
 // An asynchronous connection to one SQLite database file. The database is
@@ -27,6 +25,10 @@ struct RawOutcome;
 //
 // Made through create(): outcomes find the connection through a weak
 // reference, so a connection that is gone simply hears nothing.
+//
+// The worker keeps each statement it prepared, by its text, until the
+// connection closes, so a text that runs again is not prepared again; it
+// runs whatever is queued and reports back in batches.
 class SQLConnection : public events::EventDispatcher {
 public:
     static std::shared_ptr<SQLConnection> create();
@@ -53,20 +55,18 @@ public:
 private:
     friend class SQLStatement;
     SQLConnection();
+    friend class detail::Worker;
     void start(const std::shared_ptr<SQLStatement>& statement);
-    using Delivery = void (SQLConnection::*)(const std::shared_ptr<detail::RawOutcome>&);
-    // Runs work on the worker, then hands its outcome to deliver on the
-    // loop, if the connection is still there.
-    void roundTrip(std::function<void(detail::Database&, detail::RawOutcome&)> work, Delivery deliver);
-    void deliverOpen(const std::shared_ptr<detail::RawOutcome>& outcome);
-    void deliverStatement(const std::shared_ptr<detail::RawOutcome>& outcome);
-    void deliverClose(const std::shared_ptr<detail::RawOutcome>& outcome);
+    // On the loop: one outcome of the worker, in the order of the tasks.
+    void deliver(detail::RawOutcome& outcome);
+    void deliverOpen(detail::RawOutcome& outcome);
+    void deliverStatement(detail::RawOutcome& outcome);
+    void deliverClose();
 
-    std::shared_ptr<detail::Database> db_;
     std::deque<std::shared_ptr<SQLStatement>> inFlight_;  // loop thread only
     bool connected_ = false;
     std::string keptAside_;
-    thread::WorkQueue worker_;  // last: stops (after its queued jobs) first
+    std::unique_ptr<detail::Worker> worker_;  // last: stops (after its queued tasks) first
 };
 
 }  // namespace platform::sql

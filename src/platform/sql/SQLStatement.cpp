@@ -1,6 +1,6 @@
 #include "platform/sql/SQLStatement.hpp"
 
-#include <unordered_map>
+#include <vector>
 
 #include "platform/loop/EventLoop.hpp"
 #include "platform/reflect/Reflectable.hpp"
@@ -55,37 +55,41 @@ void SQLStatement::finish(detail::RawOutcome& out) {
     auto result = std::make_shared<SQLResult>();
     result->lastInsertRowID = static_cast<double>(out.lastInsertRowID);
     result->rowsAffected = static_cast<double>(out.rowsAffected);
-    if (!out.rows.empty()) {
+    if (out.rowCount > 0) {
         auto rows = std::make_shared<base::Array>();
-        rows->reserve(out.rows.size());
+        rows->reserve(out.rowCount);
+        const size_t columns = out.columns.size();
         if (runningItemClass_) {
-            std::unordered_map<std::string, reflect::PropertyKind> kinds;
-            bool kindsKnown = false;
-            for (auto& raw : out.rows) {
+            // The record's kind of each column, found once; -1 for a column
+            // the record does not have.
+            std::vector<int> kinds;
+            for (size_t r = 0; r < out.rowCount; ++r) {
                 auto made = runningItemClass_();
                 auto record = std::dynamic_pointer_cast<reflect::Reflectable>(made);
                 if (!record)
                     return fail(std::make_shared<SQLError>("item class is not a record",
                                                            "rows can be turned only into reflectable records", 0,
                                                            "execute"));
-                if (!kindsKnown) {
-                    for (const auto& p : record->properties()) kinds[p.name] = p.kind;
-                    kindsKnown = true;
+                if (kinds.empty()) {
+                    kinds.assign(columns, -1);
+                    for (const auto& p : record->properties())
+                        for (size_t c = 0; c < columns; ++c)
+                            if (out.columns[c] == p.name) kinds[c] = static_cast<int>(p.kind);
                 }
-                for (size_t c = 0; c < out.columns.size(); ++c) {
-                    const auto& name = out.columns[c];
-                    auto k = kinds.find(name);
-                    if (k == kinds.end()) continue;  // a column the record does not have
+                detail::Cell* raw = out.cells.data() + r * columns;
+                for (size_t c = 0; c < columns; ++c) {
+                    if (kinds[c] < 0) continue;  // a column the record does not have
                     base::Value v = toValue(raw[c]);
-                    if (v.isNull() && isNumeric(k->second)) v = 0;
-                    record->setProperty(name, v);
+                    if (v.isNull() && isNumeric(static_cast<reflect::PropertyKind>(kinds[c]))) v = 0;
+                    record->setProperty(out.columns[c], v);
                 }
                 rows->push_back(base::Value(record));
             }
         } else {
-            for (auto& raw : out.rows) {
+            for (size_t r = 0; r < out.rowCount; ++r) {
+                detail::Cell* raw = out.cells.data() + r * columns;
                 auto row = std::make_shared<base::PlainObject>();
-                for (size_t c = 0; c < out.columns.size(); ++c) row->set(out.columns[c], toValue(raw[c]));
+                for (size_t c = 0; c < columns; ++c) row->set(out.columns[c], toValue(raw[c]));
                 rows->push_back(base::Value(row));
             }
         }

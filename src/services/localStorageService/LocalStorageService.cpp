@@ -37,6 +37,11 @@ LocalStorageService::LocalStorageService()
       connection_(sql::SQLConnection::create()),
       credentialsController_(std::make_unique<controllers::CredentialsController>(this)),
       volumeController_(std::make_unique<controllers::VolumeController>(this)) {
+    std::weak_ptr<bool> alive = alive_;
+    unhandled_ = std::make_shared<const controllers::PendingStatement::UnhandledFailure>(
+        [this, alive](const std::string& text, const sql::SQLError& error) {
+            if (auto a = alive.lock(); a && *a) traceUnhandled(text, error);
+        });
     setServiceVersion("1.0.0 - local database, file cache and picture saving");
 }
 
@@ -124,13 +129,9 @@ void LocalStorageService::executeSQLStatement(const std::string& sqlText, const 
                                               interfaces::SQLResultHandler handler,
                                               interfaces::SQLErrorHandler errorHandler,
                                               interfaces::ItemClass itemClass) {
-    std::weak_ptr<bool> alive = alive_;
-    auto unhandled = [this, alive](const std::string& text, const sql::SQLError& error) {
-        if (auto a = alive.lock(); a && *a) traceUnhandled(text, error);
-    };
     auto pending = std::make_shared<controllers::PendingStatement>(sqlText, parameters, std::move(handler),
                                                                    std::move(errorHandler), std::move(itemClass),
-                                                                   std::move(unhandled));
+                                                                   unhandled_);
     pending->start(connection_);
 }
 

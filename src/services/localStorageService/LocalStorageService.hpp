@@ -9,6 +9,7 @@
 #include "platform/sql/SQLConnection.hpp"
 #include "serviceBase/ServiceBase.hpp"
 #include "services/localStorageService/controllers/CredentialsController.hpp"
+#include "services/localStorageService/controllers/PendingStatement.hpp"
 #include "services/localStorageService/controllers/VolumeController.hpp"
 #include "services/localStorageService/interfaces/ILocalStorageService.hpp"
 #include "services/localStorageService/queries/ArcadeQueries.hpp"
@@ -109,6 +110,8 @@ private:
     // Save dialogs still waiting for their answer.
     std::set<std::shared_ptr<platform::fs::SaveDialog>> dialogs_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // What a failed statement without an error handler leaves: a trace.
+    controllers::PendingStatement::UnhandledFailurePtr unhandled_;
 };
 
 }  // namespace services::localStorageService

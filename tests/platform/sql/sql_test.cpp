@@ -265,3 +265,60 @@ TEST_F(SqlTest, AStatementWithoutConnectionOrDroppedConnectionIsSafe) {
     clock.runPosted();
     EXPECT_FALSE(late->done);
 }
+
+TEST_F(SqlTest, AStatementRunAgainFollowsTheSchemaAndTheDatabaseItRunsOn) {
+    ASSERT_TRUE(open());
+    run("CREATE TABLE t (a int)");
+    run("INSERT INTO t VALUES (1)");
+    const std::string all = "SELECT * FROM t";
+    EXPECT_EQ(run(all)->result->data.at(0).asObject()->size(), 1u);
+
+    // A column added after the text first ran shows in its rows.
+    run("ALTER TABLE t ADD COLUMN b text DEFAULT 'x'");
+    auto wider = run(all);
+    ASSERT_FALSE(wider->error);
+    EXPECT_EQ(wider->result->data.at(0)["b"].asString(), "x");
+
+    // A table gone is the database's error; made again, the text finds it.
+    run("DROP TABLE t");
+    auto gone = run(all);
+    ASSERT_TRUE(gone->error);
+    EXPECT_EQ(gone->error->message, "no such table: t");
+    run("CREATE TABLE t (c int)");
+    run("INSERT INTO t VALUES (7)");
+    auto again = run(all);
+    ASSERT_FALSE(again->error);
+    EXPECT_EQ(again->result->data.at(0)["c"].toNumber(), 7);
+
+    // A failed run (a refused row) leaves the text usable; parameters left
+    // out of a later run are NULL, not the earlier run's values.
+    run("CREATE TABLE k (id int PRIMARY KEY, s text)");
+    const std::string insert = "INSERT INTO k VALUES (:id, :s)";
+    EXPECT_FALSE(run(insert, {{":id", 1}, {":s", "one"}})->error);
+    auto twice = run(insert, {{":id", 1}, {":s", "dup"}});
+    ASSERT_TRUE(twice->error);
+    EXPECT_NE(twice->error->message.find("UNIQUE"), std::string::npos) << twice->error->message;
+    EXPECT_FALSE(run(insert, {{":id", 2}})->error);
+    auto rows = run("SELECT * FROM k ORDER BY id");
+    ASSERT_EQ(rows->result->data.size(), 2u);
+    EXPECT_EQ(rows->result->data.at(0)["s"].asString(), "one");
+    EXPECT_TRUE(rows->result->data.at(1)["s"].isNull());
+
+    // More texts than are kept: each still runs, the first one again too.
+    for (int i = 0; i < 100; ++i) ASSERT_FALSE(run("SELECT " + std::to_string(i) + " AS n")->error);
+    EXPECT_EQ(run(insert, {{":id", 3}, {":s", "three"}})->result->rowsAffected, 1);
+
+    // Closed and opened on another file, the same text reads the new file.
+    bool closed = false;
+    conn->addEventListener(sql::SQLEvent::CLOSE, [&](events::Event&) { closed = true; });
+    conn->close();
+    ASSERT_TRUE(clock.runUntil([&] { return closed; }));
+    conn->removeAllEventListeners();
+    file = (dir.path() / "other.db").string();
+    ASSERT_TRUE(open());
+    run("CREATE TABLE t (d text)");
+    run("INSERT INTO t VALUES ('other')");
+    auto other = run(all);
+    ASSERT_FALSE(other->error);
+    EXPECT_EQ(other->result->data.at(0)["d"].asString(), "other");
+}

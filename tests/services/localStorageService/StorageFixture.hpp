@@ -125,7 +125,9 @@ protected:
     std::vector<std::vector<std::string>> raw(const std::string& sql) {
         sqlite3* db = nullptr;
         std::vector<std::vector<std::string>> rows;
-        if (sqlite3_open_v2(dbFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        // Read-write, never create: after a killed writer the first reader
+        // must be able to roll back the hot journal it finds.
+        if (sqlite3_open_v2(dbFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             sqlite3_close(db);
             ADD_FAILURE() << "cannot open the database file";
             return rows;

@@ -369,10 +369,20 @@ TEST_F(StorageFixture, KillingTheProcessMidBurstLosesNoCommittedRow) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own: " << status;
     ASSERT_EQ(confirmed, 400);
 
+    // Killed inside a write, the child leaves its journal behind; the next
+    // connection that may write rolls the unfinished write back (a
+    // read-only one cannot, and refuses the file until then).
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(dbFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
     EXPECT_EQ(rawValue("PRAGMA integrity_check"), "ok");
     auto missing = raw("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                        std::to_string(maxId) +
                        ") SELECT count(*) FROM n WHERE i NOT IN (SELECT userId FROM SECTION_STATS_TABLE)");
+    ASSERT_FALSE(missing.empty());
     EXPECT_EQ(missing[0][0], "0");
     // And the service opens the file again.
     start();

@@ -10,7 +10,7 @@ using platform::sql::SQLEvent;
 
 PendingStatement::PendingStatement(std::string sql, platform::base::Value parameters,
                                    interfaces::SQLResultHandler handler, interfaces::SQLErrorHandler errorHandler,
-                                   interfaces::ItemClass itemClass, UnhandledFailure unhandled)
+                                   interfaces::ItemClass itemClass, UnhandledFailurePtr unhandled)
     : sql_(std::move(sql)),
       parameters_(std::move(parameters)),
       handler_(std::move(handler)),
@@ -21,7 +21,7 @@ PendingStatement::PendingStatement(std::string sql, platform::base::Value parame
 void PendingStatement::start(const std::shared_ptr<platform::sql::SQLConnection>& connection) {
     auto statement = std::make_shared<platform::sql::SQLStatement>();
     statement->sqlConnection = connection;
-    statement->text = sql_;
+    statement->text = std::move(sql_);
     auto self = shared_from_this();
     statement->addEventListener(SQLEvent::RESULT, [self](Event& e) { self->onResult(e); });
     statement->addEventListener(SQLErrorEvent::ERROR, [self](Event& e) { self->onError(e); });
@@ -51,10 +51,13 @@ void PendingStatement::onResult(Event&) {
 
 void PendingStatement::onError(Event& event) {
     auto keep = shared_from_this();
+    // The statement outlives its event (its connection holds it until the
+    // event has been dispatched), so its text can still be read.
+    platform::sql::SQLStatement* statement = statement_;
     stopListening();
     auto& e = static_cast<SQLErrorEvent&>(event);
     if (errorHandler_) errorHandler_(e.error);
-    else if (unhandled_ && e.error) unhandled_(sql_, *e.error);
+    else if (unhandled_ && *unhandled_ && e.error) (*unhandled_)(statement ? statement->text : std::string(), *e.error);
 }
 
 }  // namespace services::localStorageService::controllers

@@ -16,12 +16,13 @@ namespace services::localStorageService::controllers {
 class PendingStatement : public std::enable_shared_from_this<PendingStatement> {
 public:
     // Called with the statement text when a statement fails and has no
-    // error handler.
+    // error handler; made once by the service and shared by its statements.
     using UnhandledFailure = std::function<void(const std::string& sql, const platform::sql::SQLError& error)>;
+    using UnhandledFailurePtr = std::shared_ptr<const UnhandledFailure>;
 
     PendingStatement(std::string sql, platform::base::Value parameters, interfaces::SQLResultHandler handler,
                      interfaces::SQLErrorHandler errorHandler, interfaces::ItemClass itemClass,
-                     UnhandledFailure unhandled);
+                     UnhandledFailurePtr unhandled);
 
     void start(const std::shared_ptr<platform::sql::SQLConnection>& connection);
 
@@ -30,12 +31,12 @@ private:
     void onError(platform::events::Event& event);
     void stopListening();
 
-    std::string sql_;
+    std::string sql_;  // handed to the statement when it starts
     platform::base::Value parameters_;
     interfaces::SQLResultHandler handler_;
     interfaces::SQLErrorHandler errorHandler_;
     interfaces::ItemClass itemClass_;
-    UnhandledFailure unhandled_;
+    UnhandledFailurePtr unhandled_;
     platform::sql::SQLStatement* statement_ = nullptr;  // owned by the connection while it runs
 };
 
