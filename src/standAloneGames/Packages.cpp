@@ -52,8 +52,7 @@ void registerPackages(const ServerAddresses& servers) {
     services::styleService::StyleService::registerPackage();
     services::soundService::SoundService::registerPackage();
     // The one game of the stand-alone app, made by the shell by its name.
-    registry.registerClass(platform::reflect::classInfo<subApplications::vozizidOru::VozizidOru>(
-        {gameBase::GameBase::QUALIFIED_NAME}));
+    subApplications::vozizidOru::VozizidOru::registerPackage();
     registry.seal();
 }
 
