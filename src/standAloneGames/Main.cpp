@@ -1,5 +1,7 @@
 #include "standAloneGames/Main.hpp"
 
+#include <algorithm>
+
 #include "base/Report.hpp"
 #include "gameBase/config/GameFrameworkConfig.hpp"
 #include "platform/loop/EventLoop.hpp"
@@ -57,6 +59,7 @@ void Main::loadGame(const std::string& gameName, const std::string& gameClass, c
     if (_game)
         addChildAt(_game, _pawBackground && _pawBackground->parent() == this ? getChildIndex(_pawBackground.get()) + 1
                                                                             : 0);
+    layoutToScreen();
 }
 
 void Main::listenToLoader() {
@@ -120,9 +123,21 @@ void Main::removeLoadFailedView() {
     loadFailedView_.reset();
 }
 
+// The game is laid out once, for the screen of the first layout; a window
+// of another size shows it whole, at the same scale on both axes and
+// centred, as the display fits the game's GPU layers (the background covers
+// the rest).
 void Main::layoutToScreen() {
     Main_mobile::layoutToScreen();
-    if (loadFailedView_ && stage()) loadFailedView_->layout(stage()->stageWidth(), stage()->stageHeight());
+    if (!stage()) return;
+    double w = stage()->stageWidth(), h = stage()->stageHeight();
+    if (_game && contentWidth() > 0 && contentHeight() > 0) {
+        double scale = std::min(w / contentWidth(), h / contentHeight());
+        _game->setScale(scale);
+        _game->setX((w - contentWidth() * scale) / 2);
+        _game->setY((h - contentHeight() * scale) / 2);
+    }
+    if (loadFailedView_) loadFailedView_->layout(w, h);
 }
 
 void Main::onErrorReport(Event& event) {

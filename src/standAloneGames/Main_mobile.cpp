@@ -109,6 +109,10 @@ void Main_mobile::onFirstResize(Event&) {
     auto source = resizeSource_.lock();
     if (source) source->removeEventListener(Event::RESIZE, resizeListener_);
     resizeSource_.reset();
+    if (source) {
+        contentWidth_ = source->stageWidth();
+        contentHeight_ = source->stageHeight();
+    }
     // Later resizes (the window's own) lay the entry view out again.
     if (source) {
         layoutSource_ = source;

@@ -39,6 +39,10 @@ protected:
     // Fits what the entry view shows to the screen: at the first layout and
     // on every later resize of the window.
     virtual void layoutToScreen();
+    // The screen's size at the first layout: the size the game is laid out
+    // for (0 before).
+    double contentWidth() const { return contentWidth_; }
+    double contentHeight() const { return contentHeight_; }
     void onCoreLoaded(platform::events::Event& event);
     // Hides the temporary background for good (also when its picture is
     // still on its way).
@@ -56,6 +60,8 @@ private:
     void fitBackground();
 
     bool backgroundHidden_ = false;
+    double contentWidth_ = 0;
+    double contentHeight_ = 0;
     std::unique_ptr<core::coreBootstrap::Bootstrap> bootstrap_;
     std::shared_ptr<platform::library::Loader> backgroundLoader_;
     platform::events::Listener addedListener_;

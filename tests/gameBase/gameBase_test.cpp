@@ -156,6 +156,13 @@ TEST(GameBase, AWholeLifeWithAGame) {
     auto start = std::dynamic_pointer_cast<gameBase::views::StartMenuView>(life.topScreen());
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->closeButton(), nullptr);  // a device in stand-alone mode
+    // What the screens say on the game base's Dispatcher, in order.
+    std::vector<std::string> dispatched;
+    platform::events::Listener onFlow = [&dispatched](platform::events::Event& e) { dispatched.push_back(e.type()); };
+    const char* flowEvents[] = {gameBase::events::StartMenuEvent::PLAY_BUTTON_CLICKED,
+                                gameBase::events::GameEndScreenEvent::REPLAY,
+                                gameBase::events::GameEndScreenEvent::LOGIN_AND_SEND_ZUZERODI};
+    for (const char* type : flowEvents) Dispatcher::getInstance()->addEventListener(type, onFlow);
 
     // Play: no server call in stand-alone mode; the game starts inside the press.
     life.tapCentre(*start->uiButtons()[0]);
@@ -182,8 +189,12 @@ TEST(GameBase, AWholeLifeWithAGame) {
               (std::vector<std::string>{"userInit", "startGame", "onGameEnd true", "startGame"}));
     EXPECT_EQ(life.game->rewardData()->getScore(), 2400);  // reset at Play, then the game's points
 
+    EXPECT_EQ(dispatched, (std::vector<std::string>{"GameBaseEvent.PLAY_BUTTON_CLICKED", "GameBaseEvent.REPLAY",
+                                                    "GameBaseEvent.PLAY_BUTTON_CLICKED"}));
+
     // Cleanup: the game's hook first, then nothing is left listening.
     auto dispatcher = Dispatcher::getInstance();
+    for (const char* type : flowEvents) dispatcher->removeEventListener(type, onFlow);
     life.game->cleanup();
     EXPECT_EQ(life.game->calls.back(), "cleanupGame");
     EXPECT_EQ(life.gameGroup->destroyCalls, 1);

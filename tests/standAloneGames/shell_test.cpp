@@ -10,6 +10,8 @@
 #include "platform/display/Events.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
 #include "platform/screen/Display.hpp"
+
+#include <SDL.h>
 #include "platform/base/Text.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/testing/ManualClock.hpp"
@@ -18,6 +20,7 @@
 #include "standAloneGames/Main.hpp"
 #include "standAloneGames/ServiceListForBootstrap.hpp"
 #include "services/eventDispatcherService/EventDispatcherService.hpp"
+#include "services/fontService/FontService.hpp"
 #include "support/FakeContent.hpp"
 #include "support/FakeDeviceDataService.hpp"
 #include "support/GameBaseArt.hpp"
@@ -120,7 +123,8 @@ protected:
         ServiceListForBootstrap lists;
         lists.utilityClassDefinitions = {};
         lists.serviceClassDefinitions = {
-            {core::coreBootstrap::classDefinition<services::eventDispatcherService::EventDispatcherService>(),
+            {core::coreBootstrap::classDefinition<services::fontService::FontService>(),
+             core::coreBootstrap::classDefinition<services::eventDispatcherService::EventDispatcherService>(),
              core::coreBootstrap::classDefinition<testsupport::AsyncService<7>>()},
             {},
             {},
@@ -130,8 +134,19 @@ protected:
     }
 };
 
+platform::screen::DisplayOptions displayOptions(platform::screen::Backend backend) {
+    platform::screen::DisplayOptions o;
+    o.backend = backend;
+    o.accelerated = false;  // GL drivers leak on exit under the sanitizers
+    o.resizable = true;
+    // Frames only where a test runs them: the window's input phase.
+    o.installFrameHooks = backend == platform::screen::Backend::Window;
+    return o;
+}
+
 struct ShellWorld {
-    ShellWorld() {
+    explicit ShellWorld(platform::screen::Backend backend = platform::screen::Backend::Software)
+        : display(displayOptions(backend)) {
         platform::fs::setApplicationDirectory(TUMLET_DATA_DIR);
         platform::reflect::ClassInfo game;
         game.qualifiedName = Main::GAME_CLASS;
@@ -159,12 +174,7 @@ struct ShellWorld {
     platform::testing::ManualClock clock;
     platform::base::CapturingTraceSink sink;
     testsupport::GameBaseArt art;
-    platform::screen::Display display{[] {
-        platform::screen::DisplayOptions o;
-        o.backend = platform::screen::Backend::Software;
-        o.installFrameHooks = false;
-        return o;
-    }()};
+    platform::screen::Display display;
     std::shared_ptr<platform::display::Stage> stage = display.stage();
     std::shared_ptr<testsupport::FakeAssetLoaderService> assets = std::make_shared<testsupport::FakeAssetLoaderService>();
     std::shared_ptr<testsupport::FakeDeviceDataService> device = std::make_shared<testsupport::FakeDeviceDataService>();
@@ -198,10 +208,21 @@ TEST(MainShell, AGameThatCannotLoadShowsAMessageWithARetryThatReloads) {
     EXPECT_NEAR(bounds.x + bounds.width / 2, 640, 1);
     EXPECT_NEAR(bounds.y + bounds.height / 2, 400, 1);
 
+    // Still failing: the message comes back.
+    auto click = [](LoadFailedView& v) {
+        v.retryButton()->dispatchEvent(
+            std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+    };
+    click(*view);
+    world.clock.runPosted();
+    ASSERT_TRUE(entry->loadFailedView());
+    EXPECT_NE(entry->loadFailedView(), view);
+    EXPECT_EQ(world.sink.count("AssetMap Not Found for view"), 2u);
+    view = entry->loadFailedView();
+
     // The network is back: the button loads the same group again.
     world.gameGroup->failToLoad = false;
-    platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
-    view->retryButton()->dispatchEvent(std::make_shared<platform::display::MouseEvent>(click));
+    click(*view);
     EXPECT_FALSE(entry->loadFailedView());
     EXPECT_FALSE(view->visible());
     world.clock.runPosted();
@@ -227,4 +248,58 @@ TEST(MainShell, TracesEveryErrorReport) {
     sink.clear();
     base::Report::ERROR("x", base::Report::SEV_5_ERROR(), "after the shell");
     EXPECT_FALSE(sink.contains("after the shell"));
+}
+
+// The window's own size changes reach the stage: the background covers the
+// new window, the game is shown whole at one scale and centred, where the
+// display fits the game's GPU layers too.
+TEST(MainShell, TheWindowsResizeEventsLayTheEntryViewOutAgain) {
+    ShellWorld world(platform::screen::Backend::Window);
+    if (!world.display.ok()) GTEST_SKIP() << "no video driver here: " << SDL_GetError();
+    auto& entry = world.entry;
+    world.gameGroup->failToLoad = false;
+    world.gameGroup->libraries["assets"] = world.art.assets;
+    testsupport::AsyncService<7>::last()->signal();
+    // The game base's own group, with its art: the start menu opens.
+    auto gameBaseGroup = std::make_shared<testsupport::FakeAssetGroup>(entry->core().get(), 4289);
+    gameBaseGroup->libraries["gameAsset"] = world.art.gameAsset;
+    world.assets->nextGroup = gameBaseGroup;
+    ASSERT_TRUE(world.clock.runUntil([&] { return entry->background() && !entry->background()->visible(); }));
+    auto game = entry->game();
+    ASSERT_TRUE(game);
+    EXPECT_DOUBLE_EQ(game->scaleX(), 1);
+    int resizes = 0;
+    world.stage->addEventListener(platform::events::Event::RESIZE,
+                                  platform::events::Listener([&](platform::events::Event&) { ++resizes; }));
+
+    SDL_SetWindowSize(world.display.window(), 1600, 600);
+    world.clock.runFrames(1);  // the frame's input phase takes the window's event
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(world.display.width(), 1600);
+    EXPECT_EQ(world.stage->stageWidth(), 1600);
+    EXPECT_EQ(world.stage->stageHeight(), 600);
+    auto bg = entry->background();
+    double w = bg->bitmapData()->width(), h = bg->bitmapData()->height();
+    EXPECT_DOUBLE_EQ(bg->scaleX(), std::max(1600 / w, 600 / h));
+    EXPECT_DOUBLE_EQ(game->scaleX(), 0.75);
+    EXPECT_DOUBLE_EQ(game->scaleY(), 0.75);
+    EXPECT_DOUBLE_EQ(game->x(), (1600 - 1280 * 0.75) / 2);
+    EXPECT_DOUBLE_EQ(game->y(), 0);
+    // A GPU layer of the game's size lands on the same rectangle.
+    platform::display::Stage layer(1280, 800);
+    auto m = world.display.layerTransform(layer);
+    EXPECT_DOUBLE_EQ(m.a, 0.75);
+    EXPECT_DOUBLE_EQ(m.d, 0.75);
+    EXPECT_DOUBLE_EQ(m.tx, game->x());
+    EXPECT_DOUBLE_EQ(m.ty, game->y());
+
+    // And the next size.
+    SDL_SetWindowSize(world.display.window(), 1000, 900);
+    world.clock.runFrames(1);
+    EXPECT_EQ(resizes, 2);
+    EXPECT_DOUBLE_EQ(game->scaleX(), 1000.0 / 1280);
+    EXPECT_DOUBLE_EQ(game->x(), 0);
+    EXPECT_DOUBLE_EQ(game->y(), (900 - 800 * (1000.0 / 1280)) / 2);
+    world.clock.runFrames(1);
+    EXPECT_EQ(resizes, 2);  // no change, no event
 }

@@ -14,7 +14,8 @@ namespace testsupport {
 using namespace subApplications::vozizidOru;
 using namespace platform;
 
-LabScene::LabScene(int width, int height, screen::Backend backend, std::optional<uint64_t> seed, bool device) {
+LabScene::LabScene(int width, int height, screen::Backend backend, std::optional<uint64_t> seed, bool device,
+                   bool build) {
     gameBase::assets::SoundScheduler::resetForTests();
     ServiceUtilityAccessor::resetForTests();
     assets.loadShipped();
@@ -40,7 +41,7 @@ LabScene::LabScene(int width, int height, screen::Backend backend, std::optional
         animationDriver = std::make_unique<anim::AnimationDriver>();
     }
     startup = std::make_unique<Startup>(display->stage().get(), nullptr, reward.get(), width, height);
-    clock.runPosted();  // the layer makes its root; the scene is built
+    if (build) clock.runPosted();  // the layer makes its root; the scene is built
 }
 
 LabScene::~LabScene() {
@@ -56,14 +57,12 @@ LabScene::~LabScene() {
     gameBase::assets::SoundScheduler::resetForTests();
 }
 
-bool LabScene::playOneMove() {
-    auto* board = scene().board();
-    if (!board || !board->enabled()) return false;
+std::optional<std::pair<gameObjects::Node*, gameObjects::Node*>> findLineMove(gameObjects::Board& board) {
     auto runs = [&](int c, int r) {
-        auto* n = board->getNodeAt(c, r);
+        auto* n = board.getNodeAt(c, r);
         int color = n->colorIndex();
         auto same = [&](int cc, int rr) {
-            auto* m = board->getNodeAt(cc, rr);
+            auto* m = board.getNodeAt(cc, rr);
             return m && m->colorIndex() == color;
         };
         int h = 1, v = 1;
@@ -76,21 +75,28 @@ bool LabScene::playOneMove() {
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
             for (auto [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                auto* a = board->getNodeAt(c, r);
-                auto* b = board->getNodeAt(c + dc, r + dr);
+                auto* a = board.getNodeAt(c, r);
+                auto* b = board.getNodeAt(c + dc, r + dr);
                 if (!a || !b || a->colorIndex() == b->colorIndex()) continue;
                 int ca = a->colorIndex(), cb = b->colorIndex();
                 a->setColorIndex(cb), b->setColorIndex(ca);
                 bool ok = runs(c, r) || runs(c + dc, r + dr);
                 a->setColorIndex(ca), b->setColorIndex(cb);
-                if (!ok) continue;
-                board->touchBegan(a);
-                board->touchBegan(b);
-                return true;
+                if (ok) return std::pair{a, b};
             }
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+bool LabScene::playOneMove() {
+    auto* board = scene().board();
+    if (!board || !board->enabled()) return false;
+    auto move = findLineMove(*board);
+    if (!move) return false;
+    board->touchBegan(move->first);
+    board->touchBegan(move->second);
+    return true;
 }
 
 }  // namespace testsupport

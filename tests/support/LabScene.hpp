@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "gameBase/ServiceAggregation.hpp"
 #include "gameBase/rewardData/RewardData.hpp"
@@ -13,16 +14,27 @@
 #include "subApplications/vozizidOru/enum/StatusObject.hpp"
 #include "support/LabAssets.hpp"
 
+namespace subApplications::vozizidOru::gameObjects {
+class Board;
+class Node;
+}  // namespace subApplications::vozizidOru::gameObjects
+
 namespace testsupport {
+
+// A swap that makes a line on the board, scanned row by row: the two atoms,
+// or none when the board has no move.
+std::optional<std::pair<subApplications::vozizidOru::gameObjects::Node*, subApplications::vozizidOru::gameObjects::Node*>>
+findLineMove(subApplications::vozizidOru::gameObjects::Board& board);
 
 // The lab game's scene on a GPU layer of a display, with the shipped art,
 // a plain access point, reward data, the status object and the registry's
 // slots, all on the manual clock. The scene is built once the layer has
 // made its root (the constructor runs that far).
 struct LabScene {
-    // Nothing is drawn but the frames that are captured.
+    // Nothing is drawn but the frames that are captured. Without `build`
+    // the layer has not made its root yet (the loop has not run).
     LabScene(int width, int height, platform::screen::Backend backend = platform::screen::Backend::Null,
-             std::optional<uint64_t> seed = 7, bool device = true);
+             std::optional<uint64_t> seed = 7, bool device = true, bool build = true);
     ~LabScene();
     LabScene(const LabScene&) = delete;
     LabScene& operator=(const LabScene&) = delete;

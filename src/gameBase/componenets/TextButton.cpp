@@ -68,7 +68,10 @@ void TextButton::setHtmlTextApplyFiltersConvertToBitmap(const std::string& html)
 
 void TextButton::centreLabel() {
     if (!labelBitmap_ || !metrics_) return;
-    labelBitmap_->setX((metrics_->width() - label_->width()) * 0.5);
+    // The bitmap holds the label with its rim around it, as wide on the left
+    // as on the right: centring the bitmap centres the text. (Placing it by
+    // the label's own width would push the text right by the rim's width.)
+    labelBitmap_->setX((metrics_->width() - labelBitmap_->width()) * 0.5);
     labelBitmap_->setY((metrics_->height() - 10 * buttonScale_ - labelBitmap_->height()) * 0.5);
 }
 
@@ -106,6 +109,13 @@ void TextButton::drawButtonForGpuTexture(const std::string& stateType) { drawBut
 double TextButton::getButtonWidth() const {
     double labelWidth = label_ ? label_->width() : 0;
     return std::max(fixwidth_, labelWidth + 20);
+}
+
+void TextButton::drawButton(const std::string& state) {
+    BaseButton::drawButton(state);
+    auto& skin = skinContainer();
+    double width = metrics_ ? metrics_->width() : 0;
+    if (skin) skin->setX(width > 0 && skin->width() > width ? (width - skin->width()) * 0.5 : 0);
 }
 
 void TextButton::setEnabled(bool value) {

@@ -38,6 +38,9 @@ public:
 
 protected:
     double getButtonWidth() const override;
+    // A skin widened by a long label stays centred on the metrics width,
+    // under the label.
+    void drawButton(const std::string& state = "mouseUp") override;
 
 private:
     void centreLabel();

@@ -20,6 +20,10 @@ namespace gameBase::views {
 // "Arcade").
 class GameEndView : public ScreenView {
 public:
+    // The gap, in the clip's units, between the companion-app link and the
+    // network note below it when the two would overlap.
+    static constexpr double NOTE_GAP = 4;
+
     GameEndView(controllers::EndScreenController* controller,
                 const platform::display::DisplayObjectPtr& screenAsset,
                 ServiceAggregation* serviceAggregation);
@@ -50,6 +54,7 @@ public:
     const std::shared_ptr<platform::display::MovieClip>& gameOverAnimation() const { return _gameOverAnimation; }
     const std::shared_ptr<platform::display::MovieClip>& bestScoreIcon() const { return _bestScoreIcon; }
     const std::shared_ptr<platform::display::MovieClip>& connectionMsg2() const { return _connectionMsg2; }
+    const std::shared_ptr<platform::display::MovieClip>& downloadAppMessage() const { return _downloadAppMessage; }
     const std::shared_ptr<platform::display::TextField>& scoreTextField() const { return _scoreTextField; }
     const std::shared_ptr<platform::display::TextField>& cashTextField() const { return _cashTextField; }
     const std::shared_ptr<platform::display::TextField>& bonusTextField() const { return _bonusTextField; }

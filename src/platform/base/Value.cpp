@@ -410,10 +410,10 @@ void PlainObject::set(std::string_view key, Value v) {
         *existing = std::move(v);
         return;
     }
-    append(std::string(key), std::move(v));
+    append(key, std::move(v));
 }
-Value& PlainObject::append(std::string key, Value v) {
-    members_.emplace_back(std::move(key), std::move(v));
+Value& PlainObject::append(std::string_view key, Value v) {
+    members_.emplace_back(std::string(key), std::move(v));
     indexLast();
     return members_.back().second;
 }

@@ -173,7 +173,23 @@ public:
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
     Value get(std::string_view key) const;
+    // One look-up: replaces the member of that name, or appends one.
     void set(std::string_view key, Value v);
+    // Appends a member without looking for one of that name: only for a
+    // name the object does not hold yet (names from a list that gives each
+    // once, or one just looked up and missing). Gives the new member, valid
+    // until the next member is added.
+    Value& append(std::string_view key, Value v);
+    // append() with the value made in place from args (a text, a number…).
+    template <class... Args>
+    Value& appendMade(std::string_view key, Args&&... args) {
+        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                              std::forward_as_tuple(std::forward<Args>(args)...));
+        indexLast();
+        return members_.back().second;
+    }
+    // Room for n members in all, so that appending up to n moves nothing.
+    void reserve(size_t n) { members_.reserve(n); }
     bool remove(std::string_view key);
     size_t size() const { return members_.size(); }
     bool empty() const { return members_.empty(); }
@@ -182,21 +198,6 @@ public:
     auto end() const { return members_.end(); }
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
-    // Room for n members in all.
-    void reserve(size_t n) { members_.reserve(n); }
-    // Adds a member under a key the object does not have yet (the caller
-    // knows it is new: a member just looked up and missing, or one of a
-    // set of distinct keys), without looking it up. Gives the new member,
-    // valid until the next member is added.
-    Value& append(std::string key, Value v);
-    // append() with the value made in place from args (a text, a number…).
-    template <class... Args>
-    Value& appendMade(std::string key, Args&&... args) {
-        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
-                              std::forward_as_tuple(std::forward<Args>(args)...));
-        indexLast();
-        return members_.back().second;
-    }
 
 private:
     void reindex();

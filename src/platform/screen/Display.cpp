@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/base/Trace.hpp"
 #include "platform/screen/InputRouter.hpp"
 #include "platform/device/Mouse.hpp"
@@ -41,11 +43,12 @@ Display::Display(const DisplayOptions& o) : width_(o.width), height_(o.height), 
             }
             sdlVideo_ = true;
             window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                                       SDL_WINDOW_SHOWN);
+                                       SDL_WINDOW_SHOWN | (o.resizable ? SDL_WINDOW_RESIZABLE : 0));
             if (!window_) {
                 base::trace(std::string("[Display] no window: ") + SDL_GetError());
                 break;
             }
+            if (o.resizable) SDL_SetWindowMinimumSize(window_, MIN_RESIZABLE_WIDTH, MIN_RESIZABLE_HEIGHT);
             renderer_ = SdlRenderer::forWindow(window_, o.accelerated);
             if (!renderer_) base::trace(std::string("[Display] no renderer: ") + SDL_GetError());
             break;
@@ -93,6 +96,33 @@ void Display::removeLayer(const display::Stage* s) {
     stage_->setRequiresRedraw();
 }
 
+void Display::resize(int width, int height) {
+    if (width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+    width_ = width;
+    height_ = height;
+    switch (backend_) {
+        case Backend::Null:
+            renderer_ = std::make_unique<NullRenderer>(width_, height_);
+            break;
+        case Backend::Software:
+            renderer_.reset();
+            framebuffer_ = std::make_shared<draw::BitmapData>(width_, height_, true, 0);
+            renderer_ = SdlRenderer::forBitmap(*framebuffer_);
+            break;
+        case Backend::Window:
+            break;  // the window's renderer draws at the window's size
+    }
+    for (auto& l : layers_) l->setRequiresRedraw();
+    stage_->resize(width_, height_);
+    stage_->setRequiresRedraw();
+}
+
+draw::Matrix Display::layerTransform(const display::Stage& l) const {
+    if (l.stageWidth() <= 0 || l.stageHeight() <= 0) return {};
+    double s = std::min(double(width_) / l.stageWidth(), double(height_) / l.stageHeight());
+    return draw::Matrix{s, 0, 0, s, (width_ - l.stageWidth() * s) / 2, (height_ - l.stageHeight() * s) / 2};
+}
+
 bool Display::renderFrame(bool force) {
     if (!renderer_) return false;
     uint64_t change = display::DisplayObject::changeCount();
@@ -101,12 +131,7 @@ bool Display::renderFrame(bool force) {
     renderer_->beginFrame(0xFF000000u | bg);
     SceneRenderer scene(*renderer_);
     auto layers = layers_;
-    for (auto& l : layers) {
-        draw::Matrix m;
-        if (l->stageWidth() > 0 && l->stageHeight() > 0)
-            m = draw::Matrix{double(width_) / l->stageWidth(), 0, 0, double(height_) / l->stageHeight(), 0, 0};
-        scene.drawTree(*l, m);
-    }
+    for (auto& l : layers) scene.drawTree(*l, layerTransform(*l));
     scene.drawTree(*stage_);
     renderer_->endFrame();
     render::pruneTextureVariants();

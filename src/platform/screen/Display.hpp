@@ -27,6 +27,9 @@ struct DisplayOptions {
     Backend backend = Backend::Software;
     bool accelerated = true;
     std::string title = "Tumlet's Lab";
+    // A window the user may resize (then at least MIN_RESIZABLE_WIDTH ×
+    // MIN_RESIZABLE_HEIGHT); its size changes reach resize().
+    bool resizable = false;
     // Puts timelines, enter-frame, the animation clock, input, render and
     // present into the event loop's frame.
     bool installFrameHooks = true;
@@ -37,6 +40,9 @@ struct DisplayOptions {
 // on top of them, and pointer and keyboard routing.
 class Display final : public gpu::LayerHost {
 public:
+    static constexpr int MIN_RESIZABLE_WIDTH = 480;
+    static constexpr int MIN_RESIZABLE_HEIGHT = 300;
+
     explicit Display(const DisplayOptions& options = {});
     ~Display();
     Display(const Display&) = delete;
@@ -51,13 +57,21 @@ public:
     SDL_Window* window() const { return window_; }
     screen::InputRouter& input() { return *input_; }
 
+    // The window's (or surface's) new size: the off-screen surface is made
+    // again at that size, and the classic stage is resized (its "resize"
+    // follows). The window's own size changes come here through the input
+    // router.
+    void resize(int width, int height);
+
     // GPU-drawn layers, drawn in order beneath the classic tree; a layer's
-    // stage is stretched to the window. The first layer's stage colour
-    // fills the background.
+    // stage is fitted into the window (the same scale on both axes,
+    // centred). The first layer's stage colour fills the background.
     void addLayer(const std::shared_ptr<display::Stage>& layerStage) override;
     void removeLayer(const display::Stage* layerStage) override;
     std::string rendererName() const override;
     const std::vector<std::shared_ptr<display::Stage>>& layers() const { return layers_; }
+    // From a layer's stage to the window.
+    draw::Matrix layerTransform(const display::Stage& layerStage) const;
 
     // Draws when something changed since the last frame (or when forced).
     bool renderFrame(bool force = false);

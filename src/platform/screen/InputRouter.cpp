@@ -47,9 +47,9 @@ DisplayObject* InputRouter::classicTargetAt(double x, double y) const {
 }
 
 draw::Point InputRouter::toLayer(const display::Stage& layer, double x, double y) const {
-    double sx = layer.stageWidth() > 0 && display_.width() > 0 ? double(layer.stageWidth()) / display_.width() : 1;
-    double sy = layer.stageHeight() > 0 && display_.height() > 0 ? double(layer.stageHeight()) / display_.height() : 1;
-    return {x * sx, y * sy};
+    draw::Matrix m = display_.layerTransform(layer);
+    if (m.a == 0 || m.d == 0) return {x, y};
+    return {(x - m.tx) / m.a, (y - m.ty) / m.d};
 }
 
 display::Stage* InputRouter::gpuLayerAt(double x, double y) const {
@@ -323,6 +323,10 @@ bool InputRouter::handleSdlEvent(const SDL_Event& e) {
             return true;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) display_.stage()->setRequiresRedraw();
+            // The window's own size changes (the user's, or the system's).
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                (!display_.window() || e.window.windowID == SDL_GetWindowID(display_.window())))
+                display_.resize(e.window.data1, e.window.data2);
             return true;
         case SDL_QUIT:
             loop::EventLoop::instance().quit();

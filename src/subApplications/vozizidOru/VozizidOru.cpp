@@ -13,6 +13,7 @@
 #include "platform/gpu/Button.hpp"
 #include "subApplications/vozizidOru/gameObjects/gameView/LevelBoard.hpp"
 #include "platform/display/DisplayObject.hpp"
+#include "platform/reflect/ClassRegistry.hpp"
 #include "services/assetLoaderService/interfaces/IAssetLoaderObject.hpp"
 #include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
 #include "subApplications/vozizidOru/Startup.hpp"
@@ -29,6 +30,12 @@ using enum_::Constants;
 VozizidOru::VozizidOru() : GameBase(QUALIFIED_NAME) {
     setSubApplicationVersion(VERSION);
     gameLost_ = platform::events::Listener::bind(this, &VozizidOru::onGameLost);
+}
+
+void VozizidOru::registerPackage() {
+    auto& registry = platform::reflect::ClassRegistry::instance();
+    registry.registerClass(platform::reflect::classInfo<VozizidOru>({gameBase::GameBase::QUALIFIED_NAME}));
+    ServiceUtilityAccessor::registerSlots();
 }
 
 VozizidOru::~VozizidOru() {

@@ -28,6 +28,9 @@ public:
 
     VozizidOru();
     ~VozizidOru() override;
+    // Registers the game's class (a game base) and its registry's slots
+    // with the class registry, before it is sealed.
+    static void registerPackage();
 
     void gameOverFromInfoBarHandler(platform::events::Event* evt = nullptr) override;
     void cleanupGpuLayer() override;

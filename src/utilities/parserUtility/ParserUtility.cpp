@@ -68,13 +68,13 @@ Value ParserUtility::parseXml(const std::string& srcString) {
             size_t count = 0;
             element.forEachAttribute([&](std::string_view name, std::string_view value) {
                 if (count == std::size(few)) {
-                    for (const auto& [n, v] : few) node->appendMade(std::string(n), v);
+                    for (const auto& [n, v] : few) node->appendMade(n, v);
                     count = 0;
                 }
                 few[count++] = {name, value};
             });
             node->reserve(node->size() + count);
-            for (size_t i = 0; i < count; ++i) node->appendMade(std::string(few[i].first), few[i].second);
+            for (size_t i = 0; i < count; ++i) node->appendMade(few[i].first, few[i].second);
             PlainObject* made = node.get();
             if (depth == 1) {
                 root = Value(std::move(node));
@@ -84,7 +84,7 @@ Value ParserUtility::parseXml(const std::string& srcString) {
                 std::string_view name = element.name();
                 Value* member = parent.find(name);
                 if (!member) {
-                    member = &parent.append(std::string(name), Value::array());
+                    member = &parent.append(name, Value::array());
                 } else if (!member->isArray()) {
                     // Plain objects reserve no member names, so the only
                     // clash is with an attribute of the same name.

@@ -132,6 +132,34 @@ TEST(TextButton, ALongLabelWidensTheSkinAndDisablingHalvesTheLabel) {
     access.destroy();
 }
 
+TEST(TextButton, TheLabelsTextStandsCentredOnTheButton) {
+    auto core = std::make_shared<core::Core>();
+    auto device = std::make_shared<testsupport::FakeDeviceDataService>();
+    device->setBaseProperties(core.get(), "DeviceDataService", 1);
+    core->services["DeviceDataService"] = device;
+    gameBase::ServiceAggregation access(core.get(), nullptr, "vozizid-oru", 1025, "1.0.0", "/v/");
+    for (const char* label : {"Play", "Instructions", "W"}) {
+        auto b = std::make_shared<TextButton>(std::make_shared<TextButtonObject>(400, 88, 48), 2);
+        b->setUpState(skin(0x2040A0, 400, 88));
+        b->setHtmlTextApplyFiltersConvertToBitmap(std::string("<b>") + label + "</b>");
+        platform::display::BitmapData picture(400, 88, true, 0);
+        picture.draw(*b);
+        // The white letters' first and last columns lie as far from the
+        // button's left edge as from its right edge.
+        int first = -1, last = -1;
+        for (int x = 0; x < 400; ++x)
+            for (int y = 0; y < 88; ++y)
+                if ((picture.getPixel32(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+        ASSERT_GE(first, 0) << label;
+        EXPECT_NEAR(first, 399 - last, 2) << label;
+        b->cleanup();
+    }
+    access.destroy();
+}
+
 TEST(UISimpleButton, DisabledLooks) {
     auto up = skin(0x00AA00), disabled = skin(0x777777), down = skin(0x005500);
     auto withSkin = std::make_shared<UISimpleButton>(up, nullptr, down, disabled);

@@ -265,3 +265,56 @@ TEST(GameEndView, OffADeviceNoNetworkNoteShows) {
     EXPECT_FALSE(offDevice.connectionMsg2()->visible());
     offDevice.destroy();
 }
+
+namespace {
+struct EndScreenSize {
+    int width, height;
+    bool landscape;
+};
+void PrintTo(const EndScreenSize& s, std::ostream* out) { *out << s.width << "x" << s.height; }
+class EndScreenNotes : public ::testing::TestWithParam<EndScreenSize> {};
+}  // namespace
+
+TEST_P(EndScreenNotes, TheAppLinkAndTheNetworkNoteStandApartUnderTheButtons) {
+    auto size = GetParam();
+    testsupport::GameBaseViews world(size.width, size.height, true, size.landscape);
+    GameEndView view(nullptr, world.clip(size.landscape ? "GameEndScreenWeb" : "GameEndScreenMobile"),
+                     world.access.get());
+    ASSERT_NE(view.downloadAppMessage(), nullptr);
+    ASSERT_TRUE(view.connectionMsg2()->visible());
+    auto link = view.downloadAppMessage()->getBounds(nullptr);
+    auto note = view.connectionMsg2()->getBounds(nullptr);
+    EXPECT_TRUE(link.intersection(note).isEmpty());
+    EXPECT_NEAR(note.bottom(), size.height, 1);
+    // The offline note is the wider one: it keeps clear of the link too.
+    world.device->network = false;
+    view.showNetworkStatus();
+    ASSERT_EQ(view.connectionMsg2()->currentFrame(), 2);
+    auto offline = view.connectionMsg2()->getBounds(nullptr);
+    EXPECT_TRUE(platform::draw::Rectangle(link.x - 2, link.y, link.width + 4, link.height).intersection(offline).isEmpty());
+    EXPECT_NEAR(link.x + link.width / 2, size.width / 2.0, 1);
+    // Both lie below the lowest button.
+    double buttonsEnd = 0;
+    for (auto& b : view.uiButtons()) buttonsEnd = std::max(buttonsEnd, b->getBounds(nullptr).bottom());
+    EXPECT_GE(std::min(link.y, note.y), buttonsEnd);
+    view.destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EndScreenNotes,
+                         ::testing::Values(EndScreenSize{1280, 800, true}, EndScreenSize{1600, 720, true},
+                                           EndScreenSize{720, 1280, false}, EndScreenSize{1024, 768, true}),
+                         [](const ::testing::TestParamInfo<EndScreenSize>& info) {
+                             return "S" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST(InstructionsView, OnAPortraitPhoneThePageButtonsStayClearOfBackToMainMenu) {
+    testsupport::GameBaseViews world(720, 1280, true, false);
+    InstructionsView view(nullptr, world.clip("instructions"), world.access.get());
+    ASSERT_NE(view.nextButton(), nullptr);
+    auto back = view.uiButtons()[0]->getBounds(nullptr);
+    // The long label widens the skin evenly on both sides of its place.
+    EXPECT_NEAR(back.x + back.width / 2, 360, 1);
+    for (auto* page : {view.nextButton().get(), view.previousButton().get()})
+        EXPECT_TRUE(page->getBounds(nullptr).intersection(back).isEmpty());
+    view.destroy();
+}

@@ -199,3 +199,44 @@ TEST(InputRouting, SdlMouseFingersKeysAndTextMakeOnePointer) {
     in.handleSdlEvent(e);
     EXPECT_EQ(field->text(), "a");
 }
+
+// The window's size changes reach the display and its stage; the GPU layer
+// is then fitted at one scale and centred, and touches land where it is
+// drawn.
+TEST(InputRouting, TheWindowsSizeChangesResizeTheStageAndRefitTheLayers) {
+    Fixture f;
+    int resizes = 0;
+    f.d.stage()->addEventListener(events::Event::RESIZE, events::Listener([&](events::Event&) { ++resizes; }));
+    std::vector<double> touchedAt;
+    f.board->addEventListener(gpu::TouchEvent::TOUCH, events::Listener([&](events::Event& e) {
+        auto t = static_cast<gpu::TouchEvent&>(e).getTouch(f.board.get());
+        if (t && t->phase() == "began") touchedAt.push_back(t->globalX());
+    }));
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    e.window.data1 = 400, e.window.data2 = 100;
+    EXPECT_TRUE(f.d.input().handleSdlEvent(e));
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(f.d.width(), 400);
+    EXPECT_EQ(f.d.stage()->stageWidth(), 400);
+    EXPECT_EQ(f.d.stage()->stageHeight(), 100);
+    auto m = f.d.layerTransform(*f.d.layers().front());
+    EXPECT_EQ(m, (draw::Matrix{1, 0, 0, 1, 100, 0}));
+    auto& in = f.d.input();
+    in.pointerDown(50, 50);  // beside the layer
+    in.pointerUp(50, 50);
+    in.pointerDown(150, 50);
+    in.pointerUp(150, 50);
+    EXPECT_EQ(touchedAt, (std::vector<double>{50}));
+    f.d.input().handleSdlEvent(e);  // the same size again: nothing happens
+    EXPECT_EQ(resizes, 1);
+
+    // An off-screen display draws at its new size.
+    screen::Display offscreen(testsupport::displayOptions(20, 10, screen::Backend::Software));
+    offscreen.resize(30, 12);
+    auto frame = offscreen.captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->width(), 30);
+    EXPECT_EQ(frame->height(), 12);
+}

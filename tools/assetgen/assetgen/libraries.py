@@ -211,12 +211,23 @@ def _star_badge(frame, frames):
     return _surface(84, 84, paint)
 
 
-def _note(text, w=420, h=40, colour=(1, 1, 1, 1), bg="#0c1636"):
+NOTE_HEIGHT = 24
+
+
+def _note(text, w=None, h=NOTE_HEIGHT, colour=(1, 1, 1, 1), bg="#0c1636"):
+    """A rounded note as wide as its text; low enough to stand in the strip
+    under the screens' buttons."""
+    size = 12
+    if w is None:
+        _s, measure = draw.surface(1, 1)
+        measure.select_font_face("DejaVu Sans", 0, 1)
+        measure.set_font_size(size)
+        w = int(math.ceil(measure.text_extents(text).x_advance)) + 2 * h
     def paint(ctx, _w, _h):
         draw.rrect(ctx, 1, 1, w - 2, h - 2, h / 2 - 1)
         ctx.set_source_rgba(*hexrgb(bg, 0.85))
         ctx.fill()
-        _label(ctx, text, w / 2, h / 2 + 7, 18, colour)
+        _label(ctx, text, w / 2, h / 2 + size * 0.36, size, colour)
     return _surface(w, h, paint)
 
 
@@ -327,10 +338,12 @@ def _shared(lib):
     lib.cache["offline"] = lib.bitmap("noteOffline", _note("Offline: connect to send your ZuzeRodi", colour=(1, 0.7, 0.6, 1)))
     lib.clip("ConnectionMsg", [{"symbol": lib.cache["online"], "from": 1, "to": 1}, {"symbol": lib.cache["offline"], "from": 2, "to": 2}],
              2, labels={"true": 1, "false": 2})
-    lib.clip("ConnectionMsg2", [{"symbol": lib.cache["online"], "x": 0, "y": -40, "from": 1, "to": 1},
-                                {"symbol": lib.cache["offline"], "x": 0, "y": -40, "from": 2, "to": 2}], 2)
-    lib.picture_clip("ZuzeRodiSentMessage", _note("ZuzeRodi sent!", 300, colour=(0.6, 1, 0.6, 1)), -150, -40)
-    lib.picture_clip("DownloadAppMessage", _note("Get the world app", 300, bg="#1e5f2a"), -150, -40)
+    lib.clip("ConnectionMsg2", [{"symbol": lib.cache["online"], "x": 0, "y": -NOTE_HEIGHT, "from": 1, "to": 1},
+                                {"symbol": lib.cache["offline"], "x": 0, "y": -NOTE_HEIGHT, "from": 2, "to": 2}], 2)
+    sent = _note("ZuzeRodi sent!", colour=(0.6, 1, 0.6, 1))
+    lib.picture_clip("ZuzeRodiSentMessage", sent, -sent.get_width() / 2, -NOTE_HEIGHT)
+    app = _note("Get the world app", bg="#1e5f2a")
+    lib.picture_clip("DownloadAppMessage", app, -app.get_width() / 2, -NOTE_HEIGHT)
     lib.cache["coin"] = lib.bitmap("coinIcon", _coin(36))
     lib.cache["coinBig"] = lib.bitmap("coinIconBig", _coin(44))
     labels = _surface(240, 130, lambda c, ww, hh: (_label(c, "Score:", 0, 30, 26, align="left"), _label(c, "ZuzeRodi:", 0, 80, 26, align="left")))
@@ -360,8 +373,12 @@ def _backdrop_child(lib, w, h):
 
 def _end_screen(lib, name, w, h):
     sh = _shared(lib)
-    lib.clip(name + "Background", [_backdrop_child(lib, w, h),
-                                   {"symbol": lib.bitmap(name + "PanelPicture", _panel_picture(w - 80, h - 130)), "x": 40, "y": 24}])
+    landscape = w > h
+    lib.clip(name + "Background", [_backdrop_child(lib, w, h)])
+    # The buttons take the lowest third of a wide screen and the lowest
+    # quarter of a tall one: the panel ends above them.
+    panel_top, panel_bottom = (14, 320) if landscape else (30, 580)
+    panel = lib.bitmap(name + "PanelPicture", _panel_picture(w - 60 if not landscape else w - 80, panel_bottom - panel_top))
     sv_children = [
         {"symbol": sh["valueLabels"], "x": 0, "y": 0},
         {"symbol": sh["coin"], "x": 150, "y": 52},
@@ -375,9 +392,10 @@ def _end_screen(lib, name, w, h):
     cx = w / 2
     lib.clip(name, [
         {"name": "background", "symbol": name + "Background"},
-        {"name": "gameOverAnimation", "symbol": "GameOverAnimation", "x": cx, "y": 90},
-        {"name": "PiggyBank", "symbol": "PiggyBank", "x": 170 if w > h else cx, "y": h * 0.48 if w > h else h * 0.36},
-        {"name": "scoreValues", "symbol": name + "ScoreValues", "x": 300 if w > h else 170, "y": h * 0.32 if w > h else h * 0.5},
+        {"symbol": panel, "x": 40 if landscape else 30, "y": panel_top},
+        {"name": "gameOverAnimation", "symbol": "GameOverAnimation", "x": cx, "y": 80 if landscape else 110},
+        {"name": "PiggyBank", "symbol": "PiggyBank", "x": 170 if landscape else cx, "y": 226 if landscape else 275},
+        {"name": "scoreValues", "symbol": name + "ScoreValues", "x": 280 if landscape else 100, "y": 150 if landscape else 380},
         {"name": "connectionMsg", "symbol": "ConnectionMsg", "x": cx - 210, "y": h - 150},
         {"name": "connectionMsg2", "symbol": "ConnectionMsg2", "x": 20, "y": h},
         {"name": "zuzeRodiSentMessage", "symbol": "ZuzeRodiSentMessage", "x": cx, "y": h},
@@ -391,21 +409,24 @@ def _login_panel(lib, name, w, h, landscape):
     field = sh["field"]
     title = _surface(w, 70, lambda c, ww, hh: _title_text(c, "Send your ZuzeRodi", ww / 2, 52, 40))
     mx = (w - 460) / 2
+    # The fields' text starts a little inside their frames; the panel ends
+    # above the buttons' row.
+    inset = 14
     middle = [
-        {"symbol": lib.bitmap(name + "Panel", _panel_picture(460, 330)), "x": -25, "y": -30},
-        {"name": "userNameHolder", "symbol": name + "UserNameHolder", "x": 0, "y": 20},
-        {"name": "passwordHolder", "symbol": name + "PasswordHolder", "x": 0, "y": 110},
-        {"symbol": sh["coinBig"], "x": 110, "y": 200},
-        text_field("cashShadowTxt", 162, 204, 200, 44, "0", 34, "#1C1030", align="left"),
-        text_field("cashTxt", 160, 202, 200, 44, "0", 34, "#FFCC33", align="left"),
+        {"symbol": lib.bitmap(name + "Panel", _panel_picture(460, 300)), "x": -25, "y": -30},
+        {"name": "userNameHolder", "symbol": name + "UserNameHolder", "x": inset, "y": 14},
+        {"name": "passwordHolder", "symbol": name + "PasswordHolder", "x": inset, "y": 100},
+        {"symbol": sh["coinBig"], "x": 110, "y": 184},
+        text_field("cashShadowTxt", 162, 188, 200, 44, "0", 34, "#1C1030", align="left"),
+        text_field("cashTxt", 160, 186, 200, 44, "0", 34, "#FFCC33", align="left"),
     ]
-    lib.clip(name + "UserNameHolder", [{"symbol": field}])
-    lib.clip(name + "PasswordHolder", [{"symbol": field}])
+    lib.clip(name + "UserNameHolder", [{"symbol": field, "x": -inset}])
+    lib.clip(name + "PasswordHolder", [{"symbol": field, "x": -inset}])
     lib.clip(name + "Middle", middle)
     lib.clip(name, [
         {"name": "background", "symbol": name + "Background"},
         {"symbol": lib.bitmap(name + "Title", title), "y": 10},
-        {"name": "middle", "symbol": name + "Middle", "x": mx + 25, "y": 110 if landscape else 200},
+        {"name": "middle", "symbol": name + "Middle", "x": mx + 25, "y": 100 if landscape else 200},
         {"name": "connectionMsg2", "symbol": "ConnectionMsg2", "x": 20, "y": h},
         {"name": "zuzeRodiSentMessage", "symbol": "ZuzeRodiSentMessage", "x": w / 2, "y": h},
     ])
@@ -414,7 +435,7 @@ def _login_panel(lib, name, w, h, landscape):
 def game_base(packer, out_path, tmp_dir):
     lib = Library("game-base-assets")
     _end_screen(lib, "GameEndScreenWeb", 800, 500)
-    _end_screen(lib, "GameEndScreenMobile", 800, 600)
+    _end_screen(lib, "GameEndScreenMobile", 600, 800)
     _login_panel(lib, "standAlonePanelLandscape", 800, 500, True)
     _login_panel(lib, "standAlonePanePortrait", 600, 800, False)
     for colour, tones in (("Yellow", palette.YELLOW_BTN), ("Blue", palette.BLUE_BTN)):
@@ -448,34 +469,55 @@ def game_base(packer, out_path, tmp_dir):
 
 
 # ---------------------------------------------------------------- the game
-def _splash_picture(w, h, portrait=None):
+def _splash_backdrop(w, h):
+    """What the start menu shows where the lab does not reach: smooth
+    gradients only, since it is stretched to the screen's shape."""
     def paint(ctx, _w, _h):
-        # the lab, stretched to the menu's height and dimmed behind the title
-        ctx.save()
-        ctx.scale(w / lab.W, h / lab.H)
-        ctx.set_source_surface(lab.lab_surface(), 0, 0)
+        ctx.set_source(linear(0, 0, 0, h, [(0, hexrgb("#0e1f45")), (0.55, hexrgb("#0a1634")), (1, hexrgb("#050b1c"))]))
         ctx.paint()
-        ctx.restore()
-        ctx.set_source(linear(0, 0, 0, h, [(0, (0.02, 0.04, 0.12, 0.35)), (0.6, (0.02, 0.04, 0.12, 0.55)), (1, (0.02, 0.04, 0.12, 0.8))]))
+        ctx.set_source(radial(w / 2, h * 0.4, 10, max(w, h) * 0.7, [(0, hexrgb("#3a66c8", 0.35)), (1, hexrgb("#3a66c8", 0))]))
         ctx.paint()
-        ctx.set_source(radial(w / 2, 200, 20, 380, [(0, hexrgb("#6fa8ff", 0.35)), (1, hexrgb("#6fa8ff", 0))]))
-        ctx.paint()
-        if portrait is not None:
-            ctx.set_source_surface(portrait, w - portrait.get_width() - 10, h - portrait.get_height())
-            ctx.paint()
-        rng = __import__("random").Random(12)
-        names = list(palette.ATOMS)
-        for i in range(14):
-            x, y, s = rng.uniform(30, w - 30), rng.uniform(20, h * 0.62), rng.uniform(36, 72)
-            if abs(x - w / 2) < 230 and 60 < y < 290:
-                continue
-            ctx.save()
-            ctx.translate(x - s / 2, y - s / 2)
-            atoms.paint_atom(ctx, names[i % 8], size=s)
-            ctx.restore()
+    return _surface(w, h, paint)
+
+
+def _splash_scene(w, h):
+    """The lab dimmed behind the title with atoms floating about, fading out
+    at its edges into the backdrop."""
+    scene, sctx = draw.surface(w, h)
+    sctx.save()
+    sctx.scale(w / lab.W, h / lab.H)
+    sctx.set_source_surface(lab.lab_surface(), 0, 0)
+    sctx.paint()
+    sctx.restore()
+    sctx.set_source(linear(0, 0, 0, h, [(0, (0.02, 0.04, 0.12, 0.35)), (0.6, (0.02, 0.04, 0.12, 0.55)), (1, (0.02, 0.04, 0.12, 0.8))]))
+    sctx.paint()
+    sctx.set_source(radial(w / 2, 200, 20, 380, [(0, hexrgb("#6fa8ff", 0.35)), (1, hexrgb("#6fa8ff", 0))]))
+    sctx.paint()
+    rng = __import__("random").Random(12)
+    names = list(palette.ATOMS)
+    for i in range(14):
+        x, y, size = rng.uniform(30, w - 30), rng.uniform(20, h * 0.62), rng.uniform(36, 72)
+        if abs(x - w / 2) < 230 and 60 < y < 290:
+            continue
+        sctx.save()
+        sctx.translate(x - size / 2, y - size / 2)
+        atoms.paint_atom(sctx, names[i % 8], size=size)
+        sctx.restore()
+    fade_x, fade_y = 70, 50
+    across, actx = draw.surface(w, h)
+    actx.set_source_surface(scene, 0, 0)
+    actx.mask(linear(0, 0, w, 0, [(0, (0, 0, 0, 0)), (fade_x / w, (0, 0, 0, 1)), (1 - fade_x / w, (0, 0, 0, 1)), (1, (0, 0, 0, 0))]))
+    out, octx = draw.surface(w, h)
+    octx.set_source_surface(across, 0, 0)
+    octx.mask(linear(0, 0, 0, h, [(0, (0, 0, 0, 0)), (fade_y / h, (0, 0, 0, 1)), (1 - fade_y / h, (0, 0, 0, 1)), (1, (0, 0, 0, 0))]))
+    return out
+
+
+def _splash_title(w):
+    def paint(ctx, _w, _h):
         _title_text(ctx, "TUMLET'S", w / 2, 150, 80, "#bfffa0", "#2fcf4a")
         _title_text(ctx, "LAB", w / 2, 250, 110)
-    return _surface(w, h, paint)
+    return _surface(w, 290, paint)
 
 
 def _instruction_page(n):
@@ -532,8 +574,17 @@ def _cursor(ctx, w, h):
 
 def game(packer, out_path, portrait=None):
     lib = Library("vozizid-oru-assets")
-    lib.clip("splashBackground", [{"symbol": lib.bitmap("splashPicture", _splash_picture(800, 600, portrait))}])
-    lib.clip("splash", [{"name": "background", "symbol": "splashBackground"}])
+    # The backdrop is stretched to the screen; the lab, the title and Tumlet
+    # keep their shape, Tumlet in the screen's bottom-right corner.
+    w, h = 800, 600
+    lib.clip("splashBackground", [{"symbol": lib.bitmap("splashBackdrop", _splash_backdrop(w, h))}])
+    children = [{"name": "background", "symbol": "splashBackground"},
+                {"name": "labScene", "symbol": lib.bitmap("splashScene", _splash_scene(w, h))},
+                {"name": "title", "symbol": lib.bitmap("splashTitle", _splash_title(w))}]
+    if portrait is not None:
+        children.append({"name": "bottomRight", "symbol": lib.bitmap("splashTumlet", portrait),
+                         "x": w - portrait.get_width() - 10, "y": h - portrait.get_height()})
+    lib.clip("splash", children)
     texts = {
         1: ("Swap two neighbouring atoms", "to line up three or more", "of the same colour."),
         2: ("Line up four for an unstable atom:", "it blasts its neighbours", "when it is matched."),

@@ -1,0 +1,47 @@
+#pragma once
+// The whole stand-alone app on the manual clock: every package registered,
+// the entry view on a display's stage, the framework's bootstrap with its
+// real services (storage in a temporary folder, the shipped data as the
+// application folder, a loopback world server for the hosts), the game
+// base and the lab game as the shell loads them.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/screen/Display.hpp"
+#include "platform/testing/ManualClock.hpp"
+#include "standAloneGames/Main.hpp"
+#include "support/TempDir.hpp"
+#include "support/worldServer/WorldServer.hpp"
+
+namespace subApplications::vozizidOru {
+class VozizidOru;
+class VozizidOruGame;
+}  // namespace subApplications::vozizidOru
+
+namespace testsupport {
+
+struct LabApp {
+    // The scene's random stream takes `seed` (none: the game's own).
+    LabApp(int width, int height, platform::screen::Backend backend = platform::screen::Backend::Null,
+           std::optional<uint64_t> seed = 7);
+    ~LabApp();
+    LabApp(const LabApp&) = delete;
+    LabApp& operator=(const LabApp&) = delete;
+
+    // Runs the loop until the game base has opened its start menu and the
+    // game's scene is built; false when that does not happen in time.
+    bool start();
+    void frames(int n) { clock.runFrames(n); }
+
+    subApplications::vozizidOru::VozizidOru* game() const;
+    subApplications::vozizidOru::VozizidOruGame* scene() const;
+
+    platform::testing::ManualClock clock;
+    TempDir storage;
+    worldserver::WorldServer server;
+    std::unique_ptr<platform::screen::Display> display;
+    std::shared_ptr<standAloneGames::Main> entry;
+};
+
+}  // namespace testsupport
