@@ -12,7 +12,7 @@ namespace testsupport {
 
 using namespace platform;
 
-LabApp::LabApp(int width, int height, screen::Backend backend, std::optional<uint64_t> seed) {
+LabApp::LabApp(int width, int height, screen::Backend backend, std::optional<uint64_t> seed, bool drawEveryFrame) {
     subApplications::vozizidOru::VozizidOruGame::randomSeed = seed;
     fs::setApplicationStorageDirectory(storage.path());
     fs::setApplicationDirectory(TUMLET_DATA_DIR);
@@ -27,7 +27,12 @@ LabApp::LabApp(int width, int height, screen::Backend backend, std::optional<uin
     o.width = width;
     o.height = height;
     o.backend = backend;
+    o.installFrameHooks = drawEveryFrame;
     display = std::make_unique<screen::Display>(o);
+    if (!drawEveryFrame) {
+        frameDriver = std::make_unique<display::FrameDriver>();
+        animationDriver = std::make_unique<anim::AnimationDriver>();
+    }
 }
 
 LabApp::~LabApp() {
@@ -36,6 +41,8 @@ LabApp::~LabApp() {
         entry.reset();
     }
     clock.runPosted();
+    animationDriver.reset();
+    frameDriver.reset();
     display.reset();
     server.stop();
     device::setDevice(nullptr);
