@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/base/Trace.hpp"
+#include "platform/device/SdlDevice.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/screen/Display.hpp"
@@ -54,12 +55,17 @@ int main(int argc, char** argv) {
             platform::base::trace(std::string("[main] no window: ") + SDL_GetError());
             code = 1;
         } else {
+            // The window is the desktop's device screen: the game lays out
+            // for it, not for the whole monitor.
+            auto* desktop = dynamic_cast<platform::device::SdlDevice*>(&platform::device::device());
+            if (desktop) desktop->setWindow(display.window());
             auto entry = std::make_shared<standAloneGames::Main>();
             display.stage()->addChild(entry);
             // The window's first layout: the entry view starts the framework on it.
             display.stage()->resize(display.width(), display.height());
             platform::loop::EventLoop::instance().run();
             display.stage()->removeChild(entry);
+            if (desktop) desktop->setWindow(nullptr);
         }
     }
     SDL_Quit();

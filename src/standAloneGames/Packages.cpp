@@ -6,9 +6,12 @@
 #include "services/deviceDataService/DeviceDataService.hpp"
 #include "services/fontService/FontService.hpp"
 #include "services/localStorageService/LocalStorageService.hpp"
+#include "services/registryService/ServiceUtilityAccessor.hpp"
 #include "services/soundService/SoundService.hpp"
 #include "services/statisticsService/StatisticsService.hpp"
 #include "services/styleService/StyleService.hpp"
+#include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
+#include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
 #include "subApplications/vozizidOru/VozizidOru.hpp"
 #include "utilities/mobileLayoutUtility/MobileLayoutUtility.hpp"
 #include "utilities/pObjectLibrary/PObjectLibrary.hpp"
@@ -51,6 +54,12 @@ void registerPackages(const ServerAddresses& servers) {
     services::statisticsService::StatisticsService::registerPackage();
     services::styleService::StyleService::registerPackage();
     services::soundService::SoundService::registerPackage();
+    // The packages without classes of their own to register still have
+    // their services' slots: without them the settings never reach the
+    // transport, and the transport never asks the device for the network.
+    services::transportHTTPService::ServiceUtilityAccessor::registerSlots();
+    services::registryService::ServiceUtilityAccessor::registerSlots();
+    subApplications::vozizidOru::ServiceUtilityAccessor::registerSlots();
     // The one game of the stand-alone app, made by the shell by its name.
     subApplications::vozizidOru::VozizidOru::registerPackage();
     registry.seal();

@@ -38,6 +38,9 @@ void WorldServer::registerAliases() {
 WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpServer>()) {
     registerAliases();
     http_->tcpNoDelay();
+    // The API root is also the client's reachability probe (a HEAD request):
+    // it answers, so a client pointed here counts the network as there.
+    http_->get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
     http_->post(".*", [this](const httplib::Request& req, httplib::Response& res) {
         timespec t0{}, t1{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);

@@ -1,0 +1,447 @@
+// The whole stand-alone app as a player meets it: the real start-up lists,
+// the shipped data, a world server on loopback, the manual clock and the
+// off-screen renderer. Everything is done through pointer and keyboard
+// input where it is drawn: Play, a seeded game played by a simple player
+// into level 2, the count-down running out, the explosion, the end screen,
+// the log-in panel's fields and Send, Replay.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gameBase/GameBase.hpp"
+#include "gameBase/componenets/TextButton.hpp"
+#include "gameBase/controllers/EndScreenController.hpp"
+#include "gameBase/controllers/GameBaseController.hpp"
+#include "gameBase/controllers/ScreenController.hpp"
+#include "gameBase/controllers/StandAloneGameController.hpp"
+#include "gameBase/rewardData/RewardData.hpp"
+#include "gameBase/views/GameEndView.hpp"
+#include "gameBase/views/ScreenView.hpp"
+#include "gameBase/views/StandAloneGameView.hpp"
+#include "platform/base/Random.hpp"
+#include "platform/device/SdlDevice.hpp"
+#include "services/deviceDataService/IDeviceDataService.hpp"
+#include "platform/anim/Juggler.hpp"
+#include "platform/display/FrameDriver.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/fs/FileSystem.hpp"
+#include "platform/gpu/Button.hpp"
+#include "platform/screen/Display.hpp"
+#include "platform/screen/InputRouter.hpp"
+#include "platform/sound/RecordingAudio.hpp"
+#include "platform/testing/ManualClock.hpp"
+#include "services/transportHTTPService/proxies/AMFServerProxy.hpp"
+#include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
+#include "standAloneGames/Main.hpp"
+#include "standAloneGames/Packages.hpp"
+#include "subApplications/vozizidOru/Startup.hpp"
+#include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
+#include "gameBase/interfaces/ITimerHandler.hpp"
+#include "subApplications/vozizidOru/VozizidOru.hpp"
+#include "subApplications/vozizidOru/VozizidOruGame.hpp"
+#include "subApplications/vozizidOru/controllers/HintController.hpp"
+#include "subApplications/vozizidOru/gameObjects/Board.hpp"
+#include "subApplications/vozizidOru/gameObjects/BoardView.hpp"
+#include "subApplications/vozizidOru/gameObjects/gameView/Explosion.hpp"
+#include "subApplications/vozizidOru/gameObjects/gameView/LevelBoard.hpp"
+#include "subApplications/vozizidOru/gameObjects/ui/UI.hpp"
+#include "subApplications/vozizidOru/gameObjects/ui/UIDisplay.hpp"
+#include "platform/gpu/TextField.hpp"
+#include "support/Golden.hpp"
+#include "support/TempDir.hpp"
+#include "support/worldServer/WorldServer.hpp"
+
+using namespace platform;
+namespace vo = subApplications::vozizidOru;
+using gameBase::views::ScreenView;
+using services::transportHTTPService::proxies::AMFServerProxy;
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+constexpr uint64_t kSeed = 7;
+
+
+// A frame in the golden images' folder: written with TUMLET_UPDATE_GOLDENS=1.
+constexpr const char* kGoldens = "standAloneGames/golden/";
+
+bool lineThrough(const vo::gameObjects::Node* n) {
+    return n->getLeftCount() + n->getRightCount() >= 2 || n->getTopCount() + n->getBottomCount() >= 2;
+}
+
+// The app of main.cpp on an off-screen surface: the packages registered
+// against the loopback world server, the entry view on the stage, the
+// first layout. The desktop device measures a window of the same size
+// (hidden, on SDL's dummy video driver), as the app's window is measured.
+class App : public ::testing::Test {
+protected:
+    void SetUp() override {
+        audio = sound::RecordingAudio::install();
+        fs::setApplicationDirectory(TUMLET_DATA_DIR);
+        fs::setApplicationStorageDirectory(storage.path());
+        server.addAccount({7, "tumlet", "secret", "tumlet-token", 0});
+        port = server.start();
+        standAloneGames::registerPackages({server.url() + "/", ""});
+        vo::VozizidOruGame::randomSeed = kSeed;
+        platform::base::seedRandom(uint32_t(kSeed));  // Tumlet's moods
+
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("Tumlet's Lab", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+        ASSERT_TRUE(window) << SDL_GetError();
+        device::setDevice(std::make_shared<device::SdlDevice>(window));
+
+        // The frame runs timelines, enter-frame and the animation clock;
+        // the off-screen surface is drawn only for the frames looked at.
+        screen::DisplayOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.backend = screen::Backend::Software;
+        options.installFrameHooks = false;
+        display = std::make_unique<screen::Display>(options);
+        ASSERT_TRUE(display->ok());
+        frameDriver = std::make_unique<display::FrameDriver>();
+        animationDriver = std::make_unique<anim::AnimationDriver>();
+    }
+
+    void TearDown() override {
+        if (entry) {
+            display->stage()->removeChild(entry);
+            entry.reset();
+        }
+        animationDriver.reset();
+        frameDriver.reset();
+        display.reset();
+        server.stop();
+        device::setDevice(nullptr);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        vo::VozizidOruGame::randomSeed.reset();
+        sound::setAudio(nullptr);
+        fs::setApplicationDirectory({});
+    }
+
+    void start() {
+        entry = std::make_shared<standAloneGames::Main>();
+        display->stage()->addChild(entry);
+        display->stage()->resize(display->width(), display->height());
+    }
+
+    // One frame; a remoting call on the wire is waited for in real time
+    // first, so no time-out of the manual clock ever races a loopback reply.
+    void frame() {
+        if (AMFServerProxy::callOnWire()) clock.runUntil([] { return !AMFServerProxy::callOnWire(); }, 20000);
+        clock.runFrames(1);
+        clock.runUntil([] { return false; }, 1);  // lets file and HTTP completions in
+    }
+    bool framesUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+
+    // --- what is on the screen -------------------------------------------
+
+    gameBase::GameBase* game() const { return entry ? entry->game().get() : nullptr; }
+    gameBase::controllers::GameBaseController* flow() const {
+        return game() ? game()->gameBaseController().get() : nullptr;
+    }
+    ScreenView* shown(gameBase::controllers::ScreenController* c) const {
+        if (!c || !c->view()) return nullptr;
+        return c->view()->stage() ? c->view().get() : nullptr;
+    }
+    ScreenView* startMenu() const { return flow() ? shown(flow()->splashScreenProxy.get()) : nullptr; }
+    ScreenView* endScreen() const { return flow() ? shown(flow()->endScreenProxy.get()) : nullptr; }
+    gameBase::views::StandAloneGameView* panel() const {
+        if (!flow()) return nullptr;
+        return dynamic_cast<gameBase::views::StandAloneGameView*>(shown(flow()->standAloneGameCredentialsProxy.get()));
+    }
+    vo::Startup* startup() const {
+        auto* lab = dynamic_cast<vo::VozizidOru*>(game());
+        return lab ? lab->startup() : nullptr;
+    }
+    vo::VozizidOruGame* scene() const { return startup() ? startup()->scene() : nullptr; }
+    gameBase::rewardData::RewardData* reward() const { return game() ? game()->rewardData().get() : nullptr; }
+    bool levelBoardUp() const {
+        return scene() && scene()->levelBoard() && scene()->levelBoard()->parent() != nullptr;
+    }
+    bool exploding() const { return scene() && scene()->explosion() && scene()->explosion()->parent() != nullptr; }
+
+    // --- input, where things are drawn ----------------------------------
+
+    void pointAt(double x, double y) {
+        display->input().pointerMove(x, y);
+        frame();
+        display->input().pointerDown(x, y);
+        frame();
+        display->input().pointerUp(x, y);
+        frame();
+    }
+    // A click in the middle of a classic object, which must be what the
+    // pointer finds there.
+    void click(display::DisplayObject& target) {
+        auto b = target.getBounds(display->stage().get());
+        double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        auto* hit = display->input().classicTargetAt(x, y);
+        bool inside = false;
+        for (auto* o = hit; o; o = o->parent()) inside = inside || o == &target;
+        ASSERT_TRUE(inside) << "nothing of " << target.name() << " at " << x << "," << y;
+        pointAt(x, y);
+    }
+    void clickButton(ScreenView& view, const std::string& label) {
+        const auto& labels = view.buttonLabels();
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (labels[i] == label) {
+                auto& button = view.uiButtons().at(i);
+                ASSERT_NE(button->stateType(), gameBase::componenets::BaseButton::DISABLED_STATE) << label << " is not enabled";
+                click(*button);
+                return;
+            }
+        FAIL() << "no button " << label;
+    }
+    // A GPU-drawn object's middle in window pixels (the layer's stage is
+    // stretched to the window).
+    draw::Point onWindow(display::DisplayObject& object) {
+        auto& layer = *display->layers().front();
+        auto b = object.getBounds(&layer);
+        return {(b.x + b.width / 2) * display->width() / layer.stageWidth(),
+                (b.y + b.height / 2) * display->height() / layer.stageHeight()};
+    }
+    void tap(display::DisplayObject& object) {
+        auto p = onWindow(object);
+        ASSERT_EQ(display->input().classicTargetAt(p.x, p.y), nullptr) << "a screen covers the board";
+        pointAt(p.x, p.y);
+    }
+    void type(const std::string& text) {
+        display->input().textInput(text);
+        frame();
+    }
+
+    // --- the simple player -----------------------------------------------
+
+    // The hint's swap as two taps on the atoms; false when there is none.
+    bool playOneMove() {
+        auto* board = scene()->board();
+        std::vector<vo::gameObjects::Node*> nodes;
+        for (auto& n : board->nods()) nodes.push_back(n.get());
+        vo::controllers::HintController hints;
+        auto* moving = hints.findHints(nodes);
+        if (!moving) return false;
+        for (auto* q : {moving->left(), moving->right(), moving->top(), moving->bottom()}) {
+            if (!q) continue;
+            const int c = moving->colorIndex();
+            moving->setColorIndex(q->colorIndex());
+            q->setColorIndex(c);
+            const bool line = lineThrough(moving) || lineThrough(q);
+            q->setColorIndex(moving->colorIndex());
+            moving->setColorIndex(c);
+            if (!line) continue;
+            tap(*viewOf(moving));
+            tap(*viewOf(q));
+            return true;
+        }
+        return false;
+    }
+    display::DisplayObject* viewOf(vo::gameObjects::Node* node) {
+        for (auto& v : scene()->boardView()->nodeViews())
+            if (v->node() == node) return v.get();
+        return nullptr;
+    }
+    // Plays a move whenever the board waits, after a look of `think` frames
+    // (the count-down only runs while the board waits, and each swap
+    // starts its second again), until done() holds.
+    bool playUntil(const std::function<bool()>& done, int limit, int think = 30) {
+        int waited = 0;
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            if (scene()->waitingForMove() && scene()->board()->enabled() && ++waited > think) {
+                if (!playOneMove()) return done();
+                waited = 0;
+            }
+            frame();
+        }
+        return done();
+    }
+
+    void saveFrame(const std::string& name) {
+        auto frame = display->captureFrame();
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(testsupport::matchesGolden(*frame, kGoldens + name)) << name;
+    }
+
+    // --- the run ------------------------------------------------------------
+
+    // The start-up reads files and asks the server on other threads; a
+    // frame goes by only once their completions have stopped coming, so
+    // the game's timelines stand at the same frame in every run however
+    // busy the machine is.
+    void settledFrame() {
+        for (int quiet = 0; quiet < 2;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+            quiet = clock.runPosted() == 0 ? quiet + 1 : 0;
+        }
+        frame();
+    }
+    void startToMenu() {
+        start();
+        for (int i = 0; i < 24 * 60 && !startMenu(); ++i) settledFrame();
+        ASSERT_TRUE(startMenu()) << "no start menu";
+        for (int i = 0; i < 12; ++i) settledFrame();
+    }
+
+    // Play, level 1 played to its end, level 2 begun, the player stops, the
+    // count-down runs out, the lab explodes, the end screen shows.
+    void playToEndScreen(bool looks) {
+        clickButton(*startMenu(), "Play");
+        ASSERT_TRUE(framesUntil([&] { return scene() && scene()->waitingForMove(); }, 24 * 10))
+            << "play did not start";
+        EXPECT_EQ(startMenu(), nullptr);
+        EXPECT_EQ(reward()->getLevel(), 1);
+
+        ASSERT_TRUE(playUntil([&] { return levelBoardUp(); }, 24 * 180)) << "level 1 not played to its end";
+        EXPECT_EQ(reward()->getLevel(), 2);
+        const double left = vo::ServiceUtilityAccessor::TIMER_DISPLAY->getTime();
+        EXPECT_LT(left, 90) << "the count-down ran";
+        EXPECT_GT(left, 0);
+        frames(24);
+        if (looks) saveFrame("level_complete.png");
+        auto* next = scene()->levelBoard()->button().get();
+        ASSERT_TRUE(next);
+        tap(*next);
+        ASSERT_TRUE(framesUntil([&] { return !levelBoardUp() && scene()->waitingForMove(); }, 24 * 5))
+            << "level 2 did not start";
+        playUntil([] { return false; }, 24 * 4);
+        if (looks) saveFrame("level_two.png");
+
+        ASSERT_TRUE(framesUntil([&] { return exploding(); }, 24 * 90)) << "the count-down did not end play";
+        frames(24);
+        if (looks) saveFrame("explosion.png");
+        ASSERT_TRUE(framesUntil([&] { return endScreen() != nullptr; }, 24 * 10)) << "no end screen";
+        frames(48);
+    }
+
+    // The end screen's "Send Zuzerodi", the panel's two fields typed into, Send.
+    void logInAndSend(const std::string& user, const std::string& password, bool looks) {
+        clickButton(*endScreen(), "Send Zuzerodi");
+        ASSERT_TRUE(framesUntil([&] { return panel() != nullptr; }, 24)) << "no log-in panel";
+        auto* form = panel();
+        click(*form->userNameInput());
+        type(user);
+        click(*form->passwordInput());
+        type(password);
+        frames(6);
+        EXPECT_EQ(form->userNameInput()->text(), user);
+        if (looks) saveFrame("login_panel.png");
+        clickButton(*form, "Send");
+        ASSERT_TRUE(framesUntil([&] { return panel() == nullptr; }, 24 * 10)) << "the panel stayed";
+        frames(24);
+    }
+
+    size_t callsOf(const std::string& method) const {
+        size_t n = 0;
+        for (const auto& m : server.methods()) n += m == method;
+        return n;
+    }
+
+    platform::testing::ManualClock clock;
+    testsupport::TempDir storage;
+    std::shared_ptr<sound::RecordingAudio> audio;
+    worldserver::WorldServer server;
+    int port = 0;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<screen::Display> display;
+    std::unique_ptr<display::FrameDriver> frameDriver;
+    std::unique_ptr<anim::AnimationDriver> animationDriver;
+    std::shared_ptr<standAloneGames::Main> entry;
+};
+
+}  // namespace
+
+
+TEST_F(App, StartPlayEndSendReplay) {
+    ASSERT_NO_FATAL_FAILURE(startToMenu());
+    saveFrame("start_menu.png");
+    ASSERT_NO_FATAL_FAILURE(playToEndScreen(true));
+    saveFrame("end_screen.png");
+
+    // Score and ZuzeRodi on the end screen; nobody is logged in, so
+    // nothing went out.
+    auto* end = dynamic_cast<gameBase::views::GameEndView*>(endScreen());
+    ASSERT_TRUE(end);
+    const int score = reward()->getScore(), zuzeRodi = reward()->getZuzerodi();
+    EXPECT_GE(score, 300) << "level 1 was completed";
+    EXPECT_EQ(zuzeRodi, score / 200);
+    EXPECT_GT(zuzeRodi, 0);
+    EXPECT_EQ(end->scoreTextField()->text(), std::to_string(score));
+    EXPECT_EQ(end->cashTextField()->text(), std::to_string(zuzeRodi));
+    EXPECT_EQ(server.methods(), std::vector<std::string>{"RegistryService.getClientRegistry"});
+
+    ASSERT_NO_FATAL_FAILURE(logInAndSend("tumlet", "secret", true));
+    saveFrame("zuzerodi_sent.png");
+    EXPECT_EQ(server.methods(), (std::vector<std::string>{"RegistryService.getClientRegistry", "AccountService.login",
+                                                          "VozizidOruService.unload"}));
+    EXPECT_EQ(server.zuzeRodiOf("tumlet"), zuzeRodi);
+    EXPECT_EQ(flow()->endScreenProxy->lastMessage(), "Zuzerodi sent!");
+    // Sent: the second button now offers another account.
+    EXPECT_EQ(endScreen()->buttonLabels().at(1), "Switch Account");
+
+    // Replay: the start menu, then a fresh game.
+    clickButton(*endScreen(), "Replay");
+    ASSERT_TRUE(framesUntil([&] { return startMenu() != nullptr; }, 24 * 5)) << "Replay did not open the start menu";
+    EXPECT_EQ(endScreen(), nullptr);
+    clickButton(*startMenu(), "Play");
+    ASSERT_TRUE(framesUntil([&] { return scene()->waitingForMove(); }, 24 * 10));
+    EXPECT_EQ(reward()->getScore(), 0);
+    EXPECT_EQ(reward()->getLevel(), 1);
+    EXPECT_FALSE(exploding());
+    EXPECT_EQ(scene()->levelId(), 0);
+    EXPECT_EQ(callsOf("VozizidOruService.unload"), 1u);
+    EXPECT_EQ(server.zuzeRodiOf("tumlet"), zuzeRodi);
+}
+
+// The same game with the world server gone from the start: the game plays
+// all the same, the end screen says the network is needed and offers no
+// send, nothing goes out and nothing waits. Once the server answers again
+// the device notices on its next probe (every 10 s of the manual clock)
+// and the send goes through.
+TEST_F(App, OfflineThenBack) {
+    server.stop();  // the port refuses connections
+    ASSERT_NO_FATAL_FAILURE(startToMenu());
+    auto* device = game()->serviceAggregation()->deviceDataService();
+    EXPECT_FALSE(device->isNetworkAvailable());
+    ASSERT_NO_FATAL_FAILURE(playToEndScreen(false));
+    saveFrame("end_screen_offline.png");
+
+    auto* end = dynamic_cast<gameBase::views::GameEndView*>(endScreen());
+    ASSERT_TRUE(end);
+    const int zuzeRodi = reward()->getZuzerodi();
+    ASSERT_GT(zuzeRodi, 0);
+    ASSERT_TRUE(end->connectionMsg2());
+    EXPECT_TRUE(end->connectionMsg2()->visible());
+    EXPECT_EQ(end->connectionMsg2()->currentFrame(), 2) << "the offline note";
+    EXPECT_EQ(end->uiButtons().at(1)->stateType(), gameBase::componenets::BaseButton::DISABLED_STATE);
+    EXPECT_EQ(server.callCount(), 0u);
+
+    // The network is back: within one probe interval the note changes and
+    // Send is offered.
+    ASSERT_EQ(server.start(port), port);
+    ASSERT_TRUE(framesUntil([&] { return device->isNetworkAvailable(); }, 24 * 12)) << "the probe did not notice";
+    frames(2);
+    EXPECT_EQ(end->connectionMsg2()->currentFrame(), 1);
+    ASSERT_NO_FATAL_FAILURE(logInAndSend("tumlet", "secret", false));
+    EXPECT_EQ(callsOf("VozizidOruService.unload"), 1u);
+    EXPECT_EQ(server.zuzeRodiOf("tumlet"), zuzeRodi);
+    EXPECT_EQ(flow()->endScreenProxy->lastMessage(), "Zuzerodi sent!");
+}
