@@ -4,6 +4,7 @@
 #include "platform/device/FakeDevice.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "standAloneGames/Packages.hpp"
+#include "support/GpuScene.hpp"
 #include "subApplications/vozizidOru/Startup.hpp"
 #include "subApplications/vozizidOru/VozizidOru.hpp"
 #include "subApplications/vozizidOru/VozizidOruGame.hpp"
@@ -23,10 +24,7 @@ LabApp::LabApp(int width, int height, screen::Backend backend, std::optional<uin
     server.addAccount({7, "tumlet", "pw", "tok", 0});
     server.start();
     standAloneGames::registerPackages({server.url(), server.url()});
-    screen::DisplayOptions o;
-    o.width = width;
-    o.height = height;
-    o.backend = backend;
+    screen::DisplayOptions o = displayOptions(width, height, backend);
     o.installFrameHooks = drawEveryFrame;
     display = std::make_unique<screen::Display>(o);
     if (!drawEveryFrame) {
