@@ -1,9 +1,14 @@
 // Decoding and encoding a realistic log-in reply (a member with pets and a
 // house of rooms holding 200 placed items, a session, a configuration and
 // server events) through the class-alias registry, in bytes and records per
-// second; and building that reply.
+// second; generic decoding of that reply side by side with decoding into
+// records, with their ratio; and building that reply.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "platform/amf/Amf.hpp"
@@ -34,15 +39,27 @@ size_t countRecords(const platform::base::Value& v, std::unordered_set<const voi
 }
 
 struct Fixture {
-    Fixture() : library(std::make_unique<utilities::pObjectLibrary::PObjectLibrary>()) {
+    Fixture() {
         reply = logintest::makeLoginReply(200);
+        // Before the library registers its aliases, records go out as
+        // anonymous objects: the same reply, read back as generic values.
+        generic = platform::amf::encodeReply("/1/onResult", reply);
+        library = std::make_unique<utilities::pObjectLibrary::PObjectLibrary>();
         packet = platform::amf::encodeReply("/1/onResult", reply);
         std::unordered_set<const void*> seen;
         records = countRecords(reply, seen);
+        auto check = platform::amf::decodeResponse(generic);
+        std::unordered_set<const void*> none;
+        if (!check.ok() || countRecords(check.value.body, none) != 0 || generic == packet) {
+            std::fprintf(stderr, "the generic reply is not free of aliases\n");
+            std::abort();
+        }
+        check.cycles.cut();
     }
     std::unique_ptr<utilities::pObjectLibrary::PObjectLibrary> library;
     platform::base::Value reply;
-    platform::amf::Bytes packet;
+    platform::amf::Bytes packet;   // with the aliases: read into records
+    platform::amf::Bytes generic;  // without: read into plain objects
     size_t records = 0;
 };
 
@@ -77,6 +94,25 @@ void BM_DecodeLoginReply(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeLoginReply);
 
+// The same reply without aliases, decoded into plain objects.
+void BM_DecodeLoginReplyGeneric(benchmark::State& state) {
+    auto& f = fixture();
+    constexpr size_t kBatch = 16;
+    std::vector<platform::amf::Decoded<platform::amf::Reply>> kept;
+    kept.reserve(kBatch);
+    for (auto _ : state) {
+        kept.push_back(platform::amf::decodeResponse(f.generic));
+        if (kept.size() == kBatch) {
+            state.PauseTiming();
+            kept.clear();
+            state.ResumeTiming();
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.generic.size()));
+    state.counters["bytes"] = static_cast<double>(f.generic.size());
+}
+BENCHMARK(BM_DecodeLoginReplyGeneric);
+
 // Decoding and letting the reply go again.
 void BM_DecodeAndReleaseLoginReply(benchmark::State& state) {
     auto& f = fixture();
@@ -87,6 +123,45 @@ void BM_DecodeAndReleaseLoginReply(benchmark::State& state) {
     counters(state, f);
 }
 BENCHMARK(BM_DecodeAndReleaseLoginReply);
+
+// Generic decoding (the reply without aliases, into plain objects) side by
+// side with decoding into records, interleaved in one run: every iteration
+// times a batch of each, in alternating order, and the counters give each
+// one's median over the run (µs per reply) and their ratio, generic over
+// records.
+void BM_GenericOverRecordDecode(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto& f = fixture();
+    constexpr size_t kBatch = 8;
+    std::vector<platform::amf::Decoded<platform::amf::Reply>> kept;
+    kept.reserve(kBatch);
+    auto batch = [&](const platform::amf::Bytes& packet) {
+        auto t0 = Clock::now();
+        for (size_t i = 0; i < kBatch; ++i) kept.push_back(platform::amf::decodeResponse(packet));
+        auto t1 = Clock::now();
+        for (auto& k : kept) k.cycles.cut();
+        kept.clear();
+        return std::chrono::duration<double, std::micro>(t1 - t0).count() / kBatch;
+    };
+    std::vector<double> records, generic;
+    bool recordsFirst = true;
+    for (auto _ : state) {
+        if (recordsFirst) records.push_back(batch(f.packet));
+        generic.push_back(batch(f.generic));
+        if (!recordsFirst) records.push_back(batch(f.packet));
+        recordsFirst = !recordsFirst;
+    }
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    double r = median(records), g = median(generic);
+    state.counters["records_us"] = r;
+    state.counters["generic_us"] = g;
+    state.counters["ratio"] = r > 0 ? g / r : 0;
+}
+BENCHMARK(BM_GenericOverRecordDecode);
 
 void BM_EncodeLoginReply(benchmark::State& state) {
     auto& f = fixture();

@@ -49,6 +49,21 @@ void clearLinks(const Value& v) {
     }
 }
 
+// Whether a trait's member names name one member twice.
+bool repeatsAName(const std::vector<std::string_view>& names) {
+    if (names.size() <= 16) {
+        for (size_t i = 1; i < names.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (names[i] == names[j]) return true;
+        return false;
+    }
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(names.size());
+    for (std::string_view n : names)
+        if (!seen.insert(n).second) return true;
+    return false;
+}
+
 }  // namespace
 
 const void* identityOf(const Value& v) {
@@ -408,15 +423,11 @@ Value Reader::object3() {
                 nt.cls = ClassAliasRegistry::instance().classFor(nt.className);
                 if (!nt.cls) ClassAliasRegistry::instance().noteUnknownAlias(nt.className);
             }
+            // Once per trait: whether its objects may be filled without a
+            // look-up per member.
+            nt.repeatsNames = repeatsAName(nt.members);
             if (nt.cls) {
                 nt.fields.reserve(count);
-                nt.repeatsNames = nt.members.size() > 64;  // too many to compare: assume so
-                for (size_t i = 0; i < nt.members.size() && !nt.repeatsNames; ++i)
-                    for (size_t j = 0; j < i; ++j)
-                        if (nt.members[i] == nt.members[j]) {
-                            nt.repeatsNames = true;
-                            break;
-                        }
                 for (std::string_view m : nt.members) nt.fields.push_back(settableField(*nt.cls, m));
             }
         }
@@ -461,12 +472,20 @@ Value Reader::object3() {
     }
 
     auto obj = std::make_shared<base::PlainObject>();
+    obj->reserve(t->members.size());
     Value self(obj);
     objects_.push_back(self);
     Opening open(*this, obj.get());
-    for (std::string_view m : t->members) {
-        Value v = amf3();
-        putMember(self, m, std::move(v));
+    if (t->repeatsNames) {
+        for (std::string_view m : t->members) {
+            Value v = amf3();
+            putMember(self, m, std::move(v));
+        }
+    } else {
+        for (std::string_view m : t->members) {
+            Value v = amf3();
+            appendMember(self, m, std::move(v));
+        }
     }
     if (t->dynamic) {
         for (std::string_view key = string3(); !key.empty(); key = string3()) {
@@ -616,12 +635,20 @@ void Reader::putMember(const Value& holder, std::string_view key, Value v) {
     if (closing) note(holder, target, detail::CycleLink::At::Key, 0, std::string(key));
 }
 
+void Reader::appendMember(const Value& holder, std::string_view key, Value v) {
+    bool closing = lastBackRef_;
+    lastBackRef_ = false;
+    const void* target = identity(v);
+    holder.asObject()->append(key, std::move(v));
+    if (closing) note(holder, target, CycleLink::At::Key, 0, std::string(key));
+}
+
 void Reader::put(base::PlainObject& o, std::string_view key, Value v) {
     if (Value* slot = o.find(key)) {
         dropped(*slot);
         *slot = std::move(v);
     } else {
-        o.set(key, std::move(v));
+        o.append(key, std::move(v));
     }
 }
 

@@ -216,7 +216,11 @@ private:
     void setField(const Value& holder, reflect::Record& rec, const reflect::FieldDesc& f, const Value& v);
     // A member of a plain object from the last read.
     void putMember(const Value& holder, std::string_view key, Value v);
-    // Sets a member; a value it replaces (a repeated name) counts as left out.
+    // The same without a look-up, for a name the object does not hold yet
+    // (a trait that names each member once).
+    void appendMember(const Value& holder, std::string_view key, Value v);
+    // Sets a member with one look-up; a value it replaces (a repeated name)
+    // counts as left out.
     void put(base::PlainObject& o, std::string_view key, Value v);
 
     void retire(std::vector<Value>& table);

@@ -410,6 +410,9 @@ void PlainObject::set(std::string_view key, Value v) {
         *existing = std::move(v);
         return;
     }
+    append(key, std::move(v));
+}
+void PlainObject::append(std::string_view key, Value v) {
     members_.emplace_back(std::string(key), std::move(v));
     if (!index_.empty()) index_.emplace(members_.back().first, members_.size() - 1);
     else if (members_.size() > kIndexThreshold) reindex();

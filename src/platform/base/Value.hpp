@@ -172,7 +172,14 @@ public:
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
     Value get(std::string_view key) const;
+    // One look-up: replaces the member of that name, or appends one.
     void set(std::string_view key, Value v);
+    // Appends a member without looking for one of that name: only for a
+    // name the object does not hold yet (names from a list that gives each
+    // once).
+    void append(std::string_view key, Value v);
+    // Room for n members in all, so that appending up to n moves nothing.
+    void reserve(size_t n) { members_.reserve(n); }
     bool remove(std::string_view key);
     size_t size() const { return members_.size(); }
     bool empty() const { return members_.empty(); }

@@ -115,6 +115,11 @@ SDL_Texture* SdlRenderer::textureFor(const draw::BitmapDataPtr& bd) {
 
 namespace {
 
+// Textured quads turned by other angles than quarter turns, whose sides are
+// all at most this long, stay with SDL's triangles, which draw them safely;
+// larger ones crash its rasterizer where they reach past the target.
+constexpr float SMALL_TURNED_SIDE = 512;
+
 // The corner slot (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right)
 // of each of four vertices that make an axis-aligned rectangle of one colour
 // whose texture coordinates run along its axes. False for any other shape.
@@ -212,13 +217,68 @@ bool SdlRenderer::copyRectangle(SDL_Texture* tex, const Vertex (&q)[4], bool smo
     return true;
 }
 
+bool SdlRenderer::copyTurnedRectangle(SDL_Texture* tex, const Vertex* c, const int* indices, bool smoothing) {
+    // Corner 0 is the picture's top-left, 1 its top-right, 2 its
+    // bottom-left and 3 its bottom-right, as quads are drawn: two edges
+    // from corner 0 at a right angle, the opposite corner where both end.
+    float ax = c[1].x - c[0].x, ay = c[1].y - c[0].y;  // along the picture's top
+    float bx = c[2].x - c[0].x, by = c[2].y - c[0].y;  // down its left side
+    float w = std::hypot(ax, ay), h = std::hypot(bx, by);
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w + h)) return false;
+    auto near = [](float p, float q, float scale) { return std::fabs(p - q) <= 1e-3f * std::max(1.f, scale); };
+    float size = std::max(w, h);
+    if (!near(c[3].x, c[1].x + bx, size) || !near(c[3].y, c[1].y + by, size)) return false;
+    if (std::fabs(ax * bx + ay * by) > 1e-3f * w * h) return false;
+    for (int k = 1; k < 4; ++k)
+        if (std::memcmp(&c[k].r, &c[0].r, 4) != 0) return false;
+    if (c[0].u != c[2].u || c[1].u != c[3].u || c[0].v != c[1].v || c[2].v != c[3].v) return false;
+    int slot[4] = {0, 1, 2, 3};
+    if (!coversRectangle(indices, slot)) return false;
+    // Small pictures turned by other angles than quarter turns are drawn
+    // safely as triangles, and faster: a turned copy goes through an
+    // intermediate picture. (Quarter turns are always copied: SDL's
+    // triangles mistake such a quad for an unturned one.) Far larger than
+    // the target, that picture would be huge: such quads stay with the
+    // triangles too.
+    float W = float(width()), H = float(height());
+    bool quarterTurn = std::fabs(ax) <= 1e-3f * w || std::fabs(ay) <= 1e-3f * w;
+    if (!quarterTurn && std::max(w, h) <= SMALL_TURNED_SIDE) return false;
+    if (w > 4 * std::max(W, H) || h > 4 * std::max(W, H)) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    float u0 = c[0].u, u1 = c[1].u, v0 = c[0].v, v1 = c[2].v;
+    int flip = SDL_FLIP_NONE;
+    if (u1 < u0) std::swap(u0, u1), flip ^= SDL_FLIP_HORIZONTAL;
+    if (v1 < v0) std::swap(v0, v1), flip ^= SDL_FLIP_VERTICAL;
+    // A mirrored quad: the left side runs up once the top is turned level.
+    if (ax * by - ay * bx < 0) flip ^= SDL_FLIP_VERTICAL;
+    constexpr float EPS = 1e-4f;
+    if (u0 < -EPS || v0 < -EPS || u1 > 1 + EPS || v1 > 1 + EPS) return false;
+    SDL_Rect src;
+    src.x = std::clamp(int(std::lround(u0 * tw)), 0, tw - 1);
+    src.y = std::clamp(int(std::lround(v0 * th)), 0, th - 1);
+    src.w = std::clamp(int(std::lround(u1 * tw)), src.x + 1, tw) - src.x;
+    src.h = std::clamp(int(std::lround(v1 * th)), src.y + 1, th) - src.y;
+    float cx = (c[0].x + c[3].x) / 2, cy = (c[0].y + c[3].y) / 2;
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    double angle = std::atan2(double(ay), double(ax)) * 180.0 / 3.14159265358979323846;
+    SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(tex, c[0].r, c[0].g, c[0].b);
+    SDL_SetTextureAlphaMod(tex, c[0].a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
 void SdlRenderer::drawTriangles(const draw::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, bool smoothing) {
     if (vertexCount <= 0 || indexCount < 3) return;
     // SDL's software rasterizer reads past large textures mapped onto large
     // triangles and crashes on large quads that cross the target's edge. An
     // axis-aligned rectangle is cut to the target first, and a textured one
-    // is copied as a rectangle rather than drawn as two triangles.
+    // is copied as a rectangle rather than drawn as two triangles; a large
+    // turned picture (or any quarter-turned one) is copied turned.
     Vertex quad[4];
     int slot[4];
     int remapped[6];
@@ -241,6 +301,16 @@ void SdlRenderer::drawTriangles(const draw::BitmapDataPtr& texture, const Vertex
                 remapped[i] = indices[i] >= 0 && indices[i] < 4 ? slot[indices[i]] : indices[i];
             vertices = quad;
             indices = remapped;
+        }
+    } else if (software_ && texture && vertexCount == 4 && indexCount == 6) {
+        // A turned picture: SDL turns a copy of it safely.
+        if (SDL_Texture* tex = textureFor(texture)) {
+            flush();
+            if (copyTurnedRectangle(tex, vertices, indices, smoothing)) {
+                ++stats_.drawCalls;
+                stats_.triangles += 2;
+                return;
+            }
         }
     }
     SDL_Texture* tex = nullptr;

@@ -44,6 +44,10 @@ private:
     // Copies the texture's part under the rectangle onto it (false when the
     // texture coordinates reach beyond the texture).
     bool copyRectangle(SDL_Texture* texture, const Vertex (&quad)[4], bool smoothing);
+    // Copies a texture turned by an angle (a rectangle that is not
+    // axis-aligned, corners in drawing order: top-left, top-right,
+    // bottom-left, bottom-right of the picture); false for any other shape.
+    bool copyTurnedRectangle(SDL_Texture* texture, const Vertex* corners, const int* indices, bool smoothing);
     SdlRenderer() = default;
     SDL_Texture* textureFor(const draw::BitmapDataPtr& bd);
     // Consecutive triangles of one texture go to SDL in one call.

@@ -350,3 +350,65 @@ TEST_F(AmfCodec, MembersARecordDoesNotTakeAreLetGo) {
     ASSERT_TRUE(n);
     EXPECT_EQ(n->getNext(), nullptr);
 }
+
+// Generic objects: a trait that names each member once fills its objects in
+// wire order without a look-up; a name given twice, or a dynamic member
+// under a sealed name, keeps one member holding the last value.
+TEST_F(AmfCodec, GenericObjectsKeepOneMemberPerName) {
+    // An anonymous object of n sealed members m0, m1, … (the last one named
+    // like the first when repeat), valued 0, 1, …
+    auto sealed = [](int n, bool repeat) {
+        uint32_t traits = static_cast<uint32_t>(n << 4) | 3;  // inline, sealed, n < 512
+        amf::Bytes b{0x0A, static_cast<uint8_t>((traits >> 7) | 0x80), static_cast<uint8_t>(traits & 0x7F)};
+        b.push_back(0x01);  // anonymous
+        for (int i = 0; i < n; ++i) {
+            if (repeat && i == n - 1) {
+                b.push_back(0x00);  // the string table's first entry: "m0"
+                continue;
+            }
+            std::string name = "m" + std::to_string(i);
+            b.push_back(static_cast<uint8_t>(name.size() << 1 | 1));
+            b.insert(b.end(), name.begin(), name.end());
+        }
+        for (int i = 0; i < n; ++i) b.insert(b.end(), {0x04, static_cast<uint8_t>(i)});
+        return b;
+    };
+    auto names = [](const Value& v) {
+        std::string out;
+        for (const auto& [k, m] : *v.asObject()) out += k + "=" + m.toString() + " ";
+        return out;
+    };
+    struct Case {
+        const char* name;
+        amf::Bytes bytes;
+        std::string want;
+    } cases[] = {
+        {"sealed names, each once", hex("0a 23 01 03 61 03 62 04 01 04 02"), "a=1 b=2 "},
+        {"a sealed name given twice", hex("0a 23 01 03 61 00 04 01 04 02"), "a=2 "},
+        {"a dynamic member under a sealed name", hex("0a 1b 01 03 61 04 01 00 04 05 03 62 04 06 01"), "a=5 b=6 "},
+        {"many sealed names, each once", sealed(20, false), [] {
+             std::string s;
+             for (int i = 0; i < 20; ++i) s += "m" + std::to_string(i) + "=" + std::to_string(i) + " ";
+             return s;
+         }()},
+        {"many sealed names, one twice", sealed(20, true), [] {
+             std::string s = "m0=19 ";
+             for (int i = 1; i < 19; ++i) s += "m" + std::to_string(i) + "=" + std::to_string(i) + " ";
+             return s;
+         }()},
+    };
+    for (const auto& c : cases) {
+        auto got = amf::decodeAmf3(c.bytes);
+        ASSERT_TRUE(got.ok()) << c.name << ": " << got.error;
+        ASSERT_TRUE(got.value.isObject()) << c.name;
+        EXPECT_EQ(names(got.value), c.want) << c.name;
+        if (got.value.asObject()->size() > 12) {  // found by name once past the size that indexes names
+            EXPECT_EQ(got.value.get("m15").toInt32(), 15) << c.name;
+        }
+    }
+    // A trait sent by reference fills the second object the same way.
+    auto both = amf::decodeAmf3(hex("09 05 01 0a 23 01 03 61 03 62 04 01 04 02 0a 01 04 03 04 04"));
+    ASSERT_TRUE(both.ok()) << both.error;
+    ASSERT_TRUE(both.value.isArray());
+    EXPECT_EQ(names((*both.value.asArray())[1]), "a=3 b=4 ");
+}

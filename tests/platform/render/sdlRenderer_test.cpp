@@ -1,8 +1,10 @@
 // SDL's software renderer on the rectangles that its triangle rasterizer
 // mishandles: large textured quads stretched unevenly over the whole target,
-// flipped, crossing the target's edge, and untextured rectangles cut by it.
+// flipped, turned, crossing the target's edge, and untextured rectangles cut
+// by it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/draw/BitmapData.hpp"
@@ -133,4 +135,40 @@ TEST(SdlRenderer, ARectangleWhollyOffTheTargetDrawsNothing) {
     t.draw(quarters(), quad(1300, 0, 1500, 200), {0, 1, 2, 1, 3, 2});
     EXPECT_EQ(t.at(1279, 100), BACKGROUND);
     EXPECT_EQ(t.renderer->stats().drawCalls, 0u);
+}
+
+TEST(SdlRenderer, TurnedAndMirroredTexturedRectangles) {
+    struct Case {
+        double degrees, width, height;
+        bool mirrored;
+    };
+    // 5° over a 1024 × 768 area is what SDL's rasterizer crashed on.
+    for (auto c : {Case{90, 400, 300, false}, Case{30, 600, 520, false}, Case{5, 1024, 768, false},
+                   Case{-20, 700, 320, true}, Case{180, 600, 450, false}}) {
+        Target t;
+        double a = c.degrees * 3.14159265358979323846 / 180, cs = std::cos(a), sn = std::sin(a);
+        double sy = c.mirrored ? -1 : 1;
+        // Where the picture's point (u, v) lands: turned about the target's centre.
+        auto at = [&](double u, double v) {
+            double px = (u - 0.5) * c.width, py = (v - 0.5) * c.height * sy;
+            return std::pair<float, float>{float(640 + px * cs - py * sn), float(400 + px * sn + py * cs)};
+        };
+        std::vector<Vertex> v;
+        for (auto [u, w] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}}) {
+            auto [x, y] = at(u, w);
+            v.push_back({x, y, 255, 255, 255, 255, u, w});
+        }
+        t.draw(quarters(), v, {0, 1, 2, 1, 3, 2});
+        const std::pair<std::pair<double, double>, uint32_t> samples[] = {
+            {{0.25, 0.25}, RED}, {{0.75, 0.25}, GREEN}, {{0.25, 0.75}, BLUE}, {{0.75, 0.75}, WHITE}};
+        for (auto& [uv, colour] : samples) {
+            auto [x, y] = at(uv.first, uv.second);
+            EXPECT_EQ(t.at(int(x), int(y)), colour) << c.degrees << "° at " << uv.first << "," << uv.second;
+        }
+        // Outside the turned rectangle the target stays as it was.
+        auto [ox, oy] = at(-0.1, -0.1);
+        if (ox >= 0 && oy >= 0 && ox < 1280 && oy < 800) {
+            EXPECT_EQ(t.at(int(ox), int(oy)), BACKGROUND) << c.degrees;
+        }
+    }
 }
