@@ -76,20 +76,26 @@ void counters(benchmark::State& state, const Fixture& f) {
     state.counters["records"] = static_cast<double>(f.records);
 }
 
-// Decoding alone: the replies are let go outside the timed part.
-void BM_DecodeLoginReply(benchmark::State& state) {
-    auto& f = fixture();
+// Decodes the packet once per iteration; the replies are let go outside
+// the timed part.
+void decodeKept(benchmark::State& state, const platform::amf::Bytes& packet) {
     constexpr size_t kBatch = 16;
     std::vector<platform::amf::Decoded<platform::amf::Reply>> kept;
     kept.reserve(kBatch);
     for (auto _ : state) {
-        kept.push_back(platform::amf::decodeResponse(f.packet));
+        kept.push_back(platform::amf::decodeResponse(packet));
         if (kept.size() == kBatch) {
             state.PauseTiming();
             kept.clear();
             state.ResumeTiming();
         }
     }
+}
+
+// Decoding alone.
+void BM_DecodeLoginReply(benchmark::State& state) {
+    auto& f = fixture();
+    decodeKept(state, f.packet);
     counters(state, f);
 }
 BENCHMARK(BM_DecodeLoginReply);
@@ -97,17 +103,7 @@ BENCHMARK(BM_DecodeLoginReply);
 // The same reply without aliases, decoded into plain objects.
 void BM_DecodeLoginReplyGeneric(benchmark::State& state) {
     auto& f = fixture();
-    constexpr size_t kBatch = 16;
-    std::vector<platform::amf::Decoded<platform::amf::Reply>> kept;
-    kept.reserve(kBatch);
-    for (auto _ : state) {
-        kept.push_back(platform::amf::decodeResponse(f.generic));
-        if (kept.size() == kBatch) {
-            state.PauseTiming();
-            kept.clear();
-            state.ResumeTiming();
-        }
-    }
+    decodeKept(state, f.generic);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.generic.size()));
     state.counters["bytes"] = static_cast<double>(f.generic.size());
 }

@@ -104,11 +104,19 @@ void GameEndView::initForStandalone() {
     alignToScreen(_zuzeRodiSentMessage.get(), Constants::BOTTOM, Constants::CENTER);
     alignToScreen(_downloadAppMessage.get(), Constants::BOTTOM, Constants::CENTER);
     // Both stand on the screen's bottom edge: where the link would cover
-    // the network note, it stands on top of the note instead.
+    // or touch the network note in either of its looks (online, offline),
+    // it stands on top of the note instead.
     if (_downloadAppMessage && _connectionMsg2 && _screenAsset) {
         auto link = _downloadAppMessage->getBounds(_screenAsset.get());
-        auto note = _connectionMsg2->getBounds(_screenAsset.get());
-        if (!link.intersection(note).isEmpty())
+        platform::draw::Rectangle note;
+        int shown = _connectionMsg2->currentFrame();
+        for (int frame = 1; frame <= _connectionMsg2->totalFrames(); ++frame) {
+            _connectionMsg2->gotoAndStop(frame);
+            note = note.united(_connectionMsg2->getBounds(_screenAsset.get()));
+        }
+        _connectionMsg2->gotoAndStop(shown);
+        platform::draw::Rectangle beside{link.x - NOTE_GAP, link.y, link.width + 2 * NOTE_GAP, link.height};
+        if (!beside.intersection(note).isEmpty())
             _downloadAppMessage->setY(_downloadAppMessage->y() - (link.bottom() - note.y) - NOTE_GAP);
     }
     if (_downloadAppMessage) {

@@ -152,6 +152,7 @@ Decoded<Reply> decodeResponse(std::span<const uint8_t> bytes) {
         return out;
     }
     if (p.value.messages.empty()) {
+        p.cycles.cut();  // nothing of the packet is handed on
         out.error = "reply without a message";
         return out;
     }

@@ -286,6 +286,12 @@ TEST_P(EndScreenNotes, TheAppLinkAndTheNetworkNoteStandApartUnderTheButtons) {
     auto note = view.connectionMsg2()->getBounds(nullptr);
     EXPECT_TRUE(link.intersection(note).isEmpty());
     EXPECT_NEAR(note.bottom(), size.height, 1);
+    // The offline note is the wider one: it keeps clear of the link too.
+    world.device->network = false;
+    view.showNetworkStatus();
+    ASSERT_EQ(view.connectionMsg2()->currentFrame(), 2);
+    auto offline = view.connectionMsg2()->getBounds(nullptr);
+    EXPECT_TRUE(platform::draw::Rectangle(link.x - 2, link.y, link.width + 4, link.height).intersection(offline).isEmpty());
     EXPECT_NEAR(link.x + link.width / 2, size.width / 2.0, 1);
     // Both lie below the lowest button.
     double buttonsEnd = 0;
