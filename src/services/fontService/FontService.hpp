@@ -23,7 +23,7 @@ public:
     static constexpr EmbeddedFont EMBEDDED_FONTS[] = {
         {"Pomarly Book", "DejaVuSans.ttf"},
         {"Pomarly Med", "DejaVuSans-Bold.ttf"},
-        {"Myriad Pro Bold", "DejaVuSansCondensed.ttf"},
+        {"Myriad Pro Bold", "DejaVuSansCondensed-Bold.ttf"},
     };
 
     FontService();

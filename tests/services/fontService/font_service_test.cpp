@@ -73,6 +73,12 @@ TEST(FontService, StartRegistersTheBrandFontsAndListsThem) {
     int w = 0, h = 0;
     EXPECT_EQ(TTF_SizeUTF8(face, "Lab", &w, &h), 0);
     EXPECT_GT(w, 0);
+    // A face named bold is a bold face, not a regular one.
+    for (const char* name : {"Pomarly Med", "Myriad Pro Bold"}) {
+        TTF_Font* f = platform::display::Font::face(name, 20, false, false);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_NE(std::string(TTF_FontFaceStyleName(f)).find("Bold"), std::string::npos) << name;
+    }
 }
 
 TEST(FontService, BitmapFontsArePicturesWithTheirGlyphPlaces) {
