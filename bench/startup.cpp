@@ -1,6 +1,6 @@
 // Start-up of the app side by side with a minimal SDL2 program, in one run:
 //
-//   bench_startup [--rounds N] [--idle-frames F]
+//   bench_startup [--rounds=N] [--idle-frames=F]
 //
 // Each round starts two fresh processes of this program, one after the
 // other: the minimal SDL2 program (the same window, one cleared frame
@@ -10,7 +10,10 @@
 // first frame on the screen (for the app: the first frame presented with
 // the start menu on the stage), the resident memory at that moment and,
 // for F frames after it with nothing touched, the CPU time per frame and
-// how many of those frames were drawn again. The medians are printed.
+// how many of those frames were drawn again. The medians are printed with
+// the goals (start-up at most 3 times the minimal program's, at most 80 MB,
+// no idle frame drawn again); the program ends with 1 when one is missed.
+// Measure in a Release build: build/release/bench/bench_startup.
 //
 // The video driver is the environment's (an X server, Xvfb, or
 // SDL_VIDEODRIVER=dummy); both programs run under the same one.
@@ -33,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioBench.hpp"
 #include "gameBase/GameBase.hpp"
 #include "gameBase/controllers/GameBaseController.hpp"
 #include "gameBase/controllers/ScreenController.hpp"
@@ -43,6 +47,7 @@
 #include "platform/screen/Display.hpp"
 #include "standAloneGames/Main.hpp"
 #include "standAloneGames/Packages.hpp"
+#include "support/TempDir.hpp"
 #include "support/worldServer/WorldServer.hpp"
 
 extern char** environ;
@@ -239,12 +244,6 @@ Run spawnChild(const char* self, const char* mode, const std::string& apiUrl) {
     return run;
 }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return -1;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 struct Summary {
     double startMs, rssMb, cpuUs, redrawn;
     int failed = 0;
@@ -263,10 +262,10 @@ Summary summarize(const std::vector<Run>& runs) {
         cpu.push_back(r.cpuUsPerFrame);
         redrawn.push_back(double(r.redrawn));
     }
-    s.startMs = median(start);
-    s.rssMb = median(rss);
-    s.cpuUs = median(cpu);
-    s.redrawn = median(redrawn);
+    s.startMs = ratiobench::median(start);
+    s.rssMb = ratiobench::median(rss);
+    s.cpuUs = ratiobench::median(cpu);
+    s.redrawn = ratiobench::median(redrawn);
     return s;
 }
 
@@ -276,16 +275,12 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child-sdl") == 0) return childSdl();
     if (argc > 1 && std::strcmp(argv[1], "--child-app") == 0) return childApp();
 
-    int rounds = 5, idle = 48;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--idle-frames" && i + 1 < argc) idle = std::max(1, std::atoi(argv[++i]));
-        else {
-            std::fprintf(stderr, "usage: %s [--rounds N] [--idle-frames F]\n", argv[0]);
-            return 2;
-        }
-    }
+    const int rounds = ratiobench::intOption(argc, argv, "--rounds", 5);
+    const int idle = ratiobench::intOption(argc, argv, "--idle-frames", 48);
+    // The children keep their files (the local database, settings) here.
+    testsupport::TempDir home;
+    setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
     setenv("BENCH_IDLE_FRAMES", std::to_string(idle).c_str(), 1);
     std::string self = std::filesystem::canonical("/proc/self/exe").string();
 
@@ -314,6 +309,10 @@ int main(int argc, char** argv) {
                 a.rssMb, "");
     std::printf("%-34s %14.1f %14.1f %10s\n", "CPU per idle frame, us", s.cpuUs, a.cpuUs, "");
     std::printf("%-34s %14.0f %14.0f %10s   (goal 0)\n", "idle frames drawn again", s.redrawn, a.redrawn, "");
-    if (s.failed || a.failed) std::printf("failed runs: minimal SDL2 %d, app %d\n", s.failed, a.failed);
-    return s.failed || a.failed ? 1 : 0;
+    if (s.failed || a.failed) {
+        std::printf("failed runs: minimal SDL2 %d, app %d\n", s.failed, a.failed);
+        return 1;
+    }
+    const bool missed = a.startMs > 3 * s.startMs || a.rssMb > 80 || a.redrawn > 0;
+    return missed ? 1 : 0;
 }

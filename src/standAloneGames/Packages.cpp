@@ -11,7 +11,6 @@
 #include "services/statisticsService/StatisticsService.hpp"
 #include "services/styleService/StyleService.hpp"
 #include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
-#include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
 #include "subApplications/vozizidOru/VozizidOru.hpp"
 #include "utilities/mobileLayoutUtility/MobileLayoutUtility.hpp"
 #include "utilities/pObjectLibrary/PObjectLibrary.hpp"
@@ -59,7 +58,6 @@ void registerPackages(const ServerAddresses& servers) {
     // transport, and the transport never asks the device for the network.
     services::transportHTTPService::ServiceUtilityAccessor::registerSlots();
     services::registryService::ServiceUtilityAccessor::registerSlots();
-    subApplications::vozizidOru::ServiceUtilityAccessor::registerSlots();
     // The one game of the stand-alone app, made by the shell by its name.
     subApplications::vozizidOru::VozizidOru::registerPackage();
     registry.seal();

@@ -51,10 +51,8 @@
 #include "subApplications/vozizidOru/gameObjects/BoardView.hpp"
 #include "subApplications/vozizidOru/gameObjects/gameView/Explosion.hpp"
 #include "subApplications/vozizidOru/gameObjects/gameView/LevelBoard.hpp"
-#include "subApplications/vozizidOru/gameObjects/ui/UI.hpp"
-#include "subApplications/vozizidOru/gameObjects/ui/UIDisplay.hpp"
-#include "platform/gpu/TextField.hpp"
 #include "support/Golden.hpp"
+#include "support/LabHeadlessGame.hpp"
 #include "support/TempDir.hpp"
 #include "support/worldServer/WorldServer.hpp"
 
@@ -73,9 +71,6 @@ constexpr uint64_t kSeed = 7;
 // A frame in the golden images' folder: written with TUMLET_UPDATE_GOLDENS=1.
 constexpr const char* kGoldens = "standAloneGames/golden/";
 
-bool lineThrough(const vo::gameObjects::Node* n) {
-    return n->getLeftCount() + n->getRightCount() >= 2 || n->getTopCount() + n->getBottomCount() >= 2;
-}
 
 // The app of main.cpp on an off-screen surface: the packages registered
 // against the loopback world server, the entry view on the stage, the
@@ -233,26 +228,15 @@ protected:
 
     // The hint's swap as two taps on the atoms; false when there is none.
     bool playOneMove() {
-        auto* board = scene()->board();
         std::vector<vo::gameObjects::Node*> nodes;
-        for (auto& n : board->nods()) nodes.push_back(n.get());
+        for (auto& n : scene()->board()->nods()) nodes.push_back(n.get());
         vo::controllers::HintController hints;
         auto* moving = hints.findHints(nodes);
-        if (!moving) return false;
-        for (auto* q : {moving->left(), moving->right(), moving->top(), moving->bottom()}) {
-            if (!q) continue;
-            const int c = moving->colorIndex();
-            moving->setColorIndex(q->colorIndex());
-            q->setColorIndex(c);
-            const bool line = lineThrough(moving) || lineThrough(q);
-            q->setColorIndex(moving->colorIndex());
-            moving->setColorIndex(c);
-            if (!line) continue;
-            tap(*viewOf(moving));
-            tap(*viewOf(q));
-            return true;
-        }
-        return false;
+        auto* partner = labtest::lineMakingPartner(moving);
+        if (!partner) return false;
+        tap(*viewOf(moving));
+        tap(*viewOf(partner));
+        return true;
     }
     display::DisplayObject* viewOf(vo::gameObjects::Node* node) {
         for (auto& v : scene()->boardView()->nodeViews())

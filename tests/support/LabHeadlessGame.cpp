@@ -16,6 +16,21 @@ bool lineThrough(const Node* n) {
 }
 }  // namespace
 
+Node* lineMakingPartner(Node* moving) {
+    if (!moving) return nullptr;
+    for (Node* q : {moving->left(), moving->right(), moving->top(), moving->bottom()}) {
+        if (!q) continue;
+        const int c = moving->colorIndex();
+        moving->setColorIndex(q->colorIndex());
+        q->setColorIndex(c);
+        const bool line = lineThrough(moving) || lineThrough(q);
+        q->setColorIndex(moving->colorIndex());
+        moving->setColorIndex(c);
+        if (line) return q;
+    }
+    return nullptr;
+}
+
 HeadlessGame::HeadlessGame(Options options) : options_(options) {
     reward_ = std::make_shared<gameBase::rewardData::RewardData>();
     reward_->setZuzerodiRatio(0.005);
@@ -83,20 +98,7 @@ bool HeadlessGame::playTurn() {
         report_.outOfMoves = true;
         return false;
     }
-    Node* partner = nullptr;
-    for (Node* q : {moving->left(), moving->right(), moving->top(), moving->bottom()}) {
-        if (!q) continue;
-        const int c = moving->colorIndex();
-        moving->setColorIndex(q->colorIndex());
-        q->setColorIndex(c);
-        const bool line = lineThrough(moving) || lineThrough(q);
-        q->setColorIndex(moving->colorIndex());
-        moving->setColorIndex(c);
-        if (line) {
-            partner = q;
-            break;
-        }
-    }
+    Node* partner = lineMakingPartner(moving);
     if (!partner) {
         report_.outOfMoves = true;
         return false;

@@ -16,6 +16,10 @@
 
 namespace labtest {
 
+// The neighbour of `moving` whose swap with it makes a line of three (a
+// hint names only the atom that moves); null when none does.
+subApplications::vozizidOru::gameObjects::Node* lineMakingPartner(subApplications::vozizidOru::gameObjects::Node* moving);
+
 struct GameReport {
     int score = 0;
     int levelReached = 1;
