@@ -4,6 +4,7 @@
 #include "platform/device/FakeDevice.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "standAloneGames/Packages.hpp"
+#include "support/GpuScene.hpp"
 #include "subApplications/vozizidOru/Startup.hpp"
 #include "subApplications/vozizidOru/VozizidOru.hpp"
 #include "subApplications/vozizidOru/VozizidOruGame.hpp"
@@ -12,7 +13,7 @@ namespace testsupport {
 
 using namespace platform;
 
-LabApp::LabApp(int width, int height, screen::Backend backend, std::optional<uint64_t> seed) {
+LabApp::LabApp(int width, int height, screen::Backend backend, std::optional<uint64_t> seed, bool drawEveryFrame) {
     subApplications::vozizidOru::VozizidOruGame::randomSeed = seed;
     fs::setApplicationStorageDirectory(storage.path());
     fs::setApplicationDirectory(TUMLET_DATA_DIR);
@@ -23,11 +24,13 @@ LabApp::LabApp(int width, int height, screen::Backend backend, std::optional<uin
     server.addAccount({7, "tumlet", "pw", "tok", 0});
     server.start();
     standAloneGames::registerPackages({server.url(), server.url()});
-    screen::DisplayOptions o;
-    o.width = width;
-    o.height = height;
-    o.backend = backend;
+    screen::DisplayOptions o = displayOptions(width, height, backend);
+    o.installFrameHooks = drawEveryFrame;
     display = std::make_unique<screen::Display>(o);
+    if (!drawEveryFrame) {
+        frameDriver = std::make_unique<display::FrameDriver>();
+        animationDriver = std::make_unique<anim::AnimationDriver>();
+    }
 }
 
 LabApp::~LabApp() {
@@ -36,6 +39,8 @@ LabApp::~LabApp() {
         entry.reset();
     }
     clock.runPosted();
+    animationDriver.reset();
+    frameDriver.reset();
     display.reset();
     server.stop();
     device::setDevice(nullptr);

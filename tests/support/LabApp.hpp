@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/anim/Juggler.hpp"
+#include "platform/display/FrameDriver.hpp"
 #include "platform/screen/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
 #include "standAloneGames/Main.hpp"
@@ -22,9 +24,10 @@ class VozizidOruGame;
 namespace testsupport {
 
 struct LabApp {
-    // The scene's random stream takes `seed` (none: the game's own).
+    // The scene's random stream takes `seed` (none: the game's own). Without
+    // `drawEveryFrame` only the frames that are captured are drawn.
     LabApp(int width, int height, platform::screen::Backend backend = platform::screen::Backend::Null,
-           std::optional<uint64_t> seed = 7);
+           std::optional<uint64_t> seed = 7, bool drawEveryFrame = true);
     ~LabApp();
     LabApp(const LabApp&) = delete;
     LabApp& operator=(const LabApp&) = delete;
@@ -41,6 +44,8 @@ struct LabApp {
     TempDir storage;
     worldserver::WorldServer server;
     std::unique_ptr<platform::screen::Display> display;
+    std::unique_ptr<platform::display::FrameDriver> frameDriver;
+    std::unique_ptr<platform::anim::AnimationDriver> animationDriver;
     std::shared_ptr<standAloneGames::Main> entry;
 };
 

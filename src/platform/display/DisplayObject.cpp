@@ -30,7 +30,10 @@ DisplayObject::~DisplayObject() {
     if (mask_) --mask_->maskUsers_;
 }
 
-void DisplayObject::setRequiresRedraw() { ++changes; }
+void DisplayObject::setRequiresRedraw() {
+    const uint64_t v = ++changes;
+    for (DisplayObject* o = this; o; o = o->parent_) o->treeVersion_ = v;
+}
 uint64_t DisplayObject::changeCount() { return changes.load(); }
 
 void DisplayObject::setX(double v) {
@@ -45,11 +48,15 @@ void DisplayObject::setPivotX(double v) {
 void DisplayObject::setPivotY(double v) {
     if (pivotY_ != v) pivotY_ = v, setRequiresRedraw();
 }
+// Setting what a property already holds changes nothing, so an animation
+// that sets every frame marks only the frames that differ.
 void DisplayObject::setScaleX(double v) {
+    if (scaleX_ == v) return;
     scaleX_ = v;
     updateLinear();
 }
 void DisplayObject::setScaleY(double v) {
+    if (scaleY_ == v) return;
     scaleY_ = v;
     updateLinear();
 }
@@ -67,14 +74,17 @@ void DisplayObject::setRotationRadians(double radians) {
     double r = std::remainder(radians, 2 * pi);
     if (r == -pi && radians > 0) r = pi;
     if (r == pi && radians < 0) r = -pi;
+    if (rotation_ == r) return;
     rotation_ = r;
     updateLinear();
 }
 void DisplayObject::setSkewX(double v) {
+    if (skewX_ == v) return;
     skewX_ = v;
     updateLinear();
 }
 void DisplayObject::setSkewY(double v) {
+    if (skewY_ == v) return;
     skewY_ = v;
     updateLinear();
 }
@@ -99,6 +109,7 @@ Matrix DisplayObject::transformationMatrix() const {
 }
 
 void DisplayObject::setTransformationMatrix(const Matrix& m) {
+    const bool same = transformationMatrix() == m;
     a_ = m.a, b_ = m.b, c_ = m.c, d_ = m.d;
     x_ = m.tx + (a_ * pivotX_ + c_ * pivotY_);
     y_ = m.ty + (b_ * pivotX_ + d_ * pivotY_);
@@ -120,7 +131,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& m) {
         skewX_ = sx;
         skewY_ = sy;
     }
-    setRequiresRedraw();
+    if (!same) setRequiresRedraw();
 }
 
 Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
@@ -138,6 +149,7 @@ Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) 
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    if (colorTransform_ == ct) return;
     colorTransform_ = ct;
     setRequiresRedraw();
 }
@@ -154,15 +166,18 @@ ColorTransform DisplayObject::concatenatedColorTransform() const {
 
 void DisplayObject::setFilters(std::vector<FilterPtr> f) {
     f.erase(std::remove(f.begin(), f.end(), nullptr), f.end());
+    if (filters_ == f) return;
     filters_ = std::move(f);
+    renderCache_.reset();
     setRequiresRedraw();
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
-    if (m.get() == this) return;
+    if (m.get() == this || m == mask_) return;
     if (mask_) --mask_->maskUsers_;
     mask_ = std::move(m);
     if (mask_) ++mask_->maskUsers_;
+    renderCache_.reset();
     setRequiresRedraw();
 }
 

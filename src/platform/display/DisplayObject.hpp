@@ -112,9 +112,21 @@ public:
 
     // Draws this object's own content (not its children).
     virtual void render(DrawContext&) {}
-    // Marks the frame for drawing again.
+    // Marks the frame for drawing again, and this object and its ancestors
+    // as changed inside (treeVersion).
     void setRequiresRedraw();
     static uint64_t changeCount();
+    // The change count at the last change of this object or of anything
+    // inside it (its properties, content, children): drawings of the subtree
+    // kept from an earlier frame hold while it stays the same.
+    uint64_t treeVersion() const { return treeVersion_; }
+    // What the renderer keeps for this object between frames (a composed
+    // drawing of its subtree); dropped with the object and when its filters
+    // or mask change.
+    struct RenderCache {
+        virtual ~RenderCache() = default;
+    };
+    std::unique_ptr<RenderCache>& renderCache() { return renderCache_; }
 
     // Capture, target and bubbling phases along the ancestors.
     bool dispatchEvent(const events::EventPtr& event) override;
@@ -153,6 +165,8 @@ private:
     std::vector<FilterPtr> filters_;
     std::shared_ptr<DisplayObject> mask_;
     int maskUsers_ = 0;
+    uint64_t treeVersion_ = 0;
+    std::unique_ptr<RenderCache> renderCache_;
     DisplayObjectContainer* parent_ = nullptr;
     Stage* stage_ = nullptr;
 };

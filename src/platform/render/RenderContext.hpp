@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/draw/BitmapData.hpp"
@@ -42,8 +43,26 @@ draw::BitmapDataPtr textureVariant(const draw::BitmapDataPtr& source, const draw
 // Drops cached variants not used for a while.
 void pruneTextureVariants();
 
+// A picture that a drawing read, at the version it had.
+struct TextureUse {
+    std::weak_ptr<draw::BitmapData> bitmap;
+    uint64_t version = 0;
+};
+
+// How often filtered and masked subtrees were composed offscreen, and how
+// often a composition of an earlier frame was drawn again instead.
+struct CompositeStats {
+    uint64_t drawn = 0;
+    uint64_t reused = 0;
+};
+CompositeStats& compositeStats();
+
 // Walks a display tree and draws it through a renderer: own content, then
-// children in order; filtered and masked subtrees are composed offscreen.
+// children in order. Filtered and masked subtrees are composed offscreen and
+// kept with their object; a later frame draws the kept pixels again unless
+// something inside the subtree or its mask changed (DisplayObject's
+// treeVersion), it lands elsewhere or in other colours, or a picture it read
+// was drawn into.
 class SceneRenderer {
 public:
     explicit SceneRenderer(IRenderer& renderer) : renderer_(renderer) {}
@@ -57,8 +76,18 @@ public:
         noFilters_ = filtersOf;
         noMask_ = maskOf;
     }
+    // A texture drawn by this walk (kept with the composition it is part of).
+    void noteTexture(const draw::BitmapDataPtr& texture);
 
 private:
+    struct Composite;
+    struct Composites;
+    static Composites& compositesOf(display::DisplayObject& o);
+    // Draws the object into the composite's own bitmap, cleared first.
+    static void compose(Composite& into, display::DisplayObject& o, const draw::Matrix& localToTarget,
+                        const draw::ColorTransform& ct, bool maskMode, const display::DisplayObject* skipFiltersOf,
+                        const display::DisplayObject* skipMaskOf);
+    void noteTextures(const std::vector<TextureUse>& list);
     void drawObject(display::DisplayObject& o, const draw::Matrix& parent, double alpha,
                     const draw::ColorTransform& ct, bool maskMode);
     void drawContent(display::DisplayObject& o, const draw::Matrix& m, double alpha,
@@ -71,6 +100,7 @@ private:
     draw::Matrix rootToTarget_;
     const display::DisplayObject* noFilters_ = nullptr;
     const display::DisplayObject* noMask_ = nullptr;
+    std::vector<TextureUse>* uses_ = nullptr;  // where the walk notes its textures, when composing
 };
 
 // Draws `object` into the bitmap through `localToTarget` (its own transform

@@ -126,6 +126,7 @@ void RenderContext::drawTriangles(const BitmapDataPtr& texture, std::vector<Vert
                                   const std::vector<int>& indices, const DrawOptions& opt) {
     if (verts.empty() || indices.size() < 3) return;
     BitmapDataPtr tex = texture;
+    scene_.noteTexture(texture);
     const ColorTransform& ct = colorTransform;
     bool ctInTexture = false;
     if (tex) {
@@ -218,6 +219,82 @@ void SceneRenderer::drawContent(display::DisplayObject& o, const Matrix& m, doub
     }
 }
 
+// What a composed subtree was drawn from, and the result: redrawn only when
+// the subtree (or its mask) changed, when it lands elsewhere on the target
+// or in other colours, or when a picture it showed was drawn into.
+struct SceneRenderer::Composite {
+    Matrix matrix;
+    ColorTransform ct;
+    Rectangle region;
+    uint64_t tree = 0;
+    bool skipMask = false;
+    std::vector<TextureUse> textures;
+    BitmapDataPtr pixels;
+    BitmapDataPtr result;  // what is drawn: the pixels filtered, or masked
+    std::unique_ptr<SdlRenderer> renderer;  // draws into `pixels`, keeps its textures between frames
+
+    bool holds(const Matrix& m, const ColorTransform& c, const Rectangle& r, uint64_t t, bool skip) const {
+        if (!pixels || matrix != m || !(ct == c) || region != r || tree != t || skipMask != skip) return false;
+        for (auto& u : textures) {
+            auto b = u.bitmap.lock();
+            if (!b || b->version() != u.version) return false;
+        }
+        return true;
+    }
+    void keep(const Matrix& m, const ColorTransform& c, const Rectangle& r, uint64_t t, bool skip) {
+        matrix = m, ct = c, region = r, tree = t, skipMask = skip;
+    }
+    // A cleared bitmap of the region's size with its renderer.
+    bool prepare(int w, int h) {
+        if (!pixels || pixels->width() != w || pixels->height() != h) {
+            renderer.reset();
+            pixels = std::make_shared<BitmapData>(w, h, true, 0);
+            renderer = SdlRenderer::forBitmap(*pixels);
+        }
+        return renderer != nullptr;
+    }
+};
+
+struct SceneRenderer::Composites : display::DisplayObject::RenderCache {
+    Composite filtered, masked, cover;
+};
+
+CompositeStats& compositeStats() {
+    static CompositeStats stats;
+    return stats;
+}
+
+void SceneRenderer::noteTexture(const BitmapDataPtr& texture) {
+    if (uses_ && texture) uses_->push_back({texture, texture->version()});
+}
+
+void SceneRenderer::noteTextures(const std::vector<TextureUse>& list) {
+    if (uses_) uses_->insert(uses_->end(), list.begin(), list.end());
+}
+
+SceneRenderer::Composites& SceneRenderer::compositesOf(display::DisplayObject& o) {
+    auto& slot = o.renderCache();
+    if (auto* c = dynamic_cast<Composites*>(slot.get())) return *c;
+    slot = std::make_unique<Composites>();
+    return static_cast<Composites&>(*slot);
+}
+
+void SceneRenderer::compose(Composite& into, display::DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                            bool maskMode, const display::DisplayObject* skipFiltersOf,
+                            const display::DisplayObject* skipMaskOf) {
+    into.textures.clear();
+    into.renderer->beginFrame(0);
+    {
+        SceneRenderer scene(*into.renderer);
+        scene.skipEffects(skipFiltersOf, skipMaskOf);
+        scene.uses_ = &into.textures;
+        scene.drawAs(o, m, ct, maskMode);
+    }
+    into.renderer->endFrame();
+    unpremultiply(*into.pixels);
+    ++compositeStats().drawn;
+}
+
 void SceneRenderer::drawFiltered(display::DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct) {
     Rectangle b = m.transformRect(o.getBounds(&o));
     for (auto& f : o.filters()) b = f->generateRect(b);
@@ -225,11 +302,23 @@ void SceneRenderer::drawFiltered(display::DisplayObject& o, const Matrix& m, dou
     Rectangle limit{-pad, -pad, renderer_.width() + 2 * pad, renderer_.height() + 2 * pad};
     Rectangle region = roundOut(b.intersection(limit));
     if (region.isEmpty()) return;
-    BitmapDataPtr out = std::make_shared<BitmapData>(int(region.width), int(region.height), true, 0);
-    Matrix lm = m;
-    lm.translate(-region.x, -region.y);
-    drawIntoBitmap(*out, o, lm, ct, false, &o, noMask_);
-    for (auto& f : o.filters()) out = f->apply(*out);
+    auto& c = compositesOf(o).filtered;
+    const bool skipMask = noMask_ == &o;
+    BitmapDataPtr out;
+    if (c.holds(m, ct, region, o.treeVersion(), skipMask) && c.result) {
+        out = c.result;
+        ++compositeStats().reused;
+    } else {
+        if (!c.prepare(int(region.width), int(region.height))) return;
+        Matrix lm = m;
+        lm.translate(-region.x, -region.y);
+        compose(c, o, lm, ct, false, &o, noMask_);
+        out = c.pixels;
+        for (auto& f : o.filters()) out = f->apply(*out);
+        c.result = out;
+        c.keep(m, ct, region, o.treeVersion(), skipMask);
+    }
+    noteTextures(c.textures);
     RenderContext ctx(renderer_, *this);
     ctx.alpha = alpha;
     ctx.drawQuad(out, region);
@@ -243,22 +332,45 @@ void SceneRenderer::drawMasked(display::DisplayObject& o, const Matrix& m, doubl
     Rectangle region = roundOut(mm.transformRect(mask->getBounds(mask.get())).intersection(target));
     if (region.isEmpty()) return;
     int w = int(region.width), h = int(region.height);
-    auto content = std::make_shared<BitmapData>(w, h, true, 0);
-    BitmapData cover(w, h, true, 0);
-    Matrix cm = m, km = mm;
-    cm.translate(-region.x, -region.y);
-    km.translate(-region.x, -region.y);
-    drawIntoBitmap(*content, o, cm, ct, false, noFilters_, &o);
-    drawIntoBitmap(cover, *mask, km, ColorTransform{}, true);
-    for (int i = 0; i < w * h; ++i) {
-        uint32_t c = content->data()[i];
-        uint32_t k = cover.data()[i] >> 24;
-        content->data()[i] = (((c >> 24) * k / 255) << 24) | (c & 0xFFFFFF);
+    auto& all = compositesOf(o);
+    auto& c = all.masked;
+    auto& k = all.cover;
+    const bool skipFilters = noFilters_ == &o;
+    const bool coverHolds = k.holds(mm, ColorTransform{}, region, mask->treeVersion(), false);
+    if (coverHolds && c.holds(m, ct, region, o.treeVersion(), skipFilters) && c.result) {
+        ++compositeStats().reused;
+    } else {
+        if (!coverHolds) {
+            if (!k.prepare(w, h)) return;
+            Matrix km = mm;
+            km.translate(-region.x, -region.y);
+            compose(k, *mask, km, ColorTransform{}, true, nullptr, nullptr);
+            k.keep(mm, ColorTransform{}, region, mask->treeVersion(), false);
+        }
+        if (!c.prepare(w, h)) return;
+        Matrix cm = m;
+        cm.translate(-region.x, -region.y);
+        compose(c, o, cm, ct, false, noFilters_, &o);
+        // The content's alpha times the mask's coverage, in a bitmap of its
+        // own: the composed content stays as drawn.
+        if (!c.result || c.result->width() != w || c.result->height() != h)
+            c.result = std::make_shared<BitmapData>(w, h, true, 0);
+        const uint32_t* in = c.pixels->data();
+        const uint32_t* cover = k.pixels->data();
+        uint32_t* out = c.result->data();
+        for (int i = 0; i < w * h; ++i) {
+            uint32_t p = in[i];
+            uint32_t a = (p >> 24) * (cover[i] >> 24) / 255;
+            out[i] = (a << 24) | (p & 0xFFFFFF);
+        }
+        c.result->touch();
+        c.keep(m, ct, region, o.treeVersion(), skipFilters);
     }
-    content->touch();
+    noteTextures(c.textures);
+    noteTextures(k.textures);
     RenderContext ctx(renderer_, *this);
     ctx.alpha = alpha;
-    ctx.drawQuad(content, region, {0, 0, 1, 1}, 0xFFFFFFFF, DrawOptions{false});
+    ctx.drawQuad(c.result, region, {0, 0, 1, 1}, 0xFFFFFFFF, DrawOptions{false});
 }
 
 void drawIntoBitmap(BitmapData& target, display::DisplayObject& object, const Matrix& m, const ColorTransform& ct,

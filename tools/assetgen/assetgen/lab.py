@@ -302,9 +302,11 @@ def halves(lab):
 
 
 def filler():
-    """600 × 700: the lab's wall and bench beyond the right and bottom
-    edges, for screens wider or taller than the lab."""
-    w, h = 600, 700
+    """1100 × 720: the lab's wall and bench beyond the right and bottom
+    edges, for screens wider or taller than the lab; on screens up to
+    19.5:9 it also fills the strip above the board where the drop tubes
+    hang (the renderer cuts it to the screen, so its size costs little)."""
+    w, h = 1100, 720
     s, ctx = draw.surface(w, h)
     oy = H - h  # its top, in lab coordinates, when bottoms line up
     ctx.translate(0, 0)
@@ -312,8 +314,8 @@ def filler():
     ctx.translate(0, 0)
     wall(ctx, 0, 0, w, h, oy)
     ctx.restore()
-    _shelf(ctx, 360, 160, 200, 7)
-    _shelf(ctx, 60, 330, 170, 8)
+    _shelf(ctx, w - 240, 160, 200, 7)
+    _shelf(ctx, w - 540, 330, 170, 8)
     bench(ctx, 0, w, h - (H - BENCH_TOP), h)
     _vignette(ctx, w, h)
     return s

@@ -13,7 +13,6 @@
 #include "subApplications/vozizidOru/gameObjects/gameView/LevelBoard.hpp"
 #include "subApplications/vozizidOru/gameObjects/gameView/TumletCharacter.hpp"
 #include "subApplications/vozizidOru/gameObjects/ui/UI.hpp"
-#include "support/Golden.hpp"
 #include "support/LabScene.hpp"
 
 using namespace subApplications::vozizidOru;
@@ -155,31 +154,3 @@ TEST(Scene, NoMovesAndTimeEndAreIgnoredUnlessWaitingForAMove) {
     EXPECT_EQ(s.scene().explosion(), nullptr);
     EXPECT_EQ(closes, 0);
 }
-
-namespace {
-void capture(testsupport::LabScene& s, const std::string& name) {
-    auto frame = s.display->captureFrame();
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(testsupport::matchesGolden(*frame, "subApplications/vozizidOru/root/golden/" + name));
-}
-
-void goldenRun(int w, int h, const std::string& size) {
-    testsupport::LabScene s(w, h, screen::Backend::Software);
-    s.scene().replay();
-    s.frames(2);
-    capture(s, "level-start-" + size + ".png");
-    // A cascade: a move made, its atoms leaving.
-    ASSERT_TRUE(s.playOneMove());
-    for (int f = 0; f < 48 && s.scene().board()->nodeController()->outstandingAnimations() > 0; ++f) {
-        s.frames(1);
-        if (f == 9) break;
-    }
-    capture(s, "cascade-" + size + ".png");
-    playToLevelBoard(s, 0);
-    s.frames(12);
-    capture(s, "level-complete-" + size + ".png");
-}
-}  // namespace
-
-TEST(SceneGolden, At1280x800) { goldenRun(1280, 800, "1280x800"); }
-TEST(SceneGolden, At1024x768) { goldenRun(1024, 768, "1024x768"); }

@@ -41,6 +41,7 @@
 #include "subApplications/vozizidOru/gameObjects/ui/UIDisplay.hpp"
 #include "subApplications/vozizidOru/gameObjects/view/Pool.hpp"
 #include "subApplications/vozizidOru/resource/Assets.hpp"
+#include "support/Golden.hpp"
 #include "support/LabApp.hpp"
 #include "support/LabScene.hpp"
 
@@ -236,6 +237,56 @@ TEST(VozizidOruGame, PlaysFromTheStartMenuThroughTwoLevelsToTheEndScreen) {
     app.frames(24 * 10);
     EXPECT_EQ(reward.getScore(), scoreAtLevel2);
 }
+
+namespace {
+
+// Plays moves by taps, each after the player has looked at the board for
+// `think` frames, until the level-complete board shows.
+void playToLevelBoard(testsupport::LabApp& app, int think, int limit = 24 * 120) {
+    auto& scene = *app.scene();
+    for (int f = 0, waited = 0; f < limit && !shownLevelBoard(scene); ++f) {
+        if (scene.waitingForMove() && ++waited > think) {
+            auto move = testsupport::findLineMove(*scene.board());
+            if (!move) return;
+            tap(app, scene, move->first);
+            tap(app, scene, move->second);
+            waited = 0;
+        }
+        app.frames(1);
+    }
+}
+
+void capture(testsupport::LabApp& app, const std::string& name) {
+    auto frame = app.display->captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(testsupport::matchesGolden(*frame, "subApplications/vozizidOru/root/golden/" + name));
+}
+
+// The game as the player sees it: level 1 as it starts, a cascade under
+// way, and the level-complete board with its "NEXT LEVEL".
+void goldenRun(int w, int h, const std::string& size) {
+    testsupport::LabApp app(w, h, screen::Backend::Software, 7, /*drawEveryFrame=*/false);
+    ASSERT_TRUE(app.start());
+    tap(app, *app.game()->gameBaseController()->splashScreenProxy->view()->uiButtons()[0]);
+    app.frames(2);
+    capture(app, "level-start-" + size + ".png");
+    auto& scene = *app.scene();
+    auto move = testsupport::findLineMove(*scene.board());
+    ASSERT_TRUE(move);
+    tap(app, scene, move->first);
+    tap(app, scene, move->second);
+    app.frames(10);
+    capture(app, "cascade-" + size + ".png");
+    playToLevelBoard(app, 0);
+    ASSERT_TRUE(shownLevelBoard(scene));
+    app.frames(12);
+    capture(app, "level-complete-" + size + ".png");
+}
+
+}  // namespace
+
+TEST(SceneGolden, At1280x800) { goldenRun(1280, 800, "1280x800"); }
+TEST(SceneGolden, At1024x768) { goldenRun(1024, 768, "1024x768"); }
 
 // What userInit sets up, and the GPU start-up that follows it.
 TEST(VozizidOru, UserInitConfiguresTheGameBaseAndStartsTheSceneOnItsLayer) {
