@@ -37,6 +37,7 @@
 #include "platform/screen/InputRouter.hpp"
 #include "platform/sound/RecordingAudio.hpp"
 #include "platform/testing/ManualClock.hpp"
+#include "services/transportHTTPService/controller/TimeoutController.hpp"
 #include "services/transportHTTPService/proxies/AMFServerProxy.hpp"
 #include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
 #include "standAloneGames/Main.hpp"
@@ -132,7 +133,8 @@ protected:
     // One frame; a remoting call on the wire is waited for in real time
     // first, so no time-out of the manual clock ever races a loopback reply.
     void frame() {
-        if (AMFServerProxy::callOnWire()) clock.runUntil([] { return !AMFServerProxy::callOnWire(); }, 20000);
+        if (waitForWire && AMFServerProxy::callOnWire())
+            clock.runUntil([] { return !AMFServerProxy::callOnWire(); }, 20000);
         clock.runFrames(1);
         clock.runUntil([] { return false; }, 1);  // lets file and HTTP completions in
     }
@@ -349,6 +351,7 @@ protected:
     std::unique_ptr<display::FrameDriver> frameDriver;
     std::unique_ptr<anim::AnimationDriver> animationDriver;
     std::shared_ptr<standAloneGames::Main> entry;
+    bool waitForWire = true;
 };
 
 }  // namespace
@@ -428,4 +431,49 @@ TEST_F(App, OfflineThenBack) {
     EXPECT_EQ(callsOf("VozizidOruService.unload"), 1u);
     EXPECT_EQ(server.zuzeRodiOf("tumlet"), zuzeRodi);
     EXPECT_EQ(flow()->endScreenProxy->lastMessage(), "Zuzerodi sent!");
+}
+
+// The world server takes the log-in but never answers it: the panel's call
+// ends by the transport's time-out (frames of the manual clock), the panel
+// says so and takes a new Send; nothing was sent meanwhile, and the send
+// that follows credits the account once.
+TEST_F(App, ALogInTheServerNeverAnswersTimesOut) {
+    ASSERT_NO_FATAL_FAILURE(startToMenu());
+    ASSERT_NO_FATAL_FAILURE(playToEndScreen(false));
+    const int zuzeRodi = reward()->getZuzerodi();
+    ASSERT_GT(zuzeRodi, 0);
+
+    server.script("AccountService.login", worldserver::Behaviour::Late);
+    waitForWire = false;  // the frames go on while the log-in is held
+    clickButton(*endScreen(), "Send Zuzerodi");
+    ASSERT_TRUE(framesUntil([&] { return panel() != nullptr; }, 24));
+    auto* form = panel();
+    auto* panelFlow = flow()->standAloneGameCredentialsProxy.get();
+    click(*form->userNameInput());
+    type("tumlet");
+    click(*form->passwordInput());
+    type("secret");
+    clickButton(*form, "Send");
+    ASSERT_TRUE(framesUntil([&] { return callsOf("AccountService.login") == 1; }, 24 * 5)) << "no log-in went out";
+    EXPECT_TRUE(panelFlow->isCallInProcess());
+    const int limit = services::transportHTTPService::controller::TimeoutController::TIME_OUT + 48;
+    ASSERT_TRUE(framesUntil([&] { return !panelFlow->isCallInProcess(); }, limit)) << "the log-in never ended";
+    EXPECT_EQ(panel(), form) << "the panel stays for another try";
+    EXPECT_FALSE(panelFlow->lastMessage().empty());
+    EXPECT_EQ(callsOf("VozizidOruService.unload"), 0u);
+    frames(6);
+    saveFrame("login_timed_out.png");
+
+    // The server answers again; the held reply, when it comes, changes nothing.
+    server.script("AccountService.login", worldserver::Behaviour::Normal);
+    server.release();
+    waitForWire = true;
+    frames(24);
+    EXPECT_EQ(callsOf("VozizidOruService.unload"), 0u);
+    click(*form->passwordInput());
+    type("secret");
+    clickButton(*form, "Send");
+    ASSERT_TRUE(framesUntil([&] { return panel() == nullptr; }, 24 * 10)) << "the panel stayed";
+    EXPECT_EQ(callsOf("VozizidOruService.unload"), 1u);
+    EXPECT_EQ(server.zuzeRodiOf("tumlet"), zuzeRodi);
 }
