@@ -89,14 +89,14 @@ void CountDownClock::onTick(platform::events::Event&) {
 }
 
 TimerHandler::TimerHandler()
-    : clock_(
+    : ClockedTimerHandler(
           0xFFFFFF, 0xE50000,
           [this](int32_t color) {
-              if (auto label = label_.lock()) label->setColor(color);
+              if (auto label = labelField_.lock()) label->setColor(color);
           },
           [this](const std::string& text) {
               text_ = text;
-              if (auto label = label_.lock()) label->setValue(RewardData::TIMER, text_);
+              if (auto label = labelField_.lock()) label->setValue(RewardData::TIMER, text_);
           }) {}
 
 TimerHandler::~TimerHandler() = default;

@@ -67,7 +67,31 @@ private:
 
 // The reward data's count-down: writes into a bound ILabelTextField under
 // the id "TIMER", white by default and 0xE50000 when warning.
-class TimerHandler : public virtual platform::base::Object, public virtual interfaces::ITimerHandler {
+// What every count-down answers from its clock and its bound label; the
+// owner gives the clock its colours and says how a colour and a text show.
+class ClockedTimerHandler : public virtual interfaces::ITimerHandler {
+public:
+    void resetTimer() override { clock_.resetTimer(); }
+    void startTimer() override { clock_.startTimer(); }
+    void stopTimer() override { clock_.stopTimer(); }
+    double getTime() const override { return clock_.timeLeft(); }
+    void setDefaultColor(int32_t color) override { clock_.defaultColor = color; }
+    void setWarningColor(int32_t color) override { clock_.warningColor = color; }
+    int32_t defaultColor() const override { return clock_.defaultColor; }
+    int32_t warningColor() const override { return clock_.warningColor; }
+    void setLabelTextField(const std::shared_ptr<interfaces::ILabelTextField>& label) override { labelField_ = label; }
+    std::shared_ptr<interfaces::ILabelTextField> labelTextField() const override { return labelField_.lock(); }
+
+protected:
+    ClockedTimerHandler(int32_t defaultColor, int32_t warningColor, CountDownClock::ColorHook showColor,
+                        CountDownClock::TextHook showText)
+        : clock_(defaultColor, warningColor, std::move(showColor), std::move(showText)) {}
+
+    std::weak_ptr<interfaces::ILabelTextField> labelField_;
+    CountDownClock clock_;
+};
+
+class TimerHandler : public virtual platform::base::Object, public ClockedTimerHandler {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.gameBase.rewardData::TimerHandler";
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
@@ -77,24 +101,12 @@ public:
 
     void init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
               std::optional<std::string> warningSoundId = std::nullopt) override;
-    void resetTimer() override { clock_.resetTimer(); }
-    void startTimer() override { clock_.startTimer(); }
-    void stopTimer() override { clock_.stopTimer(); }
-    double getTime() const override { return clock_.timeLeft(); }
-    void setDefaultColor(int32_t color) override { clock_.defaultColor = color; }
-    void setWarningColor(int32_t color) override { clock_.warningColor = color; }
-    int32_t defaultColor() const override { return clock_.defaultColor; }
-    int32_t warningColor() const override { return clock_.warningColor; }
-    void setLabelTextField(const std::shared_ptr<interfaces::ILabelTextField>& label) override { label_ = label; }
-    std::shared_ptr<interfaces::ILabelTextField> labelTextField() const override { return label_.lock(); }
     void cleanup() override { clock_.cleanup(); }
     // The text last written.
     const std::string& timeText() const { return text_; }
 
 private:
     std::string text_;
-    std::weak_ptr<interfaces::ILabelTextField> label_;
-    CountDownClock clock_;
 };
 
 }  // namespace gameBase::rewardData

@@ -181,7 +181,7 @@ TimerLabel::TimerLabel(std::string name, DisplayObjectPtr leftEdge, DisplayObjec
                        ServiceAggregation* serviceAggregation)
     : SimpleLabel(std::move(name), std::move(leftEdge), std::move(centerFill), std::move(rightEdge),
                   std::move(labelArr), serviceAggregation),
-      clock_(
+      ClockedTimerHandler(
           0x000000, 0xCD0000, [this](int32_t color) { setColor(valueField(), color); },
           [this](const std::string& text) { updateTimeValue(text); }) {}
 

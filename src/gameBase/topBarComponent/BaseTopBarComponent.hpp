@@ -88,7 +88,7 @@ protected:
 
 // The classic bar's time label: a count-down written into its value field,
 // black by default and 0xCD0000 when warning.
-class TimerLabel : public SimpleLabel, public virtual interfaces::ITimerHandler {
+class TimerLabel : public SimpleLabel, public rewardData::ClockedTimerHandler {
 public:
     TimerLabel(std::string name, platform::display::DisplayObjectPtr leftEdge,
                platform::display::DisplayObjectPtr centerFill, platform::display::DisplayObjectPtr rightEdge,
@@ -102,16 +102,6 @@ public:
 
     void init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
               std::optional<std::string> warningSoundId = std::nullopt) override;
-    void resetTimer() override { clock_.resetTimer(); }
-    void startTimer() override { clock_.startTimer(); }
-    void stopTimer() override { clock_.stopTimer(); }
-    double getTime() const override { return clock_.timeLeft(); }
-    void setDefaultColor(int32_t color) override { clock_.defaultColor = color; }
-    void setWarningColor(int32_t color) override { clock_.warningColor = color; }
-    int32_t defaultColor() const override { return clock_.defaultColor; }
-    int32_t warningColor() const override { return clock_.warningColor; }
-    void setLabelTextField(const std::shared_ptr<interfaces::ILabelTextField>& label) override { kept_ = label; }
-    std::shared_ptr<interfaces::ILabelTextField> labelTextField() const override { return kept_.lock(); }
     void cleanup() override { destroy(); }
     void destroy() override;
 
@@ -121,8 +111,6 @@ public:
 private:
     std::string valueField() const;
     std::string text_;
-    std::weak_ptr<interfaces::ILabelTextField> kept_;
-    rewardData::CountDownClock clock_;
 };
 
 // A two-frame toggle: frame 1 sound on, frame 2 off.

@@ -271,7 +271,7 @@ void InfoDisplay::cleanup() {
 TimerDisplay::TimerDisplay(ServiceAggregation* serviceAggregation, platform::xml::XmlNode data, double scale,
                            CustomAssetInfoBar* assetProvider)
     : InfoDisplay(serviceAggregation, data, scale, assetProvider),
-      clock_(
+      ClockedTimerHandler(
           0xFFFFFF, 0xCD0000, [this](int32_t color) { setColor(color); },
           [this](const std::string& text) {
               if (bindableId_) InfoDisplay::setValue(*bindableId_, text);

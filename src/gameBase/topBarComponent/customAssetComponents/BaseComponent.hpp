@@ -129,28 +129,14 @@ protected:
 };
 
 // A count-down display: shows "<label> <time>", white, 0xCD0000 when warning.
-class TimerDisplay : public InfoDisplay, public virtual interfaces::ITimerHandler {
+class TimerDisplay : public InfoDisplay, public rewardData::ClockedTimerHandler {
 public:
     TimerDisplay(ServiceAggregation* serviceAggregation, platform::xml::XmlNode data, double scale,
                  CustomAssetInfoBar* assetProvider);
     ~TimerDisplay() override;
     void init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
               std::optional<std::string> warningSoundId = std::nullopt) override;
-    void resetTimer() override { clock_.resetTimer(); }
-    void startTimer() override { clock_.startTimer(); }
-    void stopTimer() override { clock_.stopTimer(); }
-    double getTime() const override { return clock_.timeLeft(); }
-    void setDefaultColor(int32_t color) override { clock_.defaultColor = color; }
-    void setWarningColor(int32_t color) override { clock_.warningColor = color; }
-    int32_t defaultColor() const override { return clock_.defaultColor; }
-    int32_t warningColor() const override { return clock_.warningColor; }
-    void setLabelTextField(const std::shared_ptr<interfaces::ILabelTextField>& label) override { kept_ = label; }
-    std::shared_ptr<interfaces::ILabelTextField> labelTextField() const override { return kept_.lock(); }
     void cleanup() override;
-
-private:
-    std::weak_ptr<interfaces::ILabelTextField> kept_;
-    rewardData::CountDownClock clock_;
 };
 
 // The circular close button.
