@@ -182,6 +182,7 @@ void Graphics::render(draw::DrawContext& ctx) {
                 f.tiledVersion = f.bitmap->version();
                 Matrix inv = f.bitmapMatrix.inverted();
                 int bw = f.bitmap->width(), bh = f.bitmap->height();
+                uint32_t* tiled = f.tiled->data();
                 for (int y = 0; y < h && bw > 0 && bh > 0; ++y)
                     for (int x = 0; x < w; ++x) {
                         Point s = inv.transformPoint({b.x + x + 0.5, b.y + y + 0.5});
@@ -193,7 +194,7 @@ void Graphics::render(draw::DrawContext& ctx) {
                             sx = std::clamp(sx, 0, bw - 1);
                             sy = std::clamp(sy, 0, bh - 1);
                         }
-                        f.tiled->data()[size_t(y) * w + x] = f.bitmap->getPixel32(sx, sy);
+                        tiled[size_t(y) * w + x] = f.bitmap->getPixel32(sx, sy);
                     }
                 f.tiled->touch();
             }

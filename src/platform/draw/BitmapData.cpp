@@ -2,20 +2,73 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include <cstring>
+#include <thread>
 
 #include "platform/base/Trace.hpp"
 #include "platform/draw/Filters.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/image/ImageEncoder.hpp"
+#include "platform/loop/EventLoop.hpp"
+#include "platform/thread/WorkQueue.hpp"
 
 namespace platform::draw {
 
 namespace {
 std::atomic<uint64_t> nextBitmapId{1};
+std::atomic<uint64_t> pixelChanges{0};
+
+// The threads that decode pictures ahead of their first use.
+std::vector<std::unique_ptr<thread::WorkQueue>>& decoders() {
+    static std::vector<std::unique_ptr<thread::WorkQueue>> queues = [] {
+        loop::EventLoop::instance();  // outlives the queues: their jobs may post to it
+        unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+        std::vector<std::unique_ptr<thread::WorkQueue>> q;
+        for (unsigned i = 0; i < n; ++i) q.push_back(std::make_unique<thread::WorkQueue>());
+        return q;
+    }();
+    return queues;
+}
+
+uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Walks a PNG file's chunks: the signature, IHDR first, every chunk whole
+// and with its checksum, IDAT present, IEND last. Gives the header's size.
+bool checkPng(const std::vector<uint8_t>& b, int& width, int& height, std::string& why) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() < 8 || std::memcmp(b.data(), signature, 8) != 0) return why = "no PNG signature", false;
+    size_t at = 8;
+    bool header = false, data = false;
+    while (at + 12 <= b.size()) {
+        uint32_t length = be32(&b[at]);
+        if (length > b.size() - at - 12) return why = "a chunk runs past the end of the file", false;
+        const uint8_t* type = &b[at + 4];
+        uint32_t crc = uint32_t(crc32(0L, type, uInt(length + 4)));
+        if (crc != be32(&b[at + 8 + length])) return why = "a chunk's checksum does not match", false;
+        if (!header) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return why = "the file does not begin with IHDR", false;
+            uint32_t w = be32(type + 4), h = be32(type + 8);
+            if (w == 0 || h == 0 || w > uint32_t(BitmapData::MAX_SIDE) || h > uint32_t(BitmapData::MAX_SIDE) ||
+                int64_t(w) * h > BitmapData::MAX_PIXELS)
+                return why = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " is refused", false;
+            width = int(w);
+            height = int(h);
+            header = true;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            data = true;
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            if (!data) return why = "the file has no image data", false;
+            return true;
+        }
+        at += 12 + size_t(length);
+    }
+    return why = "the file ends before IEND", false;
+}
 
 BitmapDataPtr fromSurface(SDL_Surface* loaded) {
     if (!loaded) return nullptr;
@@ -43,73 +96,144 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
         width_ = height_ = 0;
     }
     if (!transparent_) fillColor |= 0xFF000000u;
-    pixels_.assign(size_t(width_) * size_t(height_), fillColor);
+    pixels_ = std::make_shared<Pixels>();
+    pixels_->argb.assign(size_t(width_) * size_t(height_), fillColor);
+    pixels_->width = width_;
+    pixels_->height = height_;
+}
+
+BitmapData::BitmapData(int width, int height, std::shared_ptr<Pixels> pixels)
+    : width_(width), height_(height), transparent_(true), id_(nextBitmapId++), pixels_(std::move(pixels)) {}
+
+void BitmapData::Pixels::decode() {
+    std::call_once(decoding, [this] {
+        auto file = std::move(encoded);
+        encoded = nullptr;
+        auto decoded = file ? decodeImage(*file) : nullptr;
+        if (decoded && decoded->width_ == width && decoded->height_ == height) {
+            argb = std::move(decoded->pixels_->argb);
+        } else {
+            argb.assign(size_t(width) * size_t(height), 0);
+            std::string why = "[BitmapData] a " + std::to_string(width) + " x " + std::to_string(height) +
+                              " picture could not be decoded; it stays transparent";
+            // Said on the loop: this may run on a decoding thread.
+            loop::EventLoop::instance().post([why] { base::trace(why); });
+        }
+        pending.store(false, std::memory_order_release);
+    });
+}
+
+const std::vector<uint32_t>& BitmapData::read() const {
+    if (pixels_->pending.load(std::memory_order_acquire)) pixels_->decode();
+    return pixels_->argb;
+}
+
+void BitmapData::decodeSoon() const {
+    if (!pending()) return;
+    static std::atomic<unsigned> next{0};
+    auto& queue = decoders()[next++ % decoders().size()];
+    queue->push([pixels = pixels_] {
+        pixels->decode();
+        SDL_TLSCleanup();  // the decoder's error text lives in thread storage
+    });
+}
+
+std::vector<uint32_t>& BitmapData::write() {
+    read();
+    if (pixels_.use_count() > 1) {
+        auto own = std::make_shared<Pixels>();
+        own->argb = pixels_->argb;
+        own->width = width_;
+        own->height = height_;
+        pixels_ = std::move(own);
+    }
+    return pixels_->argb;
+}
+
+void BitmapData::changed() {
+    ++version_;
+    pixelChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t BitmapData::changeCount() { return pixelChanges.load(std::memory_order_relaxed); }
+
+bool BitmapData::opaque() const {
+    if (opaqueVersion_ != version_) {
+        const auto& pixels = read();
+        opaque_ = !transparent_ || std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >= 0xFF000000u; });
+        opaqueVersion_ = version_;
+    }
+    return opaque_;
 }
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    return pixels_[size_t(y) * width_ + x];
+    return read()[size_t(y) * width_ + x];
 }
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (!transparent_) argb |= 0xFF000000u;
-    pixels_[size_t(y) * width_ + x] = argb;
-    ++version_;
+    write()[size_t(y) * width_ + x] = argb;
+    changed();
 }
 
 void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
     if (!transparent_) argb |= 0xFF000000u;
     int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
     int x1 = std::min(width_, int(std::floor(r.right()))), y1 = std::min(height_, int(std::floor(r.bottom())));
+    if (x0 >= x1 || y0 >= y1) return changed();
+    auto& pixels = write();
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) pixels_[size_t(y) * width_ + x] = argb;
-    ++version_;
+        for (int x = x0; x < x1; ++x) pixels[size_t(y) * width_ + x] = argb;
+    changed();
 }
 
 void BitmapData::copyPixels(const BitmapData& src, const Rectangle& sr, Point dp) {
     int sx0 = int(sr.x), sy0 = int(sr.y), w = int(sr.width), h = int(sr.height);
     int dx0 = int(dp.x), dy0 = int(dp.y);
+    const auto& in = src.read();
+    auto& out = write();
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {
             int sx = sx0 + i, sy = sy0 + j, dx = dx0 + i, dy = dy0 + j;
             if (sx < 0 || sy < 0 || sx >= src.width_ || sy >= src.height_) continue;
             if (dx < 0 || dy < 0 || dx >= width_ || dy >= height_) continue;
-            uint32_t p = src.pixels_[size_t(sy) * src.width_ + sx];
-            pixels_[size_t(dy) * width_ + dx] = transparent_ ? p : (p | 0xFF000000u);
+            uint32_t p = in[size_t(sy) * src.width_ + sx];
+            out[size_t(dy) * width_ + dx] = transparent_ ? p : (p | 0xFF000000u);
         }
-    ++version_;
+    changed();
 }
 
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
     int x0 = std::max(0, int(r.x)), y0 = std::max(0, int(r.y));
     int x1 = std::min(width_, int(r.right())), y1 = std::min(height_, int(r.bottom()));
+    auto& pixels = write();
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            uint32_t& p = pixels_[size_t(y) * width_ + x];
+            uint32_t& p = pixels[size_t(y) * width_ + x];
             p = applyColorTransform(ct, p);
             if (!transparent_) p |= 0xFF000000u;
         }
-    ++version_;
+    changed();
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
-    auto c = std::make_shared<BitmapData>(width_, height_, transparent_, 0);
-    c->pixels_ = pixels_;
+    std::shared_ptr<BitmapData> c(new BitmapData(width_, height_, pixels_));
+    c->transparent_ = transparent_;
     return c;
 }
 
 void BitmapData::dispose() {
-    pixels_.clear();
-    pixels_.shrink_to_fit();
+    pixels_ = std::make_shared<Pixels>();
     width_ = height_ = 0;
     disposed_ = true;
-    ++version_;
+    changed();
 }
 
 bool BitmapData::savePng(const std::string& path) const {
     if (width_ <= 0 || height_ <= 0) return false;
-    auto png = image::encodePNG(image::Picture{width_, height_, pixels_});
+    auto png = image::encodePNG(image::Picture{width_, height_, read()});
     return png && fs::writeFile(path, *png);
 }
 
@@ -120,6 +244,32 @@ std::shared_ptr<BitmapData> BitmapData::decodeImage(const std::vector<uint8_t>& 
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return nullptr;
     return fromSurface(IMG_Load_RW(rw, 1));
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                                    std::string* error) {
+    if (!bytes || bytes->empty()) {
+        if (error) *error = "the picture file is empty";
+        return nullptr;
+    }
+    static const uint8_t png[4] = {0x89, 'P', 'N', 'G'};
+    if (bytes->size() < 4 || std::memcmp(bytes->data(), png, 4) != 0) {
+        auto decoded = decodeImage(*bytes);
+        if (!decoded && error) *error = "the file is no picture";
+        return decoded;
+    }
+    int width = 0, height = 0;
+    std::string why;
+    if (!checkPng(*bytes, width, height, why)) {
+        if (error) *error = "broken PNG: " + why;
+        return nullptr;
+    }
+    auto pixels = std::make_shared<Pixels>();
+    pixels->encoded = std::move(bytes);
+    pixels->width = width;
+    pixels->height = height;
+    pixels->pending = true;
+    return std::shared_ptr<BitmapData>(new BitmapData(width, height, std::move(pixels)));
 }
 
 }  // namespace platform::draw

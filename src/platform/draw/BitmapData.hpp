@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,13 @@ public:
 // Pixels on the CPU, 0xAARRGGBB with straight (not premultiplied) alpha.
 // Every change raises version(), which is how renderers know to upload again.
 // Shared by reference, so it can travel in a Value.
+//
+// A clone shares its source's pixels until one of the two writes (the
+// writer copies them then), and a picture read with fromEncoded() decodes
+// on its first pixel access: a game holds many pictures and shows a few at
+// a time. decodeSoon() starts that decoding on a worker thread, so that a
+// picture about to be shown is ready by then. Apart from that decoding,
+// this class is for one thread at a time.
 class BitmapData : public virtual base::Object {
 public:
     // The largest bitmap: 16384 pixels a side, 64 M pixels in all.
@@ -40,6 +49,11 @@ public:
     bool disposed() const { return disposed_; }
     uint64_t id() const { return id_; }
     uint64_t version() const { return version_; }
+    // Changes of every bitmap's pixels so far (any thread): a frame drawn
+    // after the last one shows them all.
+    static uint64_t changeCount();
+    // Whether every pixel is fully opaque (kept until the pixels change).
+    bool opaque() const;
 
     uint32_t getPixel32(int x, int y) const;
     uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
@@ -60,23 +74,50 @@ public:
     void dispose();
 
     // Raw access; call touch() after writing.
-    uint32_t* data() { return pixels_.data(); }
-    const uint32_t* data() const { return pixels_.data(); }
-    void touch() { ++version_; }
+    uint32_t* data() { return write().data(); }
+    const uint32_t* data() const { return read().data(); }
+    void touch() { changed(); }
 
     // PNG files; failures give false / null.
     bool savePng(const std::string& path) const;
     static std::shared_ptr<BitmapData> loadImage(const std::string& path);
     static std::shared_ptr<BitmapData> decodeImage(const std::vector<uint8_t>& bytes);
+    // A PNG file whose structure (signature, header, every chunk's checksum,
+    // the end) has been checked, decoded on first use. Null, with *error
+    // set, for a file that fails the check. Other formats are decoded now.
+    // Should the pixels themselves still fail to decode, the bitmap stays
+    // transparent at the header's size and a trace says so.
+    static std::shared_ptr<BitmapData> fromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                                   std::string* error = nullptr);
+    // Whether the pixels are still to be decoded.
+    bool pending() const { return pixels_->pending.load(std::memory_order_acquire); }
+    // Starts decoding pending pixels on a worker thread (nothing otherwise).
+    void decodeSoon() const;
 
 private:
+    struct Pixels {
+        std::vector<uint32_t> argb;
+        // A picture file still to decode into argb, once, on whichever
+        // thread asks first (the others wait for it).
+        std::shared_ptr<const std::vector<uint8_t>> encoded;
+        std::atomic<bool> pending{false};
+        std::once_flag decoding;
+        int width = 0, height = 0;
+        void decode();
+    };
+    BitmapData(int width, int height, std::shared_ptr<Pixels> pixels);
+    const std::vector<uint32_t>& read() const;
+    std::vector<uint32_t>& write();
+    void changed();
     int width_;
     int height_;
     bool transparent_;
     bool disposed_ = false;
     uint64_t id_;
     uint64_t version_ = 1;
-    std::vector<uint32_t> pixels_;
+    mutable uint64_t opaqueVersion_ = 0;  // the version opaque_ answers for
+    mutable bool opaque_ = false;
+    std::shared_ptr<Pixels> pixels_;  // shared with clones until written
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;

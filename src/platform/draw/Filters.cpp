@@ -72,17 +72,19 @@ Outset BlurFilter::outset() const {
 BitmapDataPtr BlurFilter::apply(const BitmapData& src) const {
     int w = src.width(), h = src.height();
     auto out = std::make_shared<BitmapData>(w, h, true, 0);
+    const uint32_t* in = src.data();
+    uint32_t* to = out->data();
     for (int c = 0; c < 4; ++c) {
         std::vector<float> ch(size_t(w) * h);
         for (size_t i = 0; i < ch.size(); ++i) {
-            uint32_t p = src.data()[i];
+            uint32_t p = in[i];
             float a = alphaOf(p) / 255.f;
             float v = c == 3 ? a : float((p >> (16 - 8 * c)) & 0xFF) * a;  // premultiplied colour
             ch[i] = v;
         }
         blurAlpha(ch, w, h, blurX, blurY, quality);
         for (size_t i = 0; i < ch.size(); ++i) {
-            uint32_t& q = out->data()[i];
+            uint32_t& q = to[i];
             if (c == 3)
                 q |= uint32_t(clampByte(ch[i] * 255)) << 24;
             else
@@ -91,7 +93,7 @@ BitmapDataPtr BlurFilter::apply(const BitmapData& src) const {
     }
     // Back to straight alpha.
     for (int i = 0; i < w * h; ++i) {
-        uint32_t& q = out->data()[i];
+        uint32_t& q = to[i];
         double a = alphaOf(q) / 255.0;
         if (a <= 0) {
             q = 0;
@@ -161,7 +163,9 @@ BitmapDataPtr DropShadowFilter::apply(const BitmapData& src) const {
 
 BitmapDataPtr ColorMatrixFilter::apply(const BitmapData& src) const {
     auto out = std::make_shared<BitmapData>(src.width(), src.height(), true, 0);
-    for (int i = 0; i < src.width() * src.height(); ++i) out->data()[i] = applyColorMatrix(matrix, src.data()[i]);
+    const uint32_t* in = src.data();
+    uint32_t* to = out->data();
+    for (int i = 0; i < src.width() * src.height(); ++i) to[i] = applyColorMatrix(matrix, in[i]);
     out->touch();
     return out;
 }

@@ -371,9 +371,11 @@ std::shared_ptr<AssetLibrary::Decoded> AssetLibrary::decode(std::shared_ptr<cons
     decoded->description = std::move(*description);
     for (auto& s : decoded->description.symbols) {
         if (s.type != Desc::SymbolType::Bitmap || decoded->pictures.count(s.blob)) continue;
-        auto picture = draw::BitmapData::decodeImage(decoded->file.blobBytes(s.blob));
+        std::string why;
+        auto picture = draw::BitmapData::fromEncoded(
+            std::make_shared<const std::vector<uint8_t>>(decoded->file.blobBytes(s.blob)), &why);
         if (!picture) {
-            if (error) *error = "asset library: " + where(s.name) + ": blob \"" + s.blob + "\" is no picture";
+            if (error) *error = "asset library: " + where(s.name) + ": blob \"" + s.blob + "\" is no picture (" + why + ")";
             return nullptr;
         }
         decoded->pictures[s.blob] = std::move(picture);
@@ -490,6 +492,7 @@ void AssetLibrary::defineSymbols() {
             auto picture = decoded_->pictures[s.blob];
             bool smoothing = s.smoothing;
             def.factory = [picture, smoothing]() -> display::DisplayObjectPtr {
+                picture->decodeSoon();  // made to be shown: decoding starts now, beside the rest
                 return std::make_shared<display::Bitmap>(picture, smoothing);
             };
             kind = ClassDefinition::Kind::BitmapData;
@@ -520,7 +523,10 @@ void AssetLibrary::defineSymbols() {
         std::function<Value()> make;
         if (s.type == Desc::SymbolType::Bitmap) {
             auto picture = decoded_->pictures[s.blob];
-            make = [picture]() -> Value { return Value(std::shared_ptr<draw::BitmapData>(picture->clone())); };
+            make = [picture]() -> Value {
+                picture->decodeSoon();
+                return Value(std::shared_ptr<draw::BitmapData>(picture->clone()));
+            };
         } else if (s.type == Desc::SymbolType::Sound) {
             Value sound = sounds_[s.blob];
             make = [sound]() -> Value { return sound; };

@@ -37,8 +37,9 @@ void Loader::loadBytes(std::shared_ptr<const std::vector<uint8_t>> bytes, Loader
         } else if (AssetLibraryFile::sniff(*bytes)) {
             library = AssetLibrary::decode(bytes, &error);
         } else {
-            picture = draw::BitmapData::decodeImage(*bytes);
-            if (!picture) error = "the bytes are no picture (PNG, JPEG, GIF) and no asset library";
+            std::string why;
+            picture = draw::BitmapData::fromEncoded(bytes, &why);
+            if (!picture) error = "the bytes are no picture (PNG, JPEG, GIF) and no asset library (" + why + ")";
         }
         // The picture decoder keeps its error text in this thread's storage,
         // which is not released when a worker ends.

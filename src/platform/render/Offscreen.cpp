@@ -13,8 +13,8 @@ void BitmapData::draw(IBitmapDrawable& source, const Matrix& matrix, const Color
     if (!object) return;
     render::drawIntoBitmap(*this, *object, matrix, ct ? *ct : ColorTransform{});
     if (!transparent_)
-        for (auto& p : pixels_) p |= 0xFF000000u;
-    ++version_;
+        for (auto& p : write()) p |= 0xFF000000u;
+    changed();
 }
 
 void BitmapData::draw(const std::shared_ptr<BitmapData>& source, const Matrix& matrix, const ColorTransform* ct,

@@ -67,7 +67,10 @@ class SceneRenderer {
 public:
     explicit SceneRenderer(IRenderer& renderer) : renderer_(renderer) {}
     // Draws the tree of `root` with its own transform, placed by `base`.
-    void drawTree(display::DisplayObject& root, const draw::Matrix& base = {});
+    // Given the path to an opaque cover (from `root` down, see
+    // opaqueCover), nothing painted before the cover is drawn.
+    void drawTree(display::DisplayObject& root, const draw::Matrix& base = {},
+                  const std::vector<const display::DisplayObject*>& coverPath = {});
     // Draws an object with `localToTarget` in place of its own transform.
     void drawAs(display::DisplayObject& object, const draw::Matrix& localToTarget,
                 const draw::ColorTransform& ct, bool maskMode);
@@ -100,6 +103,9 @@ private:
     draw::Matrix rootToTarget_;
     const display::DisplayObject* noFilters_ = nullptr;
     const display::DisplayObject* noMask_ = nullptr;
+    // While set, the walk has not reached the opaque cover yet: only the
+    // objects on the way to it are entered, and none draws its own content.
+    const std::vector<const display::DisplayObject*>* coverPath_ = nullptr;
     std::vector<TextureUse>* uses_ = nullptr;  // where the walk notes its textures, when composing
 };
 

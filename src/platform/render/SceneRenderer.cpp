@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <utility>
 #include <tuple>
 
 #include "platform/display/DisplayObject.hpp"
@@ -92,20 +93,22 @@ BitmapDataPtr textureVariant(const BitmapDataPtr& src, const ColorTransform* ct,
     BitmapData* out = e.result.get();
     // The threshold compares whole alpha steps: 0.2 keeps alpha 51 and up.
     int minAlpha = threshold > 0 ? int(std::ceil(threshold * 255 - 1e-6)) : 0;
+    const uint32_t* in = std::as_const(*src).data();
+    uint32_t* to = out->data();
     for (int i = 0, n = src->width() * src->height(); i < n; ++i) {
-        uint32_t p = src->data()[i];
+        uint32_t p = in[i];
         int a = int(p >> 24);
         if (coverage) {
-            out->data()[i] = (threshold <= 0 || a >= minAlpha) ? 0xFFFFFFFFu : 0;
+            to[i] = (threshold <= 0 || a >= minAlpha) ? 0xFFFFFFFFu : 0;
             continue;
         }
         if (a < minAlpha) {
-            out->data()[i] = 0;
+            to[i] = 0;
             continue;
         }
         if (cm) p = draw::applyColorMatrix(*cm, p);
         if (ct) p = draw::applyColorTransform(*ct, p);
-        out->data()[i] = p;
+        to[i] = p;
     }
     out->touch();
     return e.result;
@@ -179,9 +182,12 @@ void RenderContext::drawQuad(const BitmapDataPtr& texture, const Rectangle& r, c
     drawTriangles(texture, std::move(v), idx, opt);
 }
 
-void SceneRenderer::drawTree(display::DisplayObject& root, const Matrix& base) {
+void SceneRenderer::drawTree(display::DisplayObject& root, const Matrix& base,
+                             const std::vector<const display::DisplayObject*>& coverPath) {
     rootToTarget_ = base;
+    coverPath_ = !coverPath.empty() && coverPath.front() == &root ? &coverPath : nullptr;
     drawObject(root, base, 1.0, ColorTransform{}, false);
+    coverPath_ = nullptr;
 }
 
 void SceneRenderer::drawAs(display::DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool maskMode) {
@@ -191,6 +197,10 @@ void SceneRenderer::drawAs(display::DisplayObject& o, const Matrix& m, const Col
 
 void SceneRenderer::drawObject(display::DisplayObject& o, const Matrix& parent, double alpha,
                                const ColorTransform& parentCt, bool maskMode) {
+    if (coverPath_) {
+        if (&o == coverPath_->back()) coverPath_ = nullptr;  // the cover, and all after it, are drawn
+        else if (std::find(coverPath_->begin(), coverPath_->end(), &o) == coverPath_->end()) return;  // beneath it
+    }
     if (!o.visible()) return;
     if (o.isMask() && !maskMode) return;
     double a = alpha * o.alpha();
@@ -212,7 +222,7 @@ void SceneRenderer::drawContent(display::DisplayObject& o, const Matrix& m, doub
     ctx.alpha = alpha;
     ctx.colorTransform = ct;
     ctx.maskMode = maskMode;
-    o.render(ctx);
+    if (!coverPath_) o.render(ctx);  // on the way to the cover, only children may show
     if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(&o)) {
         auto kids = c->children();
         for (auto& k : kids) drawObject(*k, m, alpha, ct, maskMode);
@@ -355,8 +365,8 @@ void SceneRenderer::drawMasked(display::DisplayObject& o, const Matrix& m, doubl
         // own: the composed content stays as drawn.
         if (!c.result || c.result->width() != w || c.result->height() != h)
             c.result = std::make_shared<BitmapData>(w, h, true, 0);
-        const uint32_t* in = c.pixels->data();
-        const uint32_t* cover = k.pixels->data();
+        const uint32_t* in = std::as_const(*c.pixels).data();
+        const uint32_t* cover = std::as_const(*k.pixels).data();
         uint32_t* out = c.result->data();
         for (int i = 0; i < w * h; ++i) {
             uint32_t p = in[i];

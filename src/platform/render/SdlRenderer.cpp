@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace platform::render {
 
@@ -106,7 +107,7 @@ SDL_Texture* SdlRenderer::textureFor(const draw::BitmapDataPtr& bd) {
         c.w = bd->width();
         c.h = bd->height();
     }
-    SDL_UpdateTexture(c.texture, nullptr, bd->data(), bd->width() * 4);
+    SDL_UpdateTexture(c.texture, nullptr, std::as_const(*bd).data(), bd->width() * 4);
     c.version = bd->version();
     c.source = bd;
     ++stats_.textureUploads;
@@ -186,7 +187,7 @@ bool SdlRenderer::clipToTarget(Vertex (&q)[4]) const {
     return true;
 }
 
-bool SdlRenderer::copyRectangle(SDL_Texture* tex, const Vertex (&q)[4], bool smoothing) {
+bool SdlRenderer::copyRectangle(SDL_Texture* tex, const Vertex (&q)[4], bool smoothing, bool opaque) {
     int tw = 0, th = 0;
     if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
     float u0 = q[0].u, u1 = q[1].u, v0 = q[0].v, v1 = q[2].v;
@@ -210,8 +211,13 @@ bool SdlRenderer::copyRectangle(SDL_Texture* tex, const Vertex (&q)[4], bool smo
     SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetTextureColorMod(tex, q[0].r, q[0].g, q[0].b);
     SDL_SetTextureAlphaMod(tex, q[0].a);
+    // Opaque pixels drawn as they are replace what lies beneath: copied
+    // without blending, which the software renderer does far faster.
+    const bool replace = opaque && q[0].r == 255 && q[0].g == 255 && q[0].b == 255 && q[0].a == 255;
+    if (replace) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
     else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    if (replace) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
@@ -289,7 +295,7 @@ void SdlRenderer::drawTriangles(const draw::BitmapDataPtr& texture, const Vertex
             SDL_Texture* tex = textureFor(texture);
             if (!tex) return;
             flush();  // what came before lies beneath
-            if (copyRectangle(tex, quad, smoothing)) {
+            if (copyRectangle(tex, quad, smoothing, texture->opaque())) {
                 ++stats_.drawCalls;
                 stats_.triangles += 2;
                 return;

@@ -43,7 +43,8 @@ private:
     bool clipToTarget(Vertex (&quad)[4]) const;
     // Copies the texture's part under the rectangle onto it (false when the
     // texture coordinates reach beyond the texture).
-    bool copyRectangle(SDL_Texture* texture, const Vertex (&quad)[4], bool smoothing);
+    // An opaque texture drawn untinted is copied without blending.
+    bool copyRectangle(SDL_Texture* texture, const Vertex (&quad)[4], bool smoothing, bool opaque);
     // Copies a texture turned by an angle (a rectangle that is not
     // axis-aligned, corners in drawing order: top-left, top-right,
     // bottom-left, bottom-right of the picture); false for any other shape.

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "platform/base/Trace.hpp"
-#include "platform/screen/InputRouter.hpp"
 #include "platform/device/Mouse.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/screen/InputRouter.hpp"
+#include "platform/render/Cover.hpp"
 #include "platform/render/NullRenderer.hpp"
 #include "platform/render/RenderContext.hpp"
 #include "platform/render/SdlRenderer.hpp"
@@ -123,19 +123,49 @@ draw::Matrix Display::layerTransform(const display::Stage& l) const {
     return draw::Matrix{s, 0, 0, s, (width_ - l.stageWidth() * s) / 2, (height_ - l.stageHeight() * s) / 2};
 }
 
+const std::vector<const display::DisplayObject*>& Display::stageCover() {
+    const uint64_t stageVersion = stage_->treeVersion(), pixels = draw::BitmapData::changeCount();
+    if (stageVersion != coverStage_ || pixels != coverPixels_ || width_ != coverWidth_ || height_ != coverHeight_) {
+        cover_ = render::opaqueCover(*stage_, width_, height_);
+        coverStage_ = stageVersion;
+        coverPixels_ = pixels;
+        coverWidth_ = width_;
+        coverHeight_ = height_;
+    }
+    return cover_;
+}
+
 bool Display::renderFrame(bool force) {
     if (!renderer_) return false;
-    uint64_t change = display::DisplayObject::changeCount();
-    if (!force && framesDrawn_ > 0 && change == lastChange_) return false;
-    uint32_t bg = layers_.empty() ? stage_->color : layers_.front()->color;
+    const auto& cover = stageCover();
+    const bool covered = !cover.empty();
+    const uint32_t bg = layers_.empty() ? stage_->color : layers_.front()->color;
+    auto layerVersions = [&] {
+        std::vector<uint64_t> v;
+        v.reserve(layers_.size());
+        for (auto& l : layers_) v.push_back(l->treeVersion());
+        return v;
+    };
+    if (!force && shown_.valid && stage_->treeVersion() == shown_.stage &&
+        draw::BitmapData::changeCount() == shown_.pixels && bg == shown_.background &&
+        shown_.layers.size() == layers_.size() && (covered || layerVersions() == shown_.layers))
+        return false;
     renderer_->beginFrame(0xFF000000u | bg);
     SceneRenderer scene(*renderer_);
-    auto layers = layers_;
-    for (auto& l : layers) scene.drawTree(*l, layerTransform(*l));
-    scene.drawTree(*stage_);
+    if (!covered) {
+        auto layers = layers_;
+        for (auto& l : layers) scene.drawTree(*l, layerTransform(*l));
+    }
+    scene.drawTree(*stage_, {}, cover);
     renderer_->endFrame();
     render::pruneTextureVariants();
-    lastChange_ = display::DisplayObject::changeCount();
+    // Drawing itself may change what it reads (caches, text): what counts
+    // is the state once the frame is done.
+    shown_.stage = stage_->treeVersion();
+    shown_.pixels = draw::BitmapData::changeCount();
+    shown_.layers = layerVersions();
+    shown_.background = bg;
+    shown_.valid = true;
     ++framesDrawn_;
     return true;
 }

@@ -73,7 +73,10 @@ public:
     // From a layer's stage to the window.
     draw::Matrix layerTransform(const display::Stage& layerStage) const;
 
-    // Draws when something changed since the last frame (or when forced).
+    // Draws when something shown changed since the last frame (or when
+    // forced). While the classic stage covers the window with opaque
+    // pixels, what lies beneath the cover (the layers too) is neither drawn
+    // nor, for the layers, watched.
     bool renderFrame(bool force = false);
     void present();
     uint64_t framesDrawn() const { return framesDrawn_; }
@@ -97,7 +100,20 @@ private:
     std::unique_ptr<display::FrameDriver> frameDriver_;
     std::unique_ptr<anim::AnimationDriver> animationDriver_;
     std::vector<uint64_t> hooks_;
-    uint64_t lastChange_ = 0;
+    // What the last frame showed: a frame is drawn again only when one of
+    // these moved (a layer beneath an opaque stage cover does not count).
+    struct Shown {
+        uint64_t stage = 0, pixels = 0;
+        std::vector<uint64_t> layers;
+        uint32_t background = 0;
+        bool valid = false;
+    } shown_;
+    // The classic stage's opaque cover of the window (the path to it, empty
+    // without one), and what it was worked out from.
+    std::vector<const display::DisplayObject*> cover_;
+    uint64_t coverStage_ = 0, coverPixels_ = 0;
+    int coverWidth_ = 0, coverHeight_ = 0;
+    const std::vector<const display::DisplayObject*>& stageCover();
     bool drewThisFrame_ = false;
     uint64_t framesDrawn_ = 0;
 };

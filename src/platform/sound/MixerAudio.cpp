@@ -87,16 +87,30 @@ private:
     bool active_ = true;
 };
 
-MixerSound::MixerSound(std::weak_ptr<MixerAudio> backend, Mix_Chunk* chunk, double lengthMs)
-    : backend_(std::move(backend)), chunk_(chunk), length_(lengthMs) {}
+MixerSound::MixerSound(std::weak_ptr<MixerAudio> backend, std::vector<uint8_t> file, double lengthMs)
+    : backend_(std::move(backend)), file_(std::move(file)), length_(lengthMs) {}
 
 MixerSound::~MixerSound() {
     if (chunk_) Mix_FreeChunk(chunk_);
 }
 
+Mix_Chunk* MixerSound::chunk() {
+    if (chunk_ || file_.empty()) return chunk_;
+    auto backend = backend_.lock();
+    if (!backend || !backend->available()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size()));
+    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (chunk_)
+        length_ = backend->lengthOf(*chunk_);
+    else
+        base::trace(std::string("[MixerAudio] the sound could not be decoded: ") + Mix_GetError());
+    std::vector<uint8_t>().swap(file_);  // decoded, or never will be
+    return chunk_;
+}
+
 SoundChannelPtr MixerSound::play(double startMs, int loops) {
     auto backend = backend_.lock();
-    if (!backend || !chunk_) return nullptr;
+    if (!backend || !chunk()) return nullptr;
     return backend->start(sharedAs<MixerSound>(), startMs, loops);
 }
 
@@ -168,15 +182,16 @@ int MixerAudio::activeChannels() const {
 SoundPtr MixerAudio::decode(const std::vector<uint8_t>& bytes, std::string* error) {
     SoundFileInfo info;
     if (!probeSoundFile(bytes, info, error)) return nullptr;
-    if (!available_) return std::make_shared<MixerSound>(weak_from_this(), nullptr, info.lengthMs);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) {
-        if (error) *error = std::string("the sound could not be decoded: ") + Mix_GetError();
+    if (!available_) return std::make_shared<MixerSound>(weak_from_this(), std::vector<uint8_t>{}, info.lengthMs);
+    if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        if (error) *error = "the sound file is too large";
         return nullptr;
     }
-    double length = static_cast<double>(chunk->alen / bytesPerFrame_) * 1000.0 / frequency_;
-    return std::make_shared<MixerSound>(weak_from_this(), chunk, length);
+    return std::make_shared<MixerSound>(weak_from_this(), bytes, info.lengthMs);
+}
+
+double MixerAudio::lengthOf(const Mix_Chunk& chunk) const {
+    return static_cast<double>(chunk.alen / bytesPerFrame_) * 1000.0 / frequency_;
 }
 
 SoundChannelPtr MixerAudio::start(const std::shared_ptr<MixerSound>& sound, double startMs, int loops) {

@@ -13,19 +13,27 @@ namespace platform::sound {
 
 class MixerAudio;
 
-// Audio data decoded by SDL2_mixer into the device's format.
+// Audio data decoded by SDL2_mixer into the device's format. The file is
+// decoded on the first play, not when it is read: a game holds many sounds
+// and plays a few, and decoding them all up front costs start-up time and
+// memory. Until then the length is the one the file's header tells; a file
+// that then cannot be decoded plays no channel, and says why in a trace.
 class MixerSound : public Sound {
 public:
-    MixerSound(std::weak_ptr<MixerAudio> backend, Mix_Chunk* chunk, double lengthMs);
+    MixerSound(std::weak_ptr<MixerAudio> backend, std::vector<uint8_t> file, double lengthMs);
     ~MixerSound() override;
     std::string qualifiedClassName() const override { return "platform.sound::MixerSound"; }
     double length() const override { return length_; }
     SoundChannelPtr play(double startMs = 0, int loops = 0) override;
-    Mix_Chunk* chunk() const { return chunk_; }
+    // The decoded samples (decoded now when they were not yet); null when
+    // there is no device or the file could not be decoded.
+    Mix_Chunk* chunk();
+    bool decoded() const { return chunk_ != nullptr; }
 
 private:
     std::weak_ptr<MixerAudio> backend_;
-    Mix_Chunk* chunk_;  // owned; null when there is no device
+    std::vector<uint8_t> file_;  // until decoded
+    Mix_Chunk* chunk_ = nullptr;  // owned
     double length_;
 };
 
@@ -65,6 +73,7 @@ private:
     friend class MixerSound;
     friend class MixerChannel;
     SoundChannelPtr start(const std::shared_ptr<MixerSound>& sound, double startMs, int loops);
+    double lengthOf(const Mix_Chunk& chunk) const;
     void finished(int channel, uint64_t generation);
     void halt(int channel);
     static void onChannelFinished(int channel);

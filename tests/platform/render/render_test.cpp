@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/base/Trace.hpp"
 #include "platform/draw/Filters.hpp"
@@ -368,4 +369,83 @@ TEST(Render, RedrawnSourceRebuildsItsTextureVariantInPlace) {
     EXPECT_EQ(px(again, 1, 1), 0xFF505060u);
     ct.redOffset = 0;
     EXPECT_NE(render::textureVariant(src, &ct, nullptr, 0, false), first);  // other settings, another variant
+}
+
+// An opaque picture over the whole window hides the GPU layers and whatever
+// the stage paints before it: none of it is drawn, and the layers' changes
+// draw no frame. What only nearly covers (see through, a transparent pixel,
+// too small, masked, turned) hides nothing.
+TEST(Render, AnOpaqueFullWindowPictureHidesWhatLiesBeneath) {
+    platform::testing::ManualClock clock;
+    screen::DisplayOptions o = testsupport::displayOptions(40, 30);
+    o.installFrameHooks = true;
+    screen::Display d(o);
+    testsupport::GpuScene s(d, BACKGROUND);
+    auto moving = std::make_shared<gpu::Image>(gpu::Texture::fromBitmapData(gradient(8, 8)));
+    s.root().addChild(moving);
+    auto beneath = std::make_shared<display::Shape>();
+    beneath->graphics().beginFill(0xFF0000);
+    beneath->graphics().drawRect(0, 0, 40, 30);
+    d.stage()->addChild(beneath);
+    auto blue = std::make_shared<BitmapData>(20, 15, true, 0xFF0000FFu);
+    auto cover = std::make_shared<display::Bitmap>(blue);
+    cover->setScale(2);
+    auto holder = std::make_shared<display::Sprite>();  // the cover may lie deep in the tree
+    holder->addChild(cover);
+    d.stage()->addChild(holder);
+
+    clock.runFrames(1);
+    d.renderer()->resetStats();
+    moving->setX(3);
+    clock.runFrames(1);
+    EXPECT_EQ(d.renderer()->stats().drawCalls, 0u) << "a change beneath the cover drew a frame";
+    auto above = std::make_shared<display::Shape>();
+    above->graphics().beginFill(0x00FF00);
+    above->graphics().drawRect(0, 0, 4, 4);
+    d.stage()->addChild(above);  // a change over the cover: drawn, over the cover alone
+    clock.runFrames(1);
+    EXPECT_EQ(d.renderer()->stats().drawCalls, 2u);
+    EXPECT_EQ(px(d.captureFrame(), 1, 1), 0xFF00FF00u);
+    EXPECT_EQ(px(d.captureFrame(), 5, 5), 0xFF0000FFu);
+    EXPECT_EQ(px(d.captureFrame(), 39, 29), 0xFF0000FFu);
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil, mend;
+    };
+    auto hole = [&] { blue->setPixel32(0, 0, 0xFE0000FFu); };
+    auto filled = [&] { blue->setPixel32(0, 0, 0xFF0000FFu); };
+    auto mask = std::make_shared<display::Shape>();
+    mask->graphics().beginFill(0xFFFFFF);
+    mask->graphics().drawRect(0, 0, 40, 30);
+    const Case cases[] = {
+        {"see-through", [&] { cover->setAlpha(0.99); }, [&] { cover->setAlpha(1); }},
+        {"a transparent pixel", hole, filled},
+        {"too small", [&] { cover->setScaleX(1.9); }, [&] { cover->setScaleX(2); }},
+        {"moved off an edge", [&] { cover->setX(0.6); }, [&] { cover->setX(0); }},
+        {"masked", [&] { holder->setMask(mask); }, [&] { holder->setMask(nullptr); }},
+        {"hidden", [&] { holder->setVisible(false); }, [&] { holder->setVisible(true); }},
+        {"turned", [&] { cover->setRotation(180); }, [&] { cover->setRotation(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        clock.runFrames(1);
+        uint64_t drawn = d.framesDrawn();
+        moving->setX(moving->x() + 1);  // the layer shows again, so its changes count
+        clock.runFrames(1);
+        EXPECT_EQ(d.framesDrawn(), drawn + 1);
+        c.mend();
+        clock.runFrames(1);
+        drawn = d.framesDrawn();
+        moving->setX(moving->x() + 1);
+        clock.runFrames(1);
+        EXPECT_EQ(d.framesDrawn(), drawn);
+    }
+    holder->setVisible(false);
+    clock.runFrames(1);
+    EXPECT_EQ(px(d.captureFrame(), 20, 20), 0xFFFF0000u);  // the stage's own picture beneath
+    beneath->setVisible(false);
+    clock.runFrames(1);
+    EXPECT_EQ(px(d.captureFrame(), 20, 20), 0xFF000000u | BACKGROUND);  // and the layer's colour
 }

@@ -139,3 +139,36 @@ TEST(MixerAudio, LoopsPlayInFullBeforeTheOneCompletionAndPeaksFollowTheVolume) {
     clock.runUntil([] { return false; }, 100);
     EXPECT_EQ(completions, 1);
 }
+
+// Samples are decoded on the first play, not when the file is read: until
+// then the length is the header's. A file whose header reads but whose
+// samples do not decode plays no channel, and a trace says why.
+TEST(MixerAudio, SoundsDecodeOnTheirFirstPlayAndABrokenBodyPlaysNothing) {
+    platform::testing::ManualClock clock;
+    platform::base::CapturingTraceSink traces;
+    auto audio = std::make_shared<sound::MixerAudio>();
+    ASSERT_TRUE(audio->available()) << audio->unavailableReason();
+    auto good = std::dynamic_pointer_cast<sound::MixerSound>(audio->decode(readData("tone400ms.ogg")));
+    ASSERT_TRUE(good);
+    EXPECT_FALSE(good->decoded());
+    EXPECT_NEAR(good->length(), 400, 1.0);
+    auto channel = good->play();
+    ASSERT_TRUE(channel);
+    EXPECT_TRUE(good->decoded());
+    EXPECT_NEAR(good->length(), 400, 1.0);
+    channel->stop();
+
+    // The second page (the codec's set-up) damaged: the first page and the
+    // last, which the header check reads, are whole.
+    auto bytes = readData("tone400ms.ogg");
+    std::string text(bytes.begin(), bytes.end());
+    size_t second = text.find("OggS", 4);
+    ASSERT_NE(second, std::string::npos);
+    for (size_t i = second + 40; i < second + 80 && i < bytes.size(); ++i) bytes[i] ^= 0x5A;
+    std::string error;
+    auto broken = audio->decode(bytes, &error);
+    ASSERT_TRUE(broken) << error;
+    EXPECT_FALSE(broken->play());
+    EXPECT_FALSE(broken->play());
+    EXPECT_EQ(traces.count("[MixerAudio] the sound could not be decoded"), 1u);
+}

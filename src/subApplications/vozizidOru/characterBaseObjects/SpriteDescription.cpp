@@ -1,6 +1,8 @@
 #include "subApplications/vozizidOru/characterBaseObjects/SpriteDescription.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 
 namespace subApplications::vozizidOru::characterBaseObjects {
@@ -10,29 +12,59 @@ std::optional<double> parseNumber(std::string_view text) {
     while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
     if (b == e) return std::nullopt;
+    // Plain decimals (nearly every number of a description) without a copy;
+    // whatever else strtod reads (a plus sign, hexadecimal) the slow way.
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data() + b, text.data() + e, v);
+    if (ec == std::errc() && end == text.data() + e) {
+        if (!std::isfinite(v)) return std::nullopt;
+        return v;
+    }
     std::string s(text.substr(b, e - b));
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    char* stop = nullptr;
+    v = std::strtod(s.c_str(), &stop);
+    if (stop != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
 namespace {
 
+// One pass over the attributes; the first of a name counts.
 Keyframe readKeyframe(const SpriteDescription& k) {
     Keyframe f;
-    f.frame = k.intAttribute("frame", 0);
-    f.a = k.numberAttribute("a"), f.b = k.numberAttribute("b"), f.c = k.numberAttribute("c");
-    f.d = k.numberAttribute("d"), f.tx = k.numberAttribute("tx"), f.ty = k.numberAttribute("ty");
-    f.pivotX = k.numberAttribute("pivotX"), f.pivotY = k.numberAttribute("pivotY");
-    f.alpha = k.numberAttribute("alpha");
-    f.x = k.numberAttribute("x"), f.y = k.numberAttribute("y");
-    f.scale = k.numberAttribute("scale");
-    f.scaleX = k.numberAttribute("scaleX"), f.scaleY = k.numberAttribute("scaleY");
-    f.rotation = k.numberAttribute("rotation");
-    f.skewX = k.numberAttribute("skewX"), f.skewY = k.numberAttribute("skewY");
-    f.visible = k.attribute("visible") != "false";
-    f.texture = std::string(k.attribute("texture"));
+    struct Field {
+        std::string_view name;
+        std::optional<double> Keyframe::*member;
+    };
+    static constexpr Field fields[] = {
+        {"a", &Keyframe::a},           {"b", &Keyframe::b},           {"c", &Keyframe::c},
+        {"d", &Keyframe::d},           {"tx", &Keyframe::tx},         {"ty", &Keyframe::ty},
+        {"pivotX", &Keyframe::pivotX}, {"pivotY", &Keyframe::pivotY}, {"alpha", &Keyframe::alpha},
+        {"x", &Keyframe::x},           {"y", &Keyframe::y},           {"scale", &Keyframe::scale},
+        {"scaleX", &Keyframe::scaleX}, {"scaleY", &Keyframe::scaleY}, {"rotation", &Keyframe::rotation},
+        {"skewX", &Keyframe::skewX},   {"skewY", &Keyframe::skewY},
+    };
+    constexpr size_t count = std::size(fields);
+    bool seen[count + 3] = {};  // the fields, then frame, visible and texture
+    for (const auto& [name, value] : k.attributes()) {
+        size_t i = 0;
+        while (i < count && fields[i].name != name) ++i;
+        if (i < count) {
+            if (!seen[i]) f.*(fields[i].member) = parseNumber(value);
+        } else if (name == "frame") {
+            if (!seen[i = count]) {
+                auto v = parseNumber(value);
+                f.frame = v && std::abs(*v) <= 2147483647.0 ? static_cast<int>(*v) : 0;
+            }
+        } else if (name == "visible") {
+            if (!seen[i = count + 1]) f.visible = value != "false";
+        } else if (name == "texture") {
+            if (!seen[i = count + 2]) f.texture = value;
+        } else {
+            continue;
+        }
+        seen[i] = true;
+    }
     return f;
 }
 

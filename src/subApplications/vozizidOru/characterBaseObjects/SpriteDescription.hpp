@@ -42,6 +42,8 @@ public:
     const std::string& text() const { return text_; }
     // Empty when absent.
     std::string_view attribute(std::string_view name) const;
+    // Every attribute, in the order of the text.
+    const std::vector<std::pair<std::string, std::string>>& attributes() const { return attributes_; }
     bool hasAttribute(std::string_view name) const;
     // A whole number attribute, `fallback` when absent or not a number.
     int intAttribute(std::string_view name, int fallback = 0) const;
