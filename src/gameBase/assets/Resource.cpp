@@ -183,6 +183,14 @@ SoundPtr Resource::getSound(const std::string& key) const {
     return it == map.end() ? nullptr : it->second.sound;
 }
 
+void Resource::decodeSoon() const {
+    for (auto& [key, entry] : map) {
+        if (entry.atlas && entry.atlas->texture() && entry.atlas->texture()->page())
+            entry.atlas->texture()->page()->decodeSoon();
+        if (entry.bitmap) entry.bitmap->decodeSoon();
+    }
+}
+
 void Resource::cleanup() {
     for (auto& [key, entry] : map)
         if (entry.bitmap && !entry.bitmap->disposed()) entry.bitmap->dispose();

@@ -66,6 +66,9 @@ public:
     // The text asset parsed anew at every call; null when missing or not XML.
     std::unique_ptr<platform::xml::XmlDocument> getLoadedXML(const std::string& key) const;
     SoundPtr getSound(const std::string& key) const;
+    // Starts decoding every picture of the store that is not decoded yet,
+    // on worker threads: for the moment just before the game is shown.
+    void decodeSoon() const;
     void cleanup();
 
 protected:

@@ -42,6 +42,9 @@ void Startup::gameXPress(platform::events::Event&) {
 }
 
 void Startup::replay() {
+    // The scene is about to show: its pictures decode side by side now
+    // rather than one after the other in its first frame.
+    if (auto* assets = resource::Assets::getInstance()) assets->decodeSoon();
     if (scene_) scene_->replay();
 }
 
