@@ -376,8 +376,9 @@ def _end_screen(lib, name, w, h):
     landscape = w > h
     lib.clip(name + "Background", [_backdrop_child(lib, w, h)])
     # The buttons take the lowest third of a wide screen and the lowest
-    # quarter of a tall one: the panel ends above them.
-    panel_top, panel_bottom = (14, 320) if landscape else (30, 580)
+    # quarter of a tall one: the panel ends above them. Above it the
+    # screen's message line has room of its own.
+    panel_top, panel_bottom = (30, 330) if landscape else (44, 594)
     panel = lib.bitmap(name + "PanelPicture", _panel_picture(w - 60 if not landscape else w - 80, panel_bottom - panel_top))
     sv_children = [
         {"symbol": sh["valueLabels"], "x": 0, "y": 0},
@@ -393,9 +394,9 @@ def _end_screen(lib, name, w, h):
     lib.clip(name, [
         {"name": "background", "symbol": name + "Background"},
         {"symbol": panel, "x": 40 if landscape else 30, "y": panel_top},
-        {"name": "gameOverAnimation", "symbol": "GameOverAnimation", "x": cx, "y": 80 if landscape else 110},
-        {"name": "PiggyBank", "symbol": "PiggyBank", "x": 170 if landscape else cx, "y": 226 if landscape else 275},
-        {"name": "scoreValues", "symbol": name + "ScoreValues", "x": 280 if landscape else 100, "y": 150 if landscape else 380},
+        {"name": "gameOverAnimation", "symbol": "GameOverAnimation", "x": cx, "y": 92 if landscape else 124},
+        {"name": "PiggyBank", "symbol": "PiggyBank", "x": 170 if landscape else cx, "y": 238 if landscape else 289},
+        {"name": "scoreValues", "symbol": name + "ScoreValues", "x": 280 if landscape else 100, "y": 162 if landscape else 394},
         {"name": "connectionMsg", "symbol": "ConnectionMsg", "x": cx - 210, "y": h - 150},
         {"name": "connectionMsg2", "symbol": "ConnectionMsg2", "x": 20, "y": h},
         {"name": "zuzeRodiSentMessage", "symbol": "ZuzeRodiSentMessage", "x": cx, "y": h},
