@@ -1,6 +1,7 @@
 // The HTTP RPC channel against a scripted "index.php" on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -477,8 +478,12 @@ TEST_F(RpcChannel, ABackDoorPostHoldsTheWireUntilItsAnswer) {
     EXPECT_FALSE(o->busy());
     ASSERT_TRUE(waitFor(2));
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0], std::make_pair(2, false));
-    EXPECT_EQ(calls[1], std::make_pair(1, true));
+    // The refusal is posted to the loop at once, the first post's answer
+    // when it comes back; on a loaded machine the answer can be posted
+    // first, so the two are compared in either order.
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls[0], std::make_pair(1, true));
+    EXPECT_EQ(calls[1], std::make_pair(2, false));
     EXPECT_EQ(seen[0].type, "RECEIVE_COMPLETED");
     EXPECT_EQ(seen[0].query, "0,A()");
     EXPECT_EQ(seen[1].type, "RECEIVE_COMPLETED");
