@@ -150,6 +150,12 @@ std::vector<uint32_t>& BitmapData::write() {
     return pixels_->argb;
 }
 
+uint32_t* BitmapData::data() {
+    auto& pixels = write();
+    pixels_->handedOut = true;
+    return pixels.data();
+}
+
 void BitmapData::changed() {
     ++version_;
     pixelChanges.fetch_add(1, std::memory_order_relaxed);
@@ -192,6 +198,7 @@ void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
 void BitmapData::copyPixels(const BitmapData& src, const Rectangle& sr, Point dp) {
     int sx0 = int(sr.x), sy0 = int(sr.y), w = int(sr.width), h = int(sr.height);
     int dx0 = int(dp.x), dy0 = int(dp.y);
+    const auto keep = src.pixels_;  // `in` stays valid when writing gives this bitmap pixels of its own
     const auto& in = src.read();
     auto& out = write();
     for (int j = 0; j < h; ++j)
@@ -219,7 +226,13 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
-    std::shared_ptr<BitmapData> c(new BitmapData(width_, height_, pixels_));
+    std::shared_ptr<BitmapData> c;
+    if (pixels_->handedOut) {  // whoever holds the pointer may write on: the clone gets a copy
+        c = std::make_shared<BitmapData>(width_, height_, transparent_, 0);
+        c->pixels_->argb = pixels_->argb;
+    } else {
+        c.reset(new BitmapData(width_, height_, pixels_));
+    }
     c->transparent_ = transparent_;
     return c;
 }

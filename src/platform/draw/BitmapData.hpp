@@ -73,8 +73,10 @@ public:
     // Releases the pixels; the object stays, 0 × 0.
     void dispose();
 
-    // Raw access; call touch() after writing.
-    uint32_t* data() { return write().data(); }
+    // Raw access; call touch() after writing. The writable pointer may be
+    // kept (a renderer draws through it), so clones made after it was given
+    // out copy the pixels instead of sharing them.
+    uint32_t* data();
     const uint32_t* data() const { return read().data(); }
     void touch() { changed(); }
 
@@ -102,6 +104,7 @@ private:
         std::shared_ptr<const std::vector<uint8_t>> encoded;
         std::atomic<bool> pending{false};
         std::once_flag decoding;
+        bool handedOut = false;  // a writable pointer to argb was given out
         int width = 0, height = 0;
         void decode();
     };

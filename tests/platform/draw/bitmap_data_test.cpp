@@ -69,6 +69,15 @@ TEST(BitmapData, AnEncodedPictureDecodesOnFirstUseSharedWithItsClonesUntilOneWri
     EXPECT_EQ(copy->getPixel32(0, 0), eager->getPixel32(0, 0));
     EXPECT_EQ(copy->getPixel32(1, 0), 0xFF00FF00u);
 
+    // Pixels handed out for writing may be written through later (a
+    // renderer draws through the pointer): clones made then have their own.
+    auto target = std::make_shared<BitmapData>(2, 2, true, 0);
+    uint32_t* drawnThrough = target->data();
+    auto frame = target->clone();
+    drawnThrough[0] = 0xFF123456u;
+    EXPECT_EQ(frame->getPixel32(0, 0), 0u);
+    EXPECT_EQ(target->getPixel32(0, 0), 0xFF123456u);
+
     // Decoding ahead on a worker and reading at once meet in one decoding.
     for (int i = 0; i < 8; ++i) {
         auto ahead = BitmapData::fromEncoded(file);
