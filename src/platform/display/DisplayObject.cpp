@@ -34,7 +34,6 @@ void DisplayObject::setRequiresRedraw() {
     const uint64_t v = ++changes;
     for (DisplayObject* o = this; o; o = o->parent_) o->treeVersion_ = v;
 }
-uint64_t DisplayObject::changeCount() { return changes.load(); }
 
 void DisplayObject::setX(double v) {
     if (x_ != v) x_ = v, setRequiresRedraw();

@@ -112,10 +112,9 @@ public:
 
     // Draws this object's own content (not its children).
     virtual void render(DrawContext&) {}
-    // Marks the frame for drawing again, and this object and its ancestors
-    // as changed inside (treeVersion).
+    // Marks this object and its ancestors as changed inside (treeVersion);
+    // the display draws again when a stage's tree version moved.
     void setRequiresRedraw();
-    static uint64_t changeCount();
     // The change count at the last change of this object or of anything
     // inside it (its properties, content, children): drawings of the subtree
     // kept from an earlier frame hold while it stays the same.

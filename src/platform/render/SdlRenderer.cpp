@@ -124,6 +124,57 @@ constexpr float SMALL_TURNED_SIDE = 512;
 // The corner slot (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right)
 // of each of four vertices that make an axis-aligned rectangle of one colour
 // whose texture coordinates run along its axes. False for any other shape.
+// Corners (top-left, top-right, bottom-left, bottom-right) of one colour
+// whose texture coordinates run along the quad's sides.
+bool evenCorners(const Vertex* const corner[4]) {
+    for (int k = 1; k < 4; ++k)
+        if (std::memcmp(&corner[k]->r, &corner[0]->r, 4) != 0) return false;
+    return corner[0]->u == corner[2]->u && corner[1]->u == corner[3]->u && corner[0]->v == corner[1]->v &&
+           corner[2]->v == corner[3]->v;
+}
+
+// Puts the texture coordinates of a quad in ascending order; gives the
+// flips that draw it as it was.
+int ascendingUV(float& u0, float& u1, float& v0, float& v1) {
+    int flip = SDL_FLIP_NONE;
+    if (u1 < u0) std::swap(u0, u1), flip |= SDL_FLIP_HORIZONTAL;
+    if (v1 < v0) std::swap(v0, v1), flip |= SDL_FLIP_VERTICAL;
+    return flip;
+}
+
+// The texture's pixels under the texture coordinates u0..u1 × v0..v1
+// (ascending). False when the texture cannot be read or the coordinates
+// reach beyond it: a copy neither repeats nor clamps the texture, so that
+// stays with the triangles.
+bool sourceRect(SDL_Texture* tex, float u0, float u1, float v0, float v1, SDL_Rect& src) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    constexpr float EPS = 1e-4f;
+    if (u0 < -EPS || v0 < -EPS || u1 > 1 + EPS || v1 > 1 + EPS) return false;
+    src.x = std::clamp(int(std::lround(u0 * tw)), 0, tw - 1);
+    src.y = std::clamp(int(std::lround(v0 * th)), 0, th - 1);
+    src.w = std::clamp(int(std::lround(u1 * tw)), src.x + 1, tw) - src.x;
+    src.h = std::clamp(int(std::lround(v1 * th)), src.y + 1, th) - src.y;
+    return true;
+}
+
+// A vertex's colour as the texture's colour and alpha modulation, and its
+// scale mode, while alive.
+struct Tinted {
+    Tinted(SDL_Texture* tex, const Vertex& v, bool smoothing) : tex(tex) {
+        SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureColorMod(tex, v.r, v.g, v.b);
+        SDL_SetTextureAlphaMod(tex, v.a);
+    }
+    ~Tinted() {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    Tinted(const Tinted&) = delete;
+    Tinted& operator=(const Tinted&) = delete;
+    SDL_Texture* tex;
+};
+
 bool axisAlignedCorners(const Vertex* in, int slot[4]) {
     float x0 = in[0].x, x1 = in[0].x, y0 = in[0].y, y1 = in[0].y;
     for (int i = 1; i < 4; ++i) {
@@ -141,10 +192,7 @@ bool axisAlignedCorners(const Vertex* in, int slot[4]) {
         corner[k] = &in[i];
         slot[i] = k;
     }
-    for (int k = 1; k < 4; ++k)
-        if (std::memcmp(&corner[k]->r, &corner[0]->r, 4) != 0) return false;
-    return corner[0]->u == corner[2]->u && corner[1]->u == corner[3]->u && corner[0]->v == corner[1]->v &&
-           corner[2]->v == corner[3]->v;
+    return evenCorners(corner);
 }
 
 // Whether six indices are two triangles that together cover the rectangle
@@ -188,29 +236,16 @@ bool SdlRenderer::clipToTarget(Vertex (&q)[4]) const {
 }
 
 bool SdlRenderer::copyRectangle(SDL_Texture* tex, const Vertex (&q)[4], bool smoothing, bool opaque) {
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
     float u0 = q[0].u, u1 = q[1].u, v0 = q[0].v, v1 = q[2].v;
-    int flip = SDL_FLIP_NONE;
-    if (u1 < u0) std::swap(u0, u1), flip |= SDL_FLIP_HORIZONTAL;
-    if (v1 < v0) std::swap(v0, v1), flip |= SDL_FLIP_VERTICAL;
-    // A copy neither repeats nor clamps the texture: anything beyond it
-    // stays with the triangles.
-    constexpr float EPS = 1e-4f;
-    if (u0 < -EPS || v0 < -EPS || u1 > 1 + EPS || v1 > 1 + EPS) return false;
+    int flip = ascendingUV(u0, u1, v0, v1);
+    SDL_Rect src;
+    if (!sourceRect(tex, u0, u1, v0, v1, src)) return false;
     // The pixels whose centres the rectangle covers, as the triangles would.
     float px0 = std::ceil(q[0].x - 0.5f), px1 = std::ceil(q[3].x - 0.5f);
     float py0 = std::ceil(q[0].y - 0.5f), py1 = std::ceil(q[3].y - 0.5f);
     if (px1 <= px0 || py1 <= py0) return true;  // covers no pixel centre
-    SDL_Rect src;
-    src.x = std::clamp(int(std::lround(u0 * tw)), 0, tw - 1);
-    src.y = std::clamp(int(std::lround(v0 * th)), 0, th - 1);
-    src.w = std::clamp(int(std::lround(u1 * tw)), src.x + 1, tw) - src.x;
-    src.h = std::clamp(int(std::lround(v1 * th)), src.y + 1, th) - src.y;
     SDL_FRect dst{px0, py0, px1 - px0, py1 - py0};
-    SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_SetTextureColorMod(tex, q[0].r, q[0].g, q[0].b);
-    SDL_SetTextureAlphaMod(tex, q[0].a);
+    Tinted tinted(tex, q[0], smoothing);
     // Opaque pixels drawn as they are replace what lies beneath: copied
     // without blending, which the software renderer does far faster.
     const bool replace = opaque && q[0].r == 255 && q[0].g == 255 && q[0].b == 255 && q[0].a == 255;
@@ -218,8 +253,6 @@ bool SdlRenderer::copyRectangle(SDL_Texture* tex, const Vertex (&q)[4], bool smo
     if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
     else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     if (replace) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
     return true;
 }
 
@@ -235,9 +268,8 @@ bool SdlRenderer::copyTurnedRectangle(SDL_Texture* tex, const Vertex* c, const i
     float size = std::max(w, h);
     if (!near(c[3].x, c[1].x + bx, size) || !near(c[3].y, c[1].y + by, size)) return false;
     if (std::fabs(ax * bx + ay * by) > 1e-3f * w * h) return false;
-    for (int k = 1; k < 4; ++k)
-        if (std::memcmp(&c[k].r, &c[0].r, 4) != 0) return false;
-    if (c[0].u != c[2].u || c[1].u != c[3].u || c[0].v != c[1].v || c[2].v != c[3].v) return false;
+    const Vertex* corners[4] = {&c[0], &c[1], &c[2], &c[3]};
+    if (!evenCorners(corners)) return false;
     int slot[4] = {0, 1, 2, 3};
     if (!coversRectangle(indices, slot)) return false;
     // Small pictures turned by other angles than quarter turns are drawn
@@ -250,30 +282,17 @@ bool SdlRenderer::copyTurnedRectangle(SDL_Texture* tex, const Vertex* c, const i
     bool quarterTurn = std::fabs(ax) <= 1e-3f * w || std::fabs(ay) <= 1e-3f * w;
     if (!quarterTurn && std::max(w, h) <= SMALL_TURNED_SIDE) return false;
     if (w > 4 * std::max(W, H) || h > 4 * std::max(W, H)) return false;
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
     float u0 = c[0].u, u1 = c[1].u, v0 = c[0].v, v1 = c[2].v;
-    int flip = SDL_FLIP_NONE;
-    if (u1 < u0) std::swap(u0, u1), flip ^= SDL_FLIP_HORIZONTAL;
-    if (v1 < v0) std::swap(v0, v1), flip ^= SDL_FLIP_VERTICAL;
+    int flip = ascendingUV(u0, u1, v0, v1);
     // A mirrored quad: the left side runs up once the top is turned level.
     if (ax * by - ay * bx < 0) flip ^= SDL_FLIP_VERTICAL;
-    constexpr float EPS = 1e-4f;
-    if (u0 < -EPS || v0 < -EPS || u1 > 1 + EPS || v1 > 1 + EPS) return false;
     SDL_Rect src;
-    src.x = std::clamp(int(std::lround(u0 * tw)), 0, tw - 1);
-    src.y = std::clamp(int(std::lround(v0 * th)), 0, th - 1);
-    src.w = std::clamp(int(std::lround(u1 * tw)), src.x + 1, tw) - src.x;
-    src.h = std::clamp(int(std::lround(v1 * th)), src.y + 1, th) - src.y;
+    if (!sourceRect(tex, u0, u1, v0, v1, src)) return false;
     float cx = (c[0].x + c[3].x) / 2, cy = (c[0].y + c[3].y) / 2;
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     double angle = std::atan2(double(ay), double(ax)) * 180.0 / 3.14159265358979323846;
-    SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_SetTextureColorMod(tex, c[0].r, c[0].g, c[0].b);
-    SDL_SetTextureAlphaMod(tex, c[0].a);
+    Tinted tinted(tex, c[0], smoothing);
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
     return true;
 }
 
