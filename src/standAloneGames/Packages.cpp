@@ -14,6 +14,7 @@
 #include "services/statisticsService/StatisticsService.hpp"
 #include "services/styleService/StyleService.hpp"
 #include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
+#include "services/viewService/ViewService.hpp"
 #include "subApplications/vozizidOru/VozizidOru.hpp"
 #include "utilities/encryptionUtility/EncryptionUtility.hpp"
 #include "utilities/iconLoaderUtility/IconLoaderUtility.hpp"
@@ -69,6 +70,9 @@ void registerPackages(const ServerAddresses& servers) {
     // transport, and the transport never asks the device for the network.
     services::transportHTTPService::ServiceUtilityAccessor::registerSlots();
     services::registryService::ServiceUtilityAccessor::registerSlots();
+    // The in-world services: registered, never started by the stand-alone
+    // start-up list.
+    services::viewService::ViewService::registerPackage();
     // The one game of the stand-alone app, made by the shell by its name.
     subApplications::vozizidOru::VozizidOru::registerPackage();
     registry.seal();

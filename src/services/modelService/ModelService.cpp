@@ -61,6 +61,8 @@ void ServiceUtilityAccessor::registerSlots() {
           reflect::slot<interfaces::IModelService>("MODEL_SERVICE", &MODEL_SERVICE),
           reflect::slot<::utilities::pObjectLibrary::interfaces::IPObjectLibrary>("POBJECT_LIBRARY", &POBJECT_LIBRARY),
           reflect::slot<registryService::interfaces::IRegistryService>("REGISTRY_SERVICE", &REGISTRY_SERVICE),
+          reflect::slot<systemDialogueService::interfaces::ISystemDialogueService>("SYSTEM_DIALOGUE_SERVICE",
+                                                                                 &SYSTEM_DIALOGUE_SERVICE),
           reflect::slot<::utilities::encryptionUtility::IEncryptionUtility>("ENCRYPTION_UTILITY", &ENCRYPTION_UTILITY),
           reflect::slot<::utilities::iconLoaderUtility::IIconLoaderUtility>("ICON_LOADER_UTILITY",
                                                                            &ICON_LOADER_UTILITY)}});
@@ -76,6 +78,7 @@ void ServiceUtilityAccessor::resetForTests() {
     MODEL_SERVICE = nullptr;
     POBJECT_LIBRARY = nullptr;
     REGISTRY_SERVICE = nullptr;
+    SYSTEM_DIALOGUE_SERVICE = nullptr;
     ENCRYPTION_UTILITY = nullptr;
     ICON_LOADER_UTILITY = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "services/notificationService/INotificationService.hpp"
 #include "services/registryService/interfaces/IRegistryService.hpp"
 #include "services/staticDataService/interfaces/IStaticDataService.hpp"
+#include "services/systemDialogueService/interfaces/ISystemDialogueService.hpp"
 #include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
 #include "utilities/encryptionUtility/IEncryptionUtility.hpp"
 #include "utilities/iconLoaderUtility/IIconLoaderUtility.hpp"
@@ -27,6 +28,7 @@ struct ServiceUtilityAccessor {
     static inline interfaces::IModelService* MODEL_SERVICE = nullptr;
     static inline ::utilities::pObjectLibrary::interfaces::IPObjectLibrary* POBJECT_LIBRARY = nullptr;
     static inline registryService::interfaces::IRegistryService* REGISTRY_SERVICE = nullptr;
+    static inline systemDialogueService::interfaces::ISystemDialogueService* SYSTEM_DIALOGUE_SERVICE = nullptr;
     static inline ::utilities::encryptionUtility::IEncryptionUtility* ENCRYPTION_UTILITY = nullptr;
     static inline ::utilities::iconLoaderUtility::IIconLoaderUtility* ICON_LOADER_UTILITY = nullptr;
 

@@ -1,35 +1,50 @@
 #pragma once
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/interfaces/IServiceBase.hpp"
-#include "platform/draw/BitmapData.hpp"
-#include "utilities/pObjectLibrary/interfaces/IPIcon.hpp"
+#include "platform/display/DisplayObject.hpp"
+#include "platform/events/Event.hpp"
+
+namespace utilities::pObjectLibrary::interfaces {
+class IPIcon;
+}
 
 namespace utilities::iconLoaderUtility {
 
-// Draws icon records: an icon's type picks the URL template of its kind,
-// whose "^" its name replaces; the picture arrives as a bitmap.
+// One icon being drawn: after startLoading() it sends IconEvent
+// "ICON_LOADED" (its picture is then in the holder it was given, or the
+// event's current target is the picture clip itself) or
+// "ICON_FAILED_TO_LOAD", once, later on the loop.
+class IIcon : public virtual platform::base::Object {
+public:
+    static constexpr const char* QUALIFIED_NAME = "com.pomarly.utilities.iconLoaderUtility::IIcon";
+    virtual void addEventListener(const std::string& type, const platform::events::Listener& listener,
+                                  bool useCapture = false, int priority = 0, bool useWeakReference = false) = 0;
+    virtual void removeEventListener(const std::string& type, const platform::events::Listener& listener,
+                                     bool useCapture = false) = 0;
+    virtual void startLoading() = 0;
+};
+
+using IIconPtr = std::shared_ptr<IIcon>;
+
+// The world client's icon loader: draws the picture an icon record names
+// (an avatar, an item, a pet) into a holder clip. Its content name is
+// "IconLoaderUtility"; where no such utility is started, its accessor slots
+// stay empty and callers fall back to their own default pictures.
 class IIconLoaderUtility : public virtual core::interfaces::IUtilityBase {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.utilities.iconLoaderUtility::IIconLoaderUtility";
-    // A member's or host's picture in a friend list.
-    static constexpr const char* ICON_TYPE_AVATAR = "ICON_TYPE_AVATAR";
-    // A picture in a system dialogue.
-    static constexpr const char* ICON_TYPE_SYSTEM_DIALOGUE = "ICON_TYPE_SYSTEM_DIALOGUE";
 
-    // Null on failure.
-    using BitmapCallback = std::function<void(const platform::draw::BitmapDataPtr&)>;
+    // The icon types written into icon records' iconType.
+    static constexpr const char* ICON_TYPE_AVATAR = "avatar";
+    static constexpr const char* ICON_TYPE_SYSTEM_DIALOGUE = "systemDialogue";
 
-    // The URL template of an icon type ("…/^.png"); none unsets it.
-    virtual void setUrlTemplate(const std::string& iconType, std::optional<std::string> urlTemplate) = 0;
-    // The icon's address, or none for an unknown type or an empty name.
-    virtual std::optional<std::string> iconUrl(const ::utilities::pObjectLibrary::interfaces::IPIcon& icon) const = 0;
-    // Loads the icon's picture; the callback runs later, on the loop, once.
-    virtual void loadIcon(const std::shared_ptr<::utilities::pObjectLibrary::interfaces::IPIcon>& icon,
-                          BitmapCallback callback) = 0;
+    // An icon of the record drawn into holder at scale; nothing loads before
+    // its startLoading(). autoPlay: whether the picture's own clips play.
+    virtual IIconPtr getIconUsingPIcon(const std::shared_ptr<pObjectLibrary::interfaces::IPIcon>& icon,
+                                       const std::shared_ptr<platform::display::DisplayObjectContainer>& holder,
+                                       bool autoPlay, double scale) = 0;
 };
 
 }  // namespace utilities::iconLoaderUtility
