@@ -30,7 +30,7 @@ public:
     void startLoading() override {
         if (started_) return;
         started_ = true;
-        std::weak_ptr<Icon> self = std::static_pointer_cast<Icon>(shared_from_this());
+        std::weak_ptr<Icon> self = sharedAs<Icon>();
         if (!url_) {
             platform::loop::EventLoop::instance().post([self] {
                 if (auto s = self.lock()) s->finish(nullptr);
