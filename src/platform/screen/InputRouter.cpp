@@ -196,9 +196,27 @@ void InputRouter::pointerMove(double x, double y) {
     }
 }
 
+// A press whose release never came (the window lost the button-up, or a
+// finger and the mouse overlapped) ends where it was, as a release outside:
+// a mouse-up on the stage and no click, or the end of the GPU touch.
+void InputRouter::endPressOutside() {
+    if (!down_) return;
+    down_ = false;
+    display::Stage& stage = *display_.stage();
+    if (classicPress_) {
+        classicPress_ = false;
+        pressed_.reset();
+        pressedRaw_ = nullptr;
+        dispatchMouse(&stage, MouseEvent::MOUSE_UP, x_, y_);
+        return;
+    }
+    dispatchMouse(&stage, MouseEvent::MOUSE_UP, x_, y_);
+    if (touch_) gpuPointer(x_, y_, gpu::TouchPhase::ENDED);
+}
+
 void InputRouter::pointerDown(double x, double y) {
+    endPressOutside();
     x_ = x, y_ = y;
-    if (down_) return;
     down_ = true;
     DisplayObject* t = classicTargetAt(x, y);
     updateHover(t, x, y);

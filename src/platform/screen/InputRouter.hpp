@@ -18,7 +18,8 @@ namespace platform::screen {
 // object under the pointer takes the event, so full-screen screens and
 // curtains block what lies below; only a pointer no classic object claims
 // becomes a GPU touch on the topmost layer. A press stays with the side that
-// took it until the release. Keys go to the focused object (text fields
+// took it until the release; a new press ends one whose release never came,
+// as a release outside. Keys go to the focused object (text fields
 // edit themselves), else to the stage. Coordinates are window pixels.
 class InputRouter {
 public:
@@ -52,6 +53,7 @@ private:
     void updateHover(display::DisplayObject* now, double x, double y);
     void gpuPointer(double x, double y, const char* phase);
     void gpuHoverExit();
+    void endPressOutside();
     void dispatchTouch(display::DisplayObject* target);
     void updateCursor();
 

@@ -67,6 +67,50 @@ TEST(InputRouting, AnOverlayBlocksTheBoardAndOnlyUnclaimedPointersBecomeTouches)
     in.pointerUp(50, 50);
 }
 
+// The release of a press can be lost (the window loses the button-up, a
+// finger and the mouse overlap): the next press ends it as a release
+// outside, and the click after it counts, on either side.
+TEST(InputRouting, APressWhoseReleaseNeverCameEndsAtTheNextPress) {
+    Fixture f;
+    auto curtain = Fixture::panel(0, 0, 100, 100);  // the left half is classic
+    f.d.stage()->addChild(curtain);
+    std::vector<std::string> mouse, stageUps;
+    for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK})
+        curtain->addEventListener(type, events::Listener([&](events::Event& e) { mouse.push_back(e.type()); }));
+    f.d.stage()->addEventListener(MouseEvent::MOUSE_UP, events::Listener([&](events::Event& e) {
+        if (e.target() == f.d.stage().get()) stageUps.push_back(e.type());
+    }));
+    auto& in = f.d.input();
+
+    in.pointerDown(50, 50);  // its release is lost
+    in.pointerDown(50, 50);
+    in.pointerUp(50, 50);
+    EXPECT_EQ(mouse, (std::vector<std::string>{"mouseDown", "mouseDown", "mouseUp", "click"}));
+    EXPECT_EQ(stageUps.size(), 1u);  // the lost one ended outside: no click of its own
+
+    // A lost GPU press ends its touch; the classic click after it counts.
+    mouse.clear();
+    in.pointerDown(150, 50);
+    in.pointerDown(50, 50);
+    in.pointerUp(50, 50);
+    EXPECT_EQ(f.touches, (std::vector<std::string>{"began", "ended"}));
+    EXPECT_EQ(mouse, (std::vector<std::string>{"mouseDown", "mouseUp", "click"}));
+
+    // A lost classic press does not keep the next GPU press from its touch.
+    f.touches.clear();
+    in.pointerDown(50, 50);
+    in.pointerDown(150, 50);
+    in.pointerUp(150, 50);
+    EXPECT_EQ(f.touches, (std::vector<std::string>{"began", "ended", "hover"}));
+
+    // Two GPU presses: the first touch ends before the second begins.
+    f.touches.clear();
+    in.pointerDown(150, 50);
+    in.pointerDown(160, 50);
+    in.pointerUp(160, 50);
+    EXPECT_EQ(f.touches, (std::vector<std::string>{"began", "ended", "began", "ended", "hover"}));
+}
+
 TEST(InputRouting, ClassicTargetsFollowMouseChildrenAndTheHandCursor) {
     Fixture f;
     auto screen = Fixture::panel(0, 0, 200, 100);

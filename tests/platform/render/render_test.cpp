@@ -449,3 +449,30 @@ TEST(Render, AnOpaqueFullWindowPictureHidesWhatLiesBeneath) {
     clock.runFrames(1);
     EXPECT_EQ(px(d.captureFrame(), 20, 20), 0xFF000000u | BACKGROUND);  // and the layer's colour
 }
+
+// The golden check's budget is absolute: a two-digit number drawn anew on a
+// whole screen fails, however small a share of the screen it is, unless its
+// place is masked.
+TEST(Render, TheGoldenCheckFailsAChangedNumberUnlessItsPlaceIsMasked) {
+    platform::testing::ManualClock clock;
+    auto draw = [&](const std::string& value) {
+        screen::Display d(testsupport::displayOptions(1280, 800));
+        d.stage()->color = 0x203040;
+        auto tf = std::make_shared<display::TextField>();
+        tf->setDefaultTextFormat(display::TextFormat("_sans", 40, 0xFFFFFF, true));
+        tf->setAutoSize("left");
+        tf->setText(value);
+        tf->setX(600);
+        tf->setY(380);
+        d.stage()->addChild(tf);
+        return d.captureFrame();
+    };
+    auto before = draw("90");
+    auto after = draw("96");
+    ASSERT_TRUE(before && after);
+    EXPECT_TRUE(testsupport::compareFrames(*before, *draw("90"), {}, "same"));
+    EXPECT_FALSE(testsupport::compareFrames(*after, *before, {}, "changed"));
+    testsupport::GoldenCheck masked;
+    masked.masks.push_back({590, 370, 120, 80});
+    EXPECT_TRUE(testsupport::compareFrames(*after, *before, masked, "masked"));
+}
