@@ -34,6 +34,8 @@ void ServiceUtilityAccessor::registerSlots() {
          {reflect::slot<assetLoaderService::interfaces::IAssetLoaderService>("ASSET_LOADER_SERVICE",
                                                                              &ASSET_LOADER_SERVICE),
           reflect::slot<deviceDataService::IDeviceDataService>("DEVICE_DATA_SERVICE", &DEVICE_DATA_SERVICE),
+          reflect::slot<systemDialogueService::interfaces::ISystemDialogueService>("SYSTEM_DIALOGUE_SERVICE",
+                                                                                   &SYSTEM_DIALOGUE_SERVICE),
           reflect::slot<interfaces::IViewService>("VIEW_SERVICE", &VIEW_SERVICE),
           reflect::slot<transportHTTPService::interfaces::ITransportHTTPService>("TRANSPORT_HTTP_SERVICE",
                                                                                  &TRANSPORT_HTTP_SERVICE),
@@ -153,14 +155,25 @@ void ViewService::onLogout(platform::events::Event&) { _isFirstViewLoaded = fals
 
 // Dialogues ----------------------------------------------------------------------
 
-void ViewService::showPopup(const std::string& prompt, const std::string&, uint32_t, uint32_t,
-                            std::shared_ptr<platform::base::PlainObject>, bool, const Value&) {
-    platform::base::trace("[ViewService] (showPopup) no dialogue service to show: " + prompt);
+void ViewService::showPopup(const std::string& prompt, const std::string& title, uint32_t popupType, uint32_t modality,
+                            std::shared_ptr<platform::base::PlainObject> params, bool isUnique,
+                            const std::shared_ptr<utilities::pObjectLibrary::interfaces::IPIcon>& icon) {
+    auto* dialogues = ServiceUtilityAccessor::SYSTEM_DIALOGUE_SERVICE;
+    if (!dialogues) {
+        platform::base::trace("[ViewService] (showPopup) no dialogue service to show: " + prompt);
+        return;
+    }
+    dialogues->showPopupMessage(prompt, title, popupType, modality, std::move(params), isUnique, "", icon);
 }
 
-void ViewService::closeAllPopups() {}
+void ViewService::closeAllPopups() {
+    if (auto* dialogues = ServiceUtilityAccessor::SYSTEM_DIALOGUE_SERVICE) dialogues->closeAllDisplayedPopups();
+}
 
-bool ViewService::isPopupDisplayed() { return false; }
+bool ViewService::isPopupDisplayed() {
+    auto* dialogues = ServiceUtilityAccessor::SYSTEM_DIALOGUE_SERVICE;
+    return dialogues && dialogues->isPopupDisplayed();
+}
 
 // Descriptor -----------------------------------------------------------------------
 
@@ -261,12 +274,11 @@ int ViewService::getLastPendingViewLaunchEventViewID() {
 // Messages ------------------------------------------------------------------------------
 
 void ViewService::showNSFMessage() {
-    Value icon = nullptr;
+    std::shared_ptr<utilities::pObjectLibrary::interfaces::IPIcon> icon;
     if (auto* library = ServiceUtilityAccessor::P_OBJECT_LIBRARY)
-        if (auto record = library->getPIconInstance()) {
-            record->setIconName(std::string("arcade"));
-            record->setIconType(std::string("generic"));
-            icon = Value(platform::base::objectPointerCast<platform::base::Object>(record));
+        if ((icon = library->getPIconInstance())) {
+            icon->setIconName(std::string("arcade"));
+            icon->setIconType(std::string("generic"));
         }
     auto params = std::make_shared<platform::base::PlainObject>();
     params->set("yesCallback", nullptr);

@@ -9,6 +9,10 @@
 #include "serviceBase/ServiceBase.hpp"
 #include "services/viewService/interfaces/IViewService.hpp"
 
+namespace utilities::pObjectLibrary::interfaces {
+class IPIcon;
+}
+
 namespace services::viewService {
 
 namespace views {
@@ -158,7 +162,7 @@ public:
     static constexpr uint32_t MODAL_APPLICATION = 2;
     static void showPopup(const std::string& prompt, const std::string& title, uint32_t popupType, uint32_t modality,
                           std::shared_ptr<platform::base::PlainObject> params = nullptr, bool isUnique = false,
-                          const platform::base::Value& icon = nullptr);
+                          const std::shared_ptr<utilities::pObjectLibrary::interfaces::IPIcon>& icon = nullptr);
     static void closeAllPopups();
     static bool isPopupDisplayed();
 

@@ -26,6 +26,7 @@
 #include "services/viewService/views/View.hpp"
 #include "services/viewService/views/ViewManager.hpp"
 #include "support/EventBus.hpp"
+#include "DialogueRecorder.hpp"
 #include "FakeTransport.hpp"
 #include "Probes.hpp"
 #include "support/FakeDeviceDataService.hpp"
@@ -61,6 +62,7 @@ struct ViewWorld : ::testing::Test {
     std::shared_ptr<services::assetLoaderService::AssetLoaderService> assets =
         std::make_shared<services::assetLoaderService::AssetLoaderService>();
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+    std::shared_ptr<DialogueRecorder> dialogues = std::make_shared<DialogueRecorder>();
     std::shared_ptr<vs::ViewService> service;
     // The service's events, as "<type> <affected id> <group>".
     std::vector<std::string> viewEvents;
@@ -93,6 +95,9 @@ struct ViewWorld : ::testing::Test {
         core->services["TransportHTTPService"] = transport;
         transport->setBaseProperties(core.get(), "TransportHTTPService", 3);
         transport->coreInit();
+        core->services["SystemDialogueService"] = dialogues;
+        dialogues->setBaseProperties(core.get(), "SystemDialogueService", 4);
+        dialogues->coreInit();
         registry->set(Keys::VERSION, "1.0.7");
         registry->set(Keys::DEVICE_ASSETS, "./subApplications/");
         registry->set(Keys::WEB_ASSETS, "./subApplications/");
@@ -107,6 +112,8 @@ struct ViewWorld : ::testing::Test {
         vs::ServiceUtilityAccessor::ASSET_LOADER_SERVICE = nullptr;
         vs::ServiceUtilityAccessor::DEVICE_DATA_SERVICE = nullptr;
         vs::ServiceUtilityAccessor::VIEW_SERVICE = nullptr;
+        vs::ServiceUtilityAccessor::SYSTEM_DIALOGUE_SERVICE = nullptr;
+        vs::ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE = nullptr;
     }
 
     void write(const std::string& name, const std::string& content) {
