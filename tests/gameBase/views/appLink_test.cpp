@@ -12,21 +12,13 @@
 #include "platform/screen/Display.hpp"
 #include "platform/screen/InputRouter.hpp"
 #include "platform/testing/ManualClock.hpp"
-#include "services/statisticsService/IStatisticsService.hpp"
 #include "support/GameBaseViews.hpp"
 #include "support/GpuScene.hpp"
+#include "support/RecordingStatistics.hpp"
 
 namespace {
 
 using platform::display::DisplayObjectPtr;
-
-class RecordingStatistics : public serviceBase::ServiceBase,
-                            public virtual services::statisticsService::IStatisticsService {
-public:
-    RecordingStatistics() : ServiceBase("com.pomarly.tests.appLink::RecordingStatistics") {}
-    void trackPomarlyPageClick(const std::string& page) override { pages.push_back(page); }
-    std::vector<std::string> pages;
-};
 
 // The end screen on the shipped art.
 struct ShippedEndScreen : gameBase::controllers::EndScreenController {
@@ -38,7 +30,7 @@ struct ShippedEndScreen : gameBase::controllers::EndScreenController {
 struct AppLink : ::testing::Test {
     platform::testing::ManualClock clock;
     testsupport::GameBaseViews world{1280, 800, true, true};
-    std::shared_ptr<RecordingStatistics> stats = std::make_shared<RecordingStatistics>();
+    std::shared_ptr<testsupport::RecordingStatistics> stats = std::make_shared<testsupport::RecordingStatistics>();
     platform::screen::Display display{testsupport::displayOptions(1280, 800)};
     std::unique_ptr<platform::screen::InputRouter> input;
     std::shared_ptr<platform::display::Sprite> screens = std::make_shared<platform::display::Sprite>();
@@ -70,9 +62,7 @@ struct AppLink : ::testing::Test {
         input->pointerDown(x, y);
         input->pointerUp(x, y);
     }
-    bool counted(const std::string& page) const {
-        return std::find(stats->pages.begin(), stats->pages.end(), "/vozizid-oru/1025/" + page) != stats->pages.end();
-    }
+    bool counted(const std::string& page) const { return stats->has("/vozizid-oru/1025/" + page); }
 };
 
 }  // namespace
