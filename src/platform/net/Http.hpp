@@ -12,6 +12,16 @@ namespace platform::net {
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
+// One step of a download: the body bytes received so far, the size the
+// answer announced (0 while it is unknown: no Content-Length) and the status
+// of the answer whose body is coming in (0 before its headers).
+struct HttpProgress {
+    uint64_t loaded = 0;
+    uint64_t total = 0;
+    int status = 0;
+};
+using HttpProgressCallback = std::function<void(const HttpProgress&)>;
+
 // One HTTP request. Every request carries a connect and a total time-out;
 // TLS peers and host names are always verified.
 struct HttpRequest {
@@ -26,6 +36,12 @@ struct HttpRequest {
     double timeoutMs = 30000;                   // the whole exchange
     size_t maxResponseBytes = 64 * 1024 * 1024; // a longer body fails with TooLarge
     bool followRedirects = true;                // at most 5; off: a 3xx is the answer
+    // Called on the loop as the body comes in: at most once a frame for one
+    // request, only when something changed, never inside send() and never
+    // once the request has completed or was cancelled. A step that comes
+    // within a frame of the one before waits for the next frame, and is
+    // dropped if the completion comes first.
+    HttpProgressCallback onProgress;
 
     static HttpRequest get(std::string url, HeaderList headers = {});
     static HttpRequest head(std::string url);

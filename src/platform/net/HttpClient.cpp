@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -185,6 +186,9 @@ void initCurlOnce() {
 
 struct Transfer {
     uint64_t id = 0;
+    HttpClient::State* owner = nullptr;  // for the progress callback
+    bool reportsProgress = false;
+    HttpProgress lastStep;  // the last step handed on (worker only)
     std::string hostKey;  // "scheme://host:port": connections are counted by it
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
@@ -249,18 +253,32 @@ HttpError mapError(CURLcode c, bool tooLarge) {
 
 long clampMs(double ms) { return ms < 1 ? 1 : static_cast<long>(ms); }
 
+int onTransferInfo(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t);
+
 }  // namespace
 
 struct HttpClient::State {
     // Loop thread only.
     std::unordered_map<uint64_t, HttpCallback> callbacks;
     uint64_t nextId = 0;
+    // Progress: the callers' callbacks, the frame each request last heard a
+    // step in, the steps that wait for the next frame and the frame hook
+    // that hands them on.
+    std::unordered_map<uint64_t, HttpProgressCallback> progressCallbacks;
+    std::unordered_map<uint64_t, uint64_t> progressFrame;
+    std::map<uint64_t, HttpProgress> deferredSteps;
+    uint64_t stepHook = 0;
+    uint64_t stepHookFrame = 0;
 
     // Shared with the worker.
     std::mutex mutex;
     std::deque<std::unique_ptr<Transfer>> incoming;
     std::vector<uint64_t> cancelled;
     bool stopping = false;
+    // The newest step of each request since the loop last took them, and
+    // whether a task to take them is on its way.
+    std::map<uint64_t, HttpProgress> newSteps;
+    bool stepsPosted = false;
 
     // Worker only (multi is made before the worker starts).
     CURLM* multi = nullptr;
@@ -285,8 +303,84 @@ struct HttpClient::State {
             if (it == s->callbacks.end()) return;  // cancelled
             HttpCallback cb = std::move(it->second);
             s->callbacks.erase(it);
+            s->forgetProgress(id);
             if (cb) cb(response);
         });
+    }
+
+    // Worker: notes the newest step of a transfer; one task at a time takes
+    // what has come in to the loop.
+    void noteProgress(uint64_t id, const HttpProgress& step) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopping) return;
+        newSteps[id] = step;
+        if (stepsPosted) return;
+        stepsPosted = true;
+        std::weak_ptr<State> weak = self;
+        loop::EventLoop::instance().post([weak] {
+            if (auto s = weak.lock()) s->takeSteps();
+        });
+    }
+
+    // Loop: hands each request its newest step, unless it already heard one
+    // in this frame; such a step waits for the next frame.
+    void takeSteps() {
+        std::map<uint64_t, HttpProgress> steps;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            steps.swap(newSteps);
+            stepsPosted = false;
+        }
+        const uint64_t frame = loop::EventLoop::instance().frameCount();
+        for (auto& [id, step] : steps) {
+            if (!progressCallbacks.count(id)) continue;  // completed or cancelled
+            auto heard = progressFrame.find(id);
+            if (heard != progressFrame.end() && heard->second == frame) {
+                deferredSteps[id] = step;
+                continue;
+            }
+            deferredSteps.erase(id);
+            handOn(id, step, frame);
+        }
+        armStepHook(frame);
+    }
+
+    void handOn(uint64_t id, const HttpProgress& step, uint64_t frame) {
+        auto it = progressCallbacks.find(id);
+        if (it == progressCallbacks.end()) return;
+        progressFrame[id] = frame;
+        HttpProgressCallback cb = it->second;  // the callback may cancel its own request
+        if (cb) cb(step);
+    }
+
+    void armStepHook(uint64_t frame) {
+        // A hook whose frame has long passed was cleared with the loop's
+        // hooks (the test clock's reset): make a new one.
+        if (stepHook && (frame < stepHookFrame || frame > stepHookFrame + 1)) stepHook = 0;
+        if (deferredSteps.empty() || stepHook) return;
+        stepHookFrame = frame;
+        std::weak_ptr<State> weak = self;
+        stepHook = loop::EventLoop::instance().addFrameHook(loop::FramePhase::Input, [weak] {
+            if (auto s = weak.lock()) s->runDeferredSteps();
+        });
+    }
+
+    void runDeferredSteps() {
+        auto& eventLoop = loop::EventLoop::instance();
+        const uint64_t frame = eventLoop.frameCount();
+        std::map<uint64_t, HttpProgress> steps;
+        steps.swap(deferredSteps);
+        for (auto& [id, step] : steps) handOn(id, step, frame);
+        if (deferredSteps.empty() && stepHook) {
+            eventLoop.removeFrameHook(stepHook);
+            stepHook = 0;
+        }
+    }
+
+    void forgetProgress(uint64_t id) {
+        progressCallbacks.erase(id);
+        progressFrame.erase(id);
+        deferredSteps.erase(id);
     }
 
     bool setUp(Transfer& t) {
@@ -315,6 +409,11 @@ struct HttpClient::State {
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+        if (t.reportsProgress) {
+            curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
+            curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+            curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        }
         switch (r.method) {
             case HttpRequest::Method::Head: curl_easy_setopt(e, CURLOPT_NOBODY, 1L); break;
             case HttpRequest::Method::Get: curl_easy_setopt(e, CURLOPT_HTTPGET, 1L); break;
@@ -439,7 +538,30 @@ struct HttpClient::State {
     }
 };
 
+namespace {
+
+int onTransferInfo(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    HttpProgress step;
+    step.loaded = dlnow > 0 ? static_cast<uint64_t>(dlnow) : 0;
+    step.total = dltotal > 0 ? static_cast<uint64_t>(dltotal) : 0;
+    long status = 0;
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    step.status = static_cast<int>(status);
+    bool changed = step.loaded != t->lastStep.loaded || step.total != t->lastStep.total ||
+                   step.status != t->lastStep.status;
+    // Nothing is known before an answer's headers or its first bytes.
+    if (!changed || (step.loaded == 0 && step.total == 0)) return 0;
+    t->lastStep = step;
+    t->owner->noteProgress(t->id, step);
+    return 0;
+}
+
+}  // namespace
+
 HttpClient::HttpClient() : state_(std::make_shared<State>()) {
+    // The loop outlives every client, the process's shared one included.
+    loop::EventLoop::instance();
     initCurlOnce();
     state_->self = state_;
     state_->multi = curl_multi_init();
@@ -462,11 +584,16 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(state_->multi);
     state_->multi = nullptr;
     state_->callbacks.clear();
+    state_->progressCallbacks.clear();
+    if (state_->stepHook) loop::EventLoop::instance().removeFrameHook(state_->stepHook);
+    state_->stepHook = 0;
 }
 
 uint64_t HttpClient::send(HttpRequest request, HttpCallback onComplete) {
     uint64_t id = ++state_->nextId;
     state_->callbacks.emplace(id, std::move(onComplete));
+    HttpProgressCallback onProgress = std::move(request.onProgress);
+    request.onProgress = nullptr;
     if (std::string why = validate(request); !why.empty()) {
         HttpResponse resp;
         resp.error = HttpError::InvalidRequest;
@@ -477,6 +604,11 @@ uint64_t HttpClient::send(HttpRequest request, HttpCallback onComplete) {
     }
     auto t = std::make_unique<Transfer>();
     t->id = id;
+    t->owner = state_.get();
+    if (onProgress) {
+        t->reportsProgress = true;
+        state_->progressCallbacks.emplace(id, std::move(onProgress));
+    }
     if (auto parts = parseUrl(request.url)) t->hostKey = parts->scheme + "://" + parts->host + ":" + parts->port;
     t->request = std::move(request);
     {
@@ -489,6 +621,7 @@ uint64_t HttpClient::send(HttpRequest request, HttpCallback onComplete) {
 
 void HttpClient::cancel(uint64_t id) {
     if (state_->callbacks.erase(id) == 0) return;
+    state_->forgetProgress(id);
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->cancelled.push_back(id);

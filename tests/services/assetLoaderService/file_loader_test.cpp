@@ -115,7 +115,9 @@ TEST_F(FileLoads, TheDeviceCacheServesNotModifiedErrorsTheHostGoneAndOffline) {
 
     EventLog first;
     auto f1 = load(url, first);
+    // The start comes with the size; the body's bytes follow.
     EXPECT_EQ(first.ids, (std::vector<std::string>{AssetLoaderEvent::ALS_FILE_LOADING_START,
+                                                   AssetLoaderEvent::ALS_FILE_LOADING_PROGRESS,
                                                    AssetLoaderEvent::ALS_FILE_LOADED}));
     ASSERT_TRUE(bitmapOf(*f1));
     EXPECT_EQ(bitmapOf(*f1)->bitmapData()->width(), 3);

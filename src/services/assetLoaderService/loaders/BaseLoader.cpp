@@ -53,7 +53,7 @@ bool BaseLoader::isGoodAnswer(const FetchResult& r) {
     return !r.ioError && r.status == 200 && !r.body.empty() && !looksLikeHtml(r.body);
 }
 
-void BaseLoader::fetch(bool conditional, std::function<void(const FetchResult&)> done) {
+void BaseLoader::fetch(bool conditional, std::function<void(const FetchResult&)> done, bool reportProgress) {
     if (!file_) return;
     const std::string location = file_->fullFileName();
     const uint64_t ticket = ++fetchTicket_;
@@ -67,8 +67,19 @@ void BaseLoader::fetch(bool conditional, std::function<void(const FetchResult&)>
     if (location.rfind("http://", 0) == 0 || location.rfind("https://", 0) == 0) {
         platform::net::HeaderList headers;
         if (conditional && cachedDate_) headers.emplace_back("If-Modified-Since", httpDate(*cachedDate_));
+        auto request = platform::net::HttpRequest::get(location, std::move(headers));
+        if (reportProgress) {
+            // Only the file's own body counts: not an error page, not a
+            // download whose size is unknown until it ends.
+            request.onProgress = [weak, ticket](const platform::net::HttpProgress& step) {
+                auto self = weak.lock();
+                if (!self || !self->file_ || self->fetchTicket_ != ticket) return;
+                if (step.status != 200 || step.total == 0) return;
+                self->progress(double(step.loaded), double(step.total));
+            };
+        }
         httpRequest_ = file_->service()->httpClient().send(
-            platform::net::HttpRequest::get(location, std::move(headers)),
+            std::move(request),
             [finish](const platform::net::HttpResponse& response) {
                 FetchResult r;
                 r.ioError = !response.ok();
@@ -116,6 +127,9 @@ void BaseLoader::progress(double loaded, double total) {
         file_->fileStart(total);
         return;
     }
+    // The download's last step and the strategy's own step at its end may
+    // name the same count: one event says it.
+    if (loaded == file_->bytesLoaded()) return;
     file_->fileProgress(loaded);
 }
 

@@ -45,8 +45,10 @@ public:
 
 protected:
     // Fetches the file load's location; `done` runs later on the loop, and
-    // never once the strategy is destroyed.
-    void fetch(bool conditional, std::function<void(const FetchResult&)> done);
+    // never once the strategy is destroyed. With `reportProgress` a download
+    // over http(s) hands its steps to progress() as they come, once its
+    // answer is a 200 that announced its size.
+    void fetch(bool conditional, std::function<void(const FetchResult&)> done, bool reportProgress = true);
     // A complete 200 answer (or a local file) whose body is neither empty
     // nor an HTML page.
     static bool isGoodAnswer(const FetchResult& r);

@@ -15,7 +15,8 @@ void MediaLoader::startFileLoading() {
         }
         return failed();
     }
-    fetch(cachedDate_.has_value(), [this](const FetchResult& r) { onFetched(r); });
+    // A sound sends no start or progress: its bytes never count in a group.
+    fetch(cachedDate_.has_value(), [this](const FetchResult& r) { onFetched(r); }, false);
 }
 
 void MediaLoader::onFetched(const FetchResult& r) {

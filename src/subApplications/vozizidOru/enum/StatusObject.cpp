@@ -1,5 +1,6 @@
 #include "subApplications/vozizidOru/enum/StatusObject.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -85,6 +86,83 @@ void StatusObject::applyReward(int points, bool addToLevelPoints) {
     if (addToLevelPoints) levelPoints_ = toWhole(static_cast<double>(levelPoints_) + points);
     fillFlask();
 }
+
+// The game's bookkeeping ------------------------------------------------------
+
+void StatusObject::init() {
+    frameRate_ = FRAME_RATE;
+    gameFrames_ = 0;
+    hintFrames_ = 0;
+    stopTime_ = 0;
+    paused_ = false;
+    warningShown_ = false;
+    scoreList_.clear();
+    maxLevel_ = 0;
+    endLevelShown_ = false;
+    endLevelDone_ = false;
+    winState_ = false;
+    happiness_ = HAPPINESS_START;
+}
+
+int StatusObject::getZuzeRodi() const { return rewardData_ ? rewardData_->getZuzerodi() : 0; }
+
+int StatusObject::getPlomPayout() const {
+    return rewardData_ ? toWhole(double(rewardData_->getZuzerodi()) + rewardData_->getZuzerodiBonus()) : 0;
+}
+
+int StatusObject::getScore() const { return rewardData_ ? rewardData_->getScore() : 0; }
+
+int StatusObject::updateScore(int points) {
+    applyReward(points);
+    return getScore();
+}
+
+void StatusObject::setStopTime(int seconds) {
+    stopTime_ = std::max(0, seconds);
+    if (stopTime_ > 0 && getGameTimer() >= stopTime_) paused_ = true;
+}
+
+void StatusObject::stopTimer() {
+    paused_ = true;
+    if (auto* timer = ServiceUtilityAccessor::TIMER_DISPLAY) timer->stopTimer();
+}
+
+void StatusObject::startTimer() {
+    paused_ = false;
+    if (auto* timer = ServiceUtilityAccessor::TIMER_DISPLAY) timer->startTimer();
+}
+
+void StatusObject::updateTimer() {
+    if (paused_) return;
+    ++gameFrames_;
+    if (stopTime_ > 0 && getGameTimer() >= stopTime_) paused_ = true;
+}
+
+int StatusObject::getGameTimer() const { return frameRate_ > 0 ? gameFrames_ / frameRate_ : 0; }
+
+void StatusObject::updateStats() { scoreList_.push_back(levelPoints_); }
+
+void StatusObject::setMaxLevelInfo(int levelNumber) { maxLevel_ = std::max(maxLevel_, levelNumber); }
+
+bool StatusObject::checkForHintTime() {
+    const int wait = (level_ ? level_->hintTime() : 10) * frameRate_;
+    if (hintFrames_ < wait) return false;
+    hintFrames_ = 0;
+    return true;
+}
+
+void StatusObject::showEndLevel() {
+    endLevelShown_ = true;
+    endLevelDone_ = false;
+}
+
+void StatusObject::removeEndLevel() {
+    if (!endLevelShown_) return;
+    endLevelShown_ = false;
+    endLevelDone_ = true;
+}
+
+void StatusObject::setHappiness(int value) { happiness_ = std::clamp(value, 0, HAPPINESS_MAX); }
 
 void StatusObject::fillFlask() {
     const double target = level_ ? level_->points() : 0;

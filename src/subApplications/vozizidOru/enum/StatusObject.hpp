@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/events/EventDispatcher.hpp"
 #include "subApplications/vozizidOru/GameBaseLink.hpp"
 #include "subApplications/vozizidOru/gameStates/Level.hpp"
@@ -51,6 +53,71 @@ public:
     // Points paid since construction (the reward data caps its score).
     long long pointsPaid() const { return pointsPaid_; }
 
+    // The bookkeeping of a game that nothing in play reads: the game's own
+    // frame clock and stop time, the hint wait, the end-level board's state,
+    // the finished levels' points, the win state and Tumlet's happiness.
+    static constexpr int FRAME_RATE = 24;
+    static constexpr int HAPPINESS_START = 50;
+    static constexpr int HAPPINESS_MAX = 100;
+
+    // Back to the start of a game: frames, hint wait, stop time, end-level
+    // state, score list, best level, win state and happiness; the level,
+    // its points and the combo stay.
+    void init();
+    const gameStates::LevelPtr& getLevelObj() const { return level_; }
+    // The reward data's: the earned ZuzeRodi (floor of score × ratio), the
+    // same with its bonus, and the score.
+    int getZuzeRodi() const;
+    int getPlomPayout() const;
+    int getScore() const;
+    // Pays points as a move does (toward the level) and gives the new score.
+    int updateScore(int points);
+    int getGiftBonus() const { return giftCount_; }
+
+    // The frame clock counts frames of play while it runs; at the stop time
+    // (whole seconds of play, 0: none) it stops by itself.
+    void setStopTime(int seconds);
+    int stopTime() const { return stopTime_; }
+    // Stop and start also pause and resume the count-down of TIMER_DISPLAY.
+    void stopTimer();
+    void startTimer();
+    // True while the clock stands.
+    bool checkPause() const { return paused_; }
+    void updateTimer();
+    // Whole seconds of play.
+    int getGameTimer() const;
+    int gameFrames() const { return gameFrames_; }
+
+    // The count-down's warning as the game shows it.
+    void showWarningTime() { warningShown_ = true; }
+    void hideWarningTime() { warningShown_ = false; }
+    bool isWarningTimeShown() const { return warningShown_; }
+
+    // Keeps the level points of the level played, in order.
+    void updateStats();
+    const std::vector<int>& scoreList() const { return scoreList_; }
+    // The best level number reached so far.
+    void setMaxLevelInfo(int levelNumber);
+    int maxLevel() const { return maxLevel_; }
+
+    // One frame more of waiting for a move; true once the wait reaches the
+    // row's hint time, after which the wait starts again.
+    void increaseHintTime() { ++hintFrames_; }
+    bool checkForHintTime();
+    int hintFrames() const { return hintFrames_; }
+
+    // The end-level board: shown, then taken away (which marks it done).
+    void showEndLevel();
+    void removeEndLevel();
+    bool getEndLevelDone() const { return endLevelDone_; }
+    bool isEndLevelShown() const { return endLevelShown_; }
+
+    void setWinState(bool won) { winState_ = won; }
+    bool getWinState() const { return winState_; }
+    // Held within 0 … HAPPINESS_MAX.
+    void setHappiness(int value);
+    int getHappiness() const { return happiness_; }
+
 private:
     void fillFlask();
 
@@ -64,6 +131,19 @@ private:
     int giftCount_ = 0;
     int endLevelSeconds_ = 0;
     long long pointsPaid_ = 0;
+
+    int frameRate_ = FRAME_RATE;
+    int gameFrames_ = 0;
+    int hintFrames_ = 0;
+    int stopTime_ = 0;
+    bool paused_ = false;
+    bool warningShown_ = false;
+    std::vector<int> scoreList_;
+    int maxLevel_ = 0;
+    bool endLevelShown_ = false;
+    bool endLevelDone_ = false;
+    bool winState_ = false;
+    int happiness_ = HAPPINESS_START;
 };
 
 }  // namespace subApplications::vozizidOru::enum_

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
@@ -131,6 +132,155 @@ TEST_F(Scoring, TheLevelEndsAtItsTargetAndItsBonusUsesTheNextLevel) {
     EXPECT_EQ(reward.getScore(), before + 80);
     EXPECT_EQ(status.levelPoints(), 0);
     vo::ServiceUtilityAccessor::TIMER_DISPLAY = nullptr;
+}
+
+// The bookkeeping members that play does not call, each case from a fresh
+// status object at level 1 with the ratio 0.005.
+TEST_F(Scoring, TheGamesBookkeepingComputesAsItSays) {
+    using Act = std::function<int(StatusObject&, vo::RewardData&)>;
+    auto frames = [](StatusObject& s, int n) {
+        for (int i = 0; i < n; ++i) s.updateTimer();
+    };
+    struct Case {
+        const char* what;
+        Act act;
+        int want;
+    };
+    const Case cases[] = {
+        {"ZuzeRodi is the reward data's, floored", [](StatusObject& s, vo::RewardData& r) {
+             r.setScore(1234);
+             return s.getZuzeRodi();
+         }, 6},
+        {"the payout adds the bonus", [](StatusObject& s, vo::RewardData& r) {
+             r.setScore(1234);
+             r.setZuzerodiBonus(5);
+             return s.getPlomPayout();
+         }, 11},
+        {"the score is the reward data's", [](StatusObject& s, vo::RewardData& r) {
+             r.setScore(480);
+             return s.getScore();
+         }, 480},
+        {"updateScore pays and gives the score", [](StatusObject& s, vo::RewardData& r) {
+             r.setScore(100);
+             return s.updateScore(120);
+         }, 220},
+        {"updateScore counts toward the level", [](StatusObject& s, vo::RewardData&) {
+             s.updateScore(120);
+             s.updateScore(-5);
+             return s.levelPoints();
+         }, 120},
+        {"gifts are counted", [](StatusObject& s, vo::RewardData&) {
+             for (int i = 0; i < 3; ++i) s.addGiftBonus();
+             return s.getGiftBonus();
+         }, 3},
+        {"the game timer counts whole seconds of frames", [&](StatusObject& s, vo::RewardData&) {
+             frames(s, 71);
+             return s.getGameTimer();
+         }, 2},
+        {"a stopped clock counts nothing", [&](StatusObject& s, vo::RewardData&) {
+             s.stopTimer();
+             frames(s, 48);
+             return s.gameFrames() + (s.checkPause() ? 1000 : 0);
+         }, 1000},
+        {"started again it counts on", [&](StatusObject& s, vo::RewardData&) {
+             frames(s, 24);
+             s.stopTimer();
+             frames(s, 24);
+             s.startTimer();
+             frames(s, 24);
+             return s.getGameTimer() + (s.checkPause() ? 1000 : 0);
+         }, 2},
+        {"the stop time stops the clock", [&](StatusObject& s, vo::RewardData&) {
+             s.setStopTime(2);
+             frames(s, 100);
+             return s.gameFrames() + (s.checkPause() ? 1000 : 0);
+         }, 1048},
+        {"a stop time already passed stops at once", [&](StatusObject& s, vo::RewardData&) {
+             frames(s, 72);
+             s.setStopTime(1);
+             frames(s, 10);
+             return s.gameFrames() + (s.checkPause() ? 1000 : 0);
+         }, 1072},
+        {"no hint before the row's ten seconds", [](StatusObject& s, vo::RewardData&) {
+             for (int i = 0; i < 239; ++i) s.increaseHintTime();
+             return int(s.checkForHintTime());
+         }, 0},
+        {"the hint at ten seconds, then the wait starts again", [](StatusObject& s, vo::RewardData&) {
+             for (int i = 0; i < 240; ++i) s.increaseHintTime();
+             return int(s.checkForHintTime()) * 10 + int(s.checkForHintTime()) + s.hintFrames();
+         }, 10},
+        {"the score list keeps each level's points", [&](StatusObject& s, vo::RewardData&) {
+             s.updateScore(50);
+             s.updateStats();
+             s.setLevel(levels.incrementLevel(1));
+             s.updateScore(20);
+             s.updateStats();
+             return s.scoreList().size() == 2 ? s.scoreList()[0] * 100 + s.scoreList()[1] : -1;
+         }, 5020},
+        {"the best level only rises", [](StatusObject& s, vo::RewardData&) {
+             s.setMaxLevelInfo(3);
+             s.setMaxLevelInfo(2);
+             return s.maxLevel();
+         }, 3},
+        {"happiness above its top is held", [](StatusObject& s, vo::RewardData&) {
+             s.setHappiness(130);
+             return s.getHappiness();
+         }, 100},
+        {"happiness below 0 is held", [](StatusObject& s, vo::RewardData&) {
+             s.setHappiness(-5);
+             return s.getHappiness();
+         }, 0},
+        {"the end-level board is done once taken away", [](StatusObject& s, vo::RewardData&) {
+             s.showEndLevel();
+             int doneWhileShown = s.getEndLevelDone();
+             s.removeEndLevel();
+             return doneWhileShown * 10 + s.getEndLevelDone();
+         }, 1},
+        {"taking away a board never shown marks nothing", [](StatusObject& s, vo::RewardData&) {
+             s.removeEndLevel();
+             return int(s.getEndLevelDone());
+         }, 0},
+        {"init starts the bookkeeping again", [&](StatusObject& s, vo::RewardData&) {
+             frames(s, 50);
+             s.setHappiness(90);
+             s.setWinState(true);
+             s.setMaxLevelInfo(4);
+             s.updateStats();
+             s.showEndLevel();
+             s.init();
+             return s.gameFrames() + s.getHappiness() + int(s.getWinState()) + s.maxLevel() +
+                    int(s.scoreList().size()) + int(s.isEndLevelShown());
+         }, StatusObject::HAPPINESS_START},
+    };
+    for (const auto& c : cases) {
+        vo::RewardData r;
+        r.setZuzerodiRatio(0.005);
+        StatusObject s(&r);
+        s.setLevel(levels.incrementLevel(0));
+        EXPECT_EQ(c.act(s, r), c.want) << c.what;
+    }
+}
+
+TEST_F(Scoring, StoppingAndStartingTheClockReachTheCountDown) {
+    labtest::CountDown countDown;
+    vo::ServiceUtilityAccessor::TIMER_DISPLAY = &countDown;
+    atLevel(1);
+    EXPECT_EQ(status.getLevelObj()->level(), 1);
+    status.stopTimer();
+    status.startTimer();
+    status.startTimer();
+    EXPECT_EQ(countDown.stops, 1);
+    EXPECT_EQ(countDown.starts, 2);
+    status.showWarningTime();
+    EXPECT_TRUE(status.isWarningTimeShown());
+    status.hideWarningTime();
+    EXPECT_FALSE(status.isWarningTimeShown());
+    vo::ServiceUtilityAccessor::TIMER_DISPLAY = nullptr;
+    // Without a count-down the clock still stops and starts.
+    status.stopTimer();
+    EXPECT_TRUE(status.checkPause());
+    status.startTimer();
+    EXPECT_FALSE(status.checkPause());
 }
 
 TEST(uMath, RandomOnAStreamRoundsToTheNearestStepAndRepeats) {

@@ -1,0 +1,83 @@
+#pragma once
+// The system dialogue service in a core as the in-world start-up leaves it:
+// an event bus, a device whose facts a test sets (a 1280 × 800 landscape
+// device unless told), the real font, style, sound (on the recording audio
+// device) and asset loader services, seeded settings, and a stage whose
+// root view is the core's. The framework's shipped library (the boxes'
+// symbols) is installed into the application's class space. Time runs on
+// the manual clock.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Core.hpp"
+#include "platform/base/Trace.hpp"
+#include "platform/display/DisplayObject.hpp"
+#include "platform/library/AssetLibrary.hpp"
+#include "platform/testing/ManualClock.hpp"
+#include "services/assetLoaderService/AssetLoaderService.hpp"
+#include "services/fontService/FontService.hpp"
+#include "services/localStorageService/LocalStorageService.hpp"
+#include "services/soundService/SoundService.hpp"
+#include "services/styleService/StyleService.hpp"
+#include "services/systemDialogueService/SystemDialogueService.hpp"
+#include "support/FakeDeviceDataService.hpp"
+#include "support/SeededRegistry.hpp"
+#include "support/TempDir.hpp"
+
+namespace testsupport {
+
+// The in-world framework's own asset library from data/, installed into the
+// application's class space for the object's life.
+struct InWorldArt {
+    InWorldArt();
+    ~InWorldArt();
+    std::shared_ptr<platform::library::AssetLibrary> library;
+};
+
+// The events a dialogue service sent, by identifier, in order.
+struct DialogueEventLog {
+    std::vector<std::string> ids;
+    int count(const std::string& id) const;
+};
+
+struct DialogueWorld {
+    DialogueWorld(int width = 1280, int height = 800, bool isDevice = true, bool landscape = true);
+    ~DialogueWorld();
+    DialogueWorld(const DialogueWorld&) = delete;
+    DialogueWorld& operator=(const DialogueWorld&) = delete;
+
+    // Starts the dialogue service (its init); the others are started by the
+    // constructor.
+    void start();
+    // A new screen size: the stage, the device's answer and its
+    // "SCREEN_SIZE_CHANGE".
+    void resize(int width, int height, bool landscape);
+    // Frames of the manual clock (timelines, enter-frame, the animation clock).
+    void frames(int n) { clock.runFrames(n); }
+    // The display objects on the stage, bottom to top.
+    std::vector<platform::display::DisplayObject*> onStage() const;
+
+    platform::testing::ManualClock clock;
+    platform::base::CapturingTraceSink traces;
+    TempDir storage;
+    InWorldArt art;
+    std::shared_ptr<platform::display::Stage> stage;
+    std::shared_ptr<core::Core> core;
+    std::shared_ptr<platform::display::Sprite> rootView;
+    std::shared_ptr<FakeDeviceDataService> device;
+    std::shared_ptr<SeededRegistry> registry;
+    std::shared_ptr<services::fontService::FontService> fonts;
+    std::shared_ptr<services::styleService::StyleService> styles;
+    std::shared_ptr<services::soundService::SoundService> sounds;
+    std::shared_ptr<services::localStorageService::LocalStorageService> localStorage;
+    std::shared_ptr<services::assetLoaderService::AssetLoaderService> assets;
+    std::shared_ptr<services::systemDialogueService::SystemDialogueService> service;
+    DialogueEventLog events;
+
+private:
+    platform::events::Listener created_;
+    platform::events::Listener removed_;
+};
+
+}  // namespace testsupport
