@@ -111,6 +111,11 @@ void LoopbackHttpServer::release() {
     cv_.notify_all();
 }
 
+void LoopbackHttpServer::hold() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    released_ = false;
+}
+
 bool writeSelfSignedCertificate(const std::string& folder) {
     EVP_PKEY* key = EVP_EC_gen("P-256");
     X509* cert = X509_new();

@@ -63,6 +63,8 @@ public:
     // stop(), at most maxMs of real time.
     void waitForRelease(int maxMs = 10000);
     void release();
+    // After a release(), makes the next waitForRelease() wait again.
+    void hold();
 
 private:
     struct Route {

@@ -23,6 +23,7 @@ WorldModelKit::WorldModelKit() : WorldModelKit(Options{}) {}
 WorldModelKit::WorldModelKit(Options options) : options_(std::move(options)) {
     serviceBase::ServiceBase::resetConstructedForTests();
     platform::fs::setApplicationStorageDirectory(folder.path());
+    platform::fs::setApplicationDirectory(TUMLET_DATA_DIR);
     stage = std::make_shared<platform::display::Stage>(800, 600);
     root = std::make_shared<platform::display::Sprite>();
     stage->addChild(root);
@@ -48,6 +49,7 @@ WorldModelKit::~WorldModelKit() {
     services::transportHTTPService::serviceObject::TransportAMFServiceObject::CURRENT_SESSION = nullptr;
     services::modelService::ServiceUtilityAccessor::resetForTests();
     platform::fs::setApplicationStorageDirectory({});
+    platform::fs::setApplicationDirectory({});
 }
 
 bool WorldModelKit::start(bool allContentLoaded) {
@@ -102,6 +104,7 @@ bool WorldModelKit::start(bool allContentLoaded) {
              {transport, "TransportHTTPService"}, {catalogue, "StaticDataService"}, {notifications, "NotificationService"}})
         if (!bring(content, name)) return false;
 
+    if (beforeModel) beforeModel();
     model->setBaseProperties(core.get(), "ModelService", nextId_++,
                              core::interfaces::ReadyCallback([this](const std::string&) { ++modelReadyCount; }));
     model->coreInit();
@@ -120,7 +123,7 @@ void WorldModelKit::settle(double ms) {
     clock.runUntil([] { return false; }, ms);
 }
 
-bool WorldModelKit::logIn(const std::string& name, const std::string& password) {
+bool WorldModelKit::logIn(const std::string& name, const std::string& password, bool waitForLoad) {
     size_t before = server.callCount();
     bool outcome = false, done = false;
     platform::events::Listener ok([&](platform::events::Event&) { done = outcome = true; });
@@ -132,7 +135,7 @@ bool WorldModelKit::logIn(const std::string& name, const std::string& password) 
     transport->removeEventListener("LOGIN_SUCCEEDED_EVENT", ok);
     transport->removeEventListener("LOGIN_FAILED_EVENT", failed);
     if (!answered || !outcome) return false;
-    if (!device->network) return true;
+    if (!device->network || !waitForLoad) return true;
     // The account load follows the log-in; wait until it has been answered.
     return waitFor([&] {
         return server.callCount() >= before + 2 && !services::transportHTTPService::proxies::AMFServerProxy::callOnWire();

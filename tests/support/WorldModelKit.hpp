@@ -72,8 +72,9 @@ public:
     // Lets posted completions and real I/O run for a while.
     void settle(double ms = 100);
     // Logs the member in with a password (device) and waits for the answers
-    // to be applied (the log-in answer and the account load).
-    bool logIn(const std::string& name, const std::string& password);
+    // to be applied (the log-in answer and, with waitForLoad, the account
+    // load with every call before it).
+    bool logIn(const std::string& name, const std::string& password, bool waitForLoad = true);
     bool logOut();
     void setNetwork(bool available);
     // Runs one statement after every statement started before it; its rows.
@@ -84,6 +85,9 @@ public:
     void clearModelEvents() { modelEvents_.clear(); }
     // Reports as "<severity> <message>".
     std::vector<std::string> reports;
+    // Runs after the other services have started and before the model
+    // service's init (rows the model reads when it is made).
+    std::function<void()> beforeModel;
 
     platform::testing::ManualClock clock;
     TempDir folder;

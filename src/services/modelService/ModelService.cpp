@@ -118,16 +118,7 @@ ModelService::~ModelService() {
 
 ModelService* ModelService::getInstance() { return theInstance(); }
 
-void ModelService::removeListeners() {
-    if (auto* transport = ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE) {
-        transport->removeEventListener(transportHTTPService::events::TransportHTTPEvent::RECEIVE_COMPLETED,
-                                       responseListener_);
-        transport->removeEventListener("LOGOUT_EVENT", logoutListener_);
-        transport->removeEventListener("LOGIN_FAILED_EVENT", loginFailedListener_);
-    }
-    if (listeningToCore_ && coreRef()) coreRef()->removeEventListener(coreRef()->ALL_CORE_CONTENT_LOADED_EVENT(), contentLoadedListener_);
-    listeningToCore_ = false;
-}
+void ModelService::removeListeners() { subscriptions_.removeAll(); }
 
 void ModelService::init() {
     ServiceUtilityAccessor::CORE = coreRef();
@@ -155,15 +146,9 @@ void ModelService::init() {
     friendsCollection = std::make_shared<collections::FriendsCollection>();
 
     auto* transport = ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE;
-    if (transport) {
-        transport->addEventListener(transportHTTPService::events::TransportHTTPEvent::RECEIVE_COMPLETED,
-                                    responseListener_);
-        transport->addEventListener("LOGOUT_EVENT", logoutListener_);
-    }
-    if (coreRef()) {
-        coreRef()->addEventListener(coreRef()->ALL_CORE_CONTENT_LOADED_EVENT(), contentLoadedListener_);
-        listeningToCore_ = true;
-    }
+    subscriptions_.add(transport, transportHTTPService::events::TransportHTTPEvent::RECEIVE_COMPLETED, responseListener_);
+    subscriptions_.add(transport, "LOGOUT_EVENT", logoutListener_);
+    if (coreRef()) subscriptions_.add(coreRef(), coreRef()->ALL_CORE_CONTENT_LOADED_EVENT(), contentLoadedListener_);
 
     auto* device = ServiceUtilityAccessor::DEVICE_DATA_SERVICE;
     const auto& transportToken = transport ? transport->token() : std::optional<std::string>();
@@ -173,7 +158,7 @@ void ModelService::init() {
     } else if (transportToken && !transportToken->empty()) {
         _amfResponseHandler->addFrameworkListeners();
         waitingForConfig_ = true;
-        transport->addEventListener("LOGIN_FAILED_EVENT", loginFailedListener_);
+        subscriptions_.add(transport, "LOGIN_FAILED_EVENT", loginFailedListener_);
         startupWait_ = std::make_shared<platform::loop::Timer>(STARTUP_WAIT_MS, 1);
         startupWait_->addEventListener(platform::loop::TimerEvent::TIMER, startupWaitListener_);
         startupWait_->start();
@@ -197,8 +182,7 @@ void ModelService::stopStartupWait() {
         startupWait_->removeEventListener(platform::loop::TimerEvent::TIMER, startupWaitListener_);
         startupWait_ = nullptr;
     }
-    if (auto* transport = ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE)
-        transport->removeEventListener("LOGIN_FAILED_EVENT", loginFailedListener_);
+    subscriptions_.remove("LOGIN_FAILED_EVENT");
 }
 
 void ModelService::onStartupLoginFailed(platform::events::Event&) {
@@ -215,9 +199,7 @@ void ModelService::unload() {
 }
 
 void ModelService::onAllCoreContentLoaded(platform::events::Event&) {
-    if (listeningToCore_ && coreRef())
-        coreRef()->removeEventListener(coreRef()->ALL_CORE_CONTENT_LOADED_EVENT(), contentLoadedListener_);
-    listeningToCore_ = false;
+    if (coreRef()) subscriptions_.remove(coreRef()->ALL_CORE_CONTENT_LOADED_EVENT());
     if (!_notificationHandler) _notificationHandler = std::make_unique<controller::NotificationController>(this);
     // On every platform: without the catalogue listener an answer that waits
     // for catalogue entries would wait for good.

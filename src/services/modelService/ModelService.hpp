@@ -8,6 +8,7 @@
 #include "platform/events/Event.hpp"
 #include "platform/loop/Timer.hpp"
 #include "serviceBase/ServiceBase.hpp"
+#include "services/modelService/abstract/Subscriptions.hpp"
 #include "services/modelService/interfaces/IModelService.hpp"
 
 namespace services::modelService {
@@ -169,7 +170,7 @@ private:
     platform::events::Listener contentLoadedListener_;
     platform::events::Listener loginFailedListener_;
     platform::events::Listener startupWaitListener_;
-    bool listeningToCore_ = false;
+    abstract::Subscriptions subscriptions_;
 };
 
 }  // namespace services::modelService

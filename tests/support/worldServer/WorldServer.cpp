@@ -1,13 +1,20 @@
 #include "support/worldServer/WorldServer.hpp"
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
 #include "platform/amf/Amf.hpp"
 #include "platform/amf/ClassAliasRegistry.hpp"
 #include "platform/reflect/Reflectable.hpp"
+#include "platform/fs/FileSystem.hpp"
 #include "support/LoopbackHttpServer.hpp"
-#include "utilities/pObjectLibrary/amf/registry/PRegistry.hpp"
+#include "utilities/pObjectLibrary/amf/PConfig.hpp"
+#include "utilities/pObjectLibrary/amf/object/PContainerEntry.hpp"
+#include "utilities/pObjectLibrary/amf/object/model/container/PPet.hpp"
+#include "utilities/pObjectLibrary/amf/object/model/container/PUser.hpp"
+#include "utilities/pObjectLibrary/amf/rezodida/PMessageCenterState.hpp"
+#include "utilities/pObjectLibrary/amf/rezodida/PRezodidaState.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PError.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PSession.hpp"
 
@@ -16,10 +23,22 @@ namespace worldserver {
 using platform::base::Value;
 using utilities::pObjectLibrary::amf::transportHttpService::PError;
 using utilities::pObjectLibrary::amf::transportHttpService::PSession;
+namespace pol = utilities::pObjectLibrary::amf;
 
 namespace {
 
-Value errorRecord(const std::string& severity, const std::string& message, int32_t code) {
+// The shipped catalogue, read once.
+std::string shippedCatalogue() {
+#ifdef TUMLET_DATA_DIR
+    if (auto bytes = platform::fs::readFile(std::filesystem::path(TUMLET_DATA_DIR) / "catalogue" / "catalogue.json"))
+        return std::string(bytes->begin(), bytes->end());
+#endif
+    return "{}";
+}
+
+}  // namespace
+
+Value WorldServer::errorRecord(const std::string& severity, const std::string& message, int32_t code) {
     auto e = std::make_shared<PError>();
     e->setProperty("severity", Value(severity));
     e->setProperty("message", Value(message));
@@ -27,21 +46,63 @@ Value errorRecord(const std::string& severity, const std::string& message, int32
     return Value(std::static_pointer_cast<platform::base::Object>(e));
 }
 
+Value WorldServer::userRecord(const Account& a, bool withContents) const {
+    auto user = std::make_shared<pol::object::model::container::PUser>();
+    user->setId(a.userId);
+    user->setWorldId(a.worldId);
+    user->setName(a.userName);
+    user->setMoney(a.zuzeRodi);
+    user->setTier(a.tier);
+    if (withContents) {
+        for (const auto& pet : a.pets) {
+            auto entry = std::make_shared<pol::object::PContainerEntry>();
+            entry->setEntry(pet.asRefOf<pol::object::PModel>());
+            user->getContents()->push_back(Value(entry));
+        }
+        for (const auto& c : a.contents) user->getContents()->push_back(c);
+    }
+    return Value(user);
+}
 
-}  // namespace
+Value WorldServer::configRecord(const Account& a) {
+    auto config = std::make_shared<pol::PConfig>();
+    config->setFirstName(a.userName);
+    config->setAccountStartDate(std::string("2020-01-01"));
+    config->setAccountExpiryDate(std::string("2030-01-01"));
+    auto rezodida = std::make_shared<pol::rezodida::PRezodidaState>();
+    rezodida->setUnread(2);
+    config->setRezodidaState(rezodida);
+    auto messages = std::make_shared<pol::rezodida::PMessageCenterState>();
+    messages->setUnread(1);
+    config->setMessageCenterState(messages);
+    return Value(config);
+}
 
 void WorldServer::registerAliases() {
     auto& registry = platform::amf::ClassAliasRegistry::instance();
     if (!registry.classFor("PSession")) registry.registerClassAlias<PSession>("PSession");
     if (!registry.classFor("PError")) registry.registerClassAlias<PError>("PError");
-    // The client registry's request record.
-    if (!registry.classFor("PRegistry"))
-        registry.registerClassAlias<utilities::pObjectLibrary::amf::registry::PRegistry>("PRegistry");
+    if (!registry.classFor("PUser")) registry.registerClassAlias<pol::object::model::container::PUser>("PUser");
+    if (!registry.classFor("PConfig")) registry.registerClassAlias<pol::PConfig>("PConfig");
+    if (!registry.classFor("PContainerEntry"))
+        registry.registerClassAlias<pol::object::PContainerEntry>("PContainerEntry");
+    if (!registry.classFor("PPet")) registry.registerClassAlias<pol::object::model::container::PPet>("PPet");
 }
 
 WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpServer>()) {
     registerAliases();
+    installMethods();
+    catalogue_ = shippedCatalogue();
     http_->tcpNoDelay();
+    http_->get("/catalogue.json", [this](const httplib::Request&, httplib::Response& res) {
+        ++catalogueRequests_;
+        std::string body;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            body = catalogue_;
+        }
+        res.set_content(body, "application/json");
+    });
     // The API root is also the client's reachability probe (a HEAD request):
     // it answers, so a client pointed here counts the network as there.
     http_->get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
@@ -76,6 +137,45 @@ int WorldServer::start(int port) {
 void WorldServer::stop() { http_->stop(); }
 
 void WorldServer::release() { http_->release(); }
+
+void WorldServer::hold() { http_->hold(); }
+
+void WorldServer::scriptNext(const std::string& method, std::vector<Behaviour> behaviours) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& list = nextScripts_[method];
+    list.insert(list.end(), behaviours.begin(), behaviours.end());
+}
+
+void WorldServer::unscript(const std::string& method) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    scripts_.erase(method);
+    nextScripts_.erase(method);
+}
+
+void WorldServer::on(const std::string& method, MethodHandler handler) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    methods_[method] = std::move(handler);
+}
+
+void WorldServer::setCatalogue(std::string json) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    catalogue_ = std::move(json);
+}
+
+size_t WorldServer::callsOf(const std::string& method) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    size_t n = 0;
+    for (const auto& c : calls_) n += c.method == method;
+    return n;
+}
+
+std::vector<WorldServer::Call> WorldServer::callsTo(const std::string& method) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<Call> out;
+    for (const auto& c : calls_)
+        if (c.method == method) out.push_back(c);
+    return out;
+}
 
 void WorldServer::addAccount(Account a) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -139,78 +239,110 @@ const WorldServer::Account* WorldServer::accountOfSession(const Value& session) 
     return acc == accounts_.end() ? nullptr : &acc->second;
 }
 
+WorldServer::Account* WorldServer::accountOfSessionMutable(const Value& session) {
+    return const_cast<Account*>(accountOfSession(session));
+}
+
 // The answer of a method, as (reply body, fault). Runs under the lock.
 Value WorldServer::answer(const Call& call, bool& fault) {
     fault = false;
-    const auto& a = call.args;
     auto reply = Value::object();
-    auto arg = [&](size_t i) { return i < a.size() ? a[i] : Value(); };
-    auto sessionCall = [&]() -> const Account* {
-        const Account* acc = accountOfSession(arg(0));
-        if (!acc) reply.set("error", errorRecord("SEV_1_ERROR", "Your session has ended.", 401));
-        return acc;
-    };
+    auto it = methods_.find(call.method);
+    Account* member = call.args.empty() ? nullptr : accountOfSessionMutable(call.args[0]);
+    if (it != methods_.end() && it->second(*this, call, member, reply)) return reply;
+    fault = true;
+    return Value::object({{"faultCode", "Server.ResourceNotFound"}, {"faultString", "No such method: " + call.method}});
+}
 
-    const std::string& m = call.method;
-    if (m == "AccountService.login" || m == "AccountService.desktopAMFLogin") {
-        bool byToken = m == "AccountService.desktopAMFLogin";
-        auto it = arg(0).isString() ? accounts_.find(arg(0).asString()) : accounts_.end();
-        bool ok = it != accounts_.end() && arg(1).isString() &&
-                  arg(1).asString() == (byToken ? it->second.token : it->second.password);
-        if (ok) {
-            reply.set("session", newSession(it->second));
-            reply.set("result", Value::object({{"status", true}}));
-            reply.set("user", Value::object({{"id", it->second.userId}, {"name", it->second.userName},
-                                             {"zuzeRodi", it->second.zuzeRodi}}));
-        } else {
-            reply.set("result", Value::object({{"status", false}}));
-        }
-        return reply;
-    }
-    if (m == "RegistryService.getClientRegistry") {
+void WorldServer::installMethods() {
+    auto arg = [](const Call& c, size_t i) { return i < c.args.size() ? c.args[i] : Value(); };
+    // A call that needs a session: without one, the error record of an ended
+    // session (the transport's fatal case).
+    auto sessionCall = [](const std::function<void(WorldServer&, const Call&, Account&, Value&)>& body) {
+        return MethodHandler([body](WorldServer& s, const Call& c, Account* member, Value& reply) {
+            if (!member) {
+                reply.set("error", errorRecord("SEV_1_ERROR", "Your session has ended.", 401));
+                return true;
+            }
+            reply.set("session", c.args[0]);
+            body(s, c, *member, reply);
+            return true;
+        });
+    };
+    auto login = [arg](bool byToken) {
+        return MethodHandler([arg, byToken](WorldServer& s, const Call& c, Account*, Value& reply) {
+            auto it = arg(c, 0).isString() ? s.accounts_.find(arg(c, 0).asString()) : s.accounts_.end();
+            bool ok = it != s.accounts_.end() && arg(c, 1).isString() &&
+                      arg(c, 1).asString() == (byToken ? it->second.token : it->second.password);
+            if (ok) {
+                reply.set("session", s.newSession(it->second));
+                reply.set("result", Value::object({{"status", true}}));
+                reply.set("user", s.userRecord(it->second, true));
+            } else {
+                reply.set("result", Value::object({{"status", false}}));
+            }
+            return true;
+        });
+    };
+    methods_["AccountService.login"] = login(false);
+    methods_["AccountService.desktopAMFLogin"] = login(true);
+    methods_["RegistryService.getClientRegistry"] = [](WorldServer& s, const Call&, Account*, Value& reply) {
         // The client registry as the world server sends it: a tree read by
         // dotted keys ("service.ads.url").
         reply.set("result",
-                  Value::object({{"service", Value::object({{"api", Value::object({{"url", url() + "/"}})},
-                                                            {"ads", Value::object({{"url", url() + "/dyk"}})}})},
+                  Value::object({{"service", Value::object({{"api", Value::object({{"url", s.url() + "/"}})},
+                                                            {"ads", Value::object({{"url", s.url() + "/dyk"}})}})},
                                  {"settings", Value::object({{"isCE", "1"}})}}));
-        return reply;
-    }
-    if (m == "AccountService.load" || m == "AccountService.logout" || m == "VozizidOruService.load" ||
-        m == "VozizidOruService.sync" || m == "VozizidOruService.unload" || m == "UserService.awardZuzerodi") {
-        const Account* acc = sessionCall();
-        if (!acc) return reply;
-        if (m == "AccountService.logout") {
-            Value id = arg(0).asRefOf<PSession>()->getProperty("id");
-            sessions_.erase(id.asString());
-            reply.set("result", Value::object({{"status", true}}));
-            return reply;
-        }
-        reply.set("session", arg(0));
-        if (m == "AccountService.load") {
-            reply.set("user", Value::object({{"id", acc->userId}, {"name", acc->userName}, {"zuzeRodi", acc->zuzeRodi}}));
-            reply.set("result", Value::array());
-            reply.set("events", Value::array());
-        } else if (m == "UserService.awardZuzerodi") {
-            int32_t amount = arg(1).toInt32();
-            auto& account = accounts_[acc->userName];
-            account.zuzeRodi += amount;
-            reply.set("result", Value::object({{"status", true}, {"zuzeRodi", account.zuzeRodi}}));
-        } else {
+        return true;
+    };
+    methods_["AccountService.logout"] = sessionCall([](WorldServer& s, const Call& c, Account&, Value& reply) {
+        reply.asObject()->remove("session");
+        Value id = c.args[0].asRefOf<PSession>()->getProperty("id");
+        s.sessions_.erase(id.asString());
+        reply.set("result", Value::object({{"status", true}}));
+    });
+    methods_["AccountService.load"] = sessionCall([](WorldServer& s, const Call&, Account& a, Value& reply) {
+        reply.set("user", s.userRecord(a, true));
+        reply.set("result", Value::array({configRecord(a)}));
+        reply.set("events", Value::array());
+    });
+    methods_["UserService.getInfo"] = sessionCall([](WorldServer& s, const Call&, Account& a, Value& reply) {
+        reply.set("user", s.userRecord(a));
+        reply.set("result", Value::object({{"status", true}}));
+    });
+    methods_["UserService.awardZuzerodi"] = sessionCall([arg](WorldServer& s, const Call& c, Account& a, Value& reply) {
+        a.zuzeRodi += arg(c, 1).toInt32();
+        reply.set("user", s.userRecord(a));
+        reply.set("result", Value::object({{"status", true}, {"zuzeRodi", a.zuzeRodi}}));
+    });
+    methods_["PetService.getPets"] = sessionCall([arg](WorldServer& s, const Call& c, Account& a, Value& reply) {
+        int32_t size = std::max(1, arg(c, 1).toInt32());
+        int32_t index = std::max(0, arg(c, 2).toInt32());
+        int32_t count = static_cast<int32_t>(a.pets.size());
+        int32_t pages = std::max(1, (count + size - 1) / size);
+        Account page = a;
+        page.pets.clear();
+        page.contents.clear();
+        for (int32_t i = index * size; i < std::min(count, (index + 1) * size); ++i) page.pets.push_back(a.pets[i]);
+        reply.set("user", s.userRecord(page, true));
+        reply.set("result", Value::object({{"isLastPage", index + 1 >= pages}, {"numPages", pages}}));
+    });
+    auto gameCall = [arg](bool unload) {
+        return [arg, unload](WorldServer&, const Call& c, Account& a, Value& reply) {
             // The game state comes back; an unload credits its ZuzeRodi.
-            if (m == "VozizidOruService.unload") {
-                Value state = arg(1);
+            if (unload) {
+                Value state = arg(c, 1);
                 Value earned;
                 if (auto r = state.asRefOf<platform::reflect::Reflectable>()) earned = r->getProperty("zuzeRodi");
                 else if (state.isObject()) earned = state.asObject()->get("zuzeRodi");
-                accounts_[acc->userName].zuzeRodi += earned.toInt32();
+                a.zuzeRodi += earned.toInt32();
             }
-            reply.set("result", arg(1));
-        }
-        return reply;
-    }
-    fault = true;
-    return Value::object({{"faultCode", "Server.ResourceNotFound"}, {"faultString", "No such method: " + m}});
+            reply.set("result", arg(c, 1));
+        };
+    };
+    methods_["VozizidOruService.load"] = sessionCall(gameCall(false));
+    methods_["VozizidOruService.sync"] = sessionCall(gameCall(false));
+    methods_["VozizidOruService.unload"] = sessionCall(gameCall(true));
 }
 
 std::string WorldServer::handle(const std::string& body, const std::string& contentType, const std::string& query,
@@ -236,7 +368,32 @@ std::string WorldServer::handle(const std::string& body, const std::string& cont
     {
         std::lock_guard<std::mutex> lock(mutex_);
         calls_.push_back(call);
-        if (auto it = scripts_.find(call.method); it != scripts_.end()) b = it->second;
+        if (auto next = nextScripts_.find(call.method); next != nextScripts_.end() && !next->second.empty()) {
+            b = next->second.front();
+            next->second.erase(next->second.begin());
+        } else if (auto it = scripts_.find(call.method); it != scripts_.end()) {
+            b = it->second;
+        }
+    }
+    struct Handled {
+        std::atomic<size_t>& n;
+        ~Handled() { ++n; }
+    } handled{handled_};
+    if (b == Behaviour::LateDone || b == Behaviour::DoneThen500) {
+        std::string done;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            bool fault = false;
+            Value reply = answer(call, fault);
+            auto out = platform::amf::encodeReply(message.responseUri + (fault ? "/onStatus" : "/onResult"), reply);
+            done.assign(out.begin(), out.end());
+        }
+        if (b == Behaviour::DoneThen500) {
+            status = 500;
+            return {};
+        }
+        http_->waitForRelease(20000);
+        return done;
     }
     if (b == Behaviour::Late) http_->waitForRelease(20000);
     std::lock_guard<std::mutex> lock(mutex_);
@@ -260,6 +417,14 @@ std::string WorldServer::handle(const std::string& body, const std::string& cont
             return std::string("<html>not an envelope</html>");
         case Behaviour::Oversize:
             return std::string(oversizeBytes, 'x');
+        case Behaviour::ErrorRecord: {
+            auto reply = Value::object();
+            if (!call.args.empty()) reply.set("session", call.args[0]);
+            if (const Account* a = accountOfSession(call.args.empty() ? Value() : call.args[0]))
+                reply.set("user", userRecord(*a));
+            reply.set("error", errorRecord("SEV_3_ERROR", "scripted refusal", 3));
+            return encode("/onResult", reply);
+        }
         default:
             break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,9 @@ enum class Behaviour {
     Truncated,    // the own answer cut short
     WrongContent, // a well-formed envelope answering another call
     Oversize,     // a reply body of `oversizeBytes` bytes
+    ErrorRecord,  // a reply with an error record of severity "SEV_3_ERROR" (and the user), the call not carried out
+    LateDone,     // the call carried out at once, its answer held until release() (or stop())
+    DoneThen500,  // the call carried out, then HTTP status 500: the answer is lost
 };
 
 // A world server on 127.0.0.1 that speaks the AMF gateway's envelope through
@@ -43,6 +47,12 @@ public:
         std::string password;
         std::string token;
         int32_t zuzeRodi = 0;
+        int32_t tier = 0;
+        int32_t worldId = 1;
+        // The member's pets (PPet records) for the user record's contents
+        // and "PetService.getPets"; the rest of the contents (views, maps).
+        std::vector<platform::base::Value> pets;
+        std::vector<platform::base::Value> contents;
     };
     struct Call {
         std::string method;
@@ -51,6 +61,12 @@ public:
         std::string contentType;
         std::string query;                         // "v=<version>"
     };
+    // A method's own answer, run under the server's lock: the call, its
+    // member (null for a call without a valid session) and the reply to fill
+    // (session, result, user, events, error). Answers false for "no such
+    // method" (a fault).
+    using MethodHandler = std::function<bool(WorldServer& server, const Call& call, Account* member,
+                                             platform::base::Value& reply)>;
 
     WorldServer();
     ~WorldServer();
@@ -65,10 +81,25 @@ public:
 
     void addAccount(Account a);
     void script(const std::string& method, Behaviour b);
+    // Behaviours for the method's next calls, one per call; then script().
+    void scriptNext(const std::string& method, std::vector<Behaviour> behaviours);
+    // The method's own answers again, for every call.
+    void unscript(const std::string& method);
     void release();  // lets held answers go
+    void hold();     // after a release(), holds the next late answers again
+    // Adds or replaces the answer of a method (what the server does for it).
+    void on(const std::string& method, MethodHandler handler);
+    // The catalogue served at GET /catalogue.json (a JSON text); the shipped
+    // catalogue when none is set.
+    void setCatalogue(std::string json);
+    size_t catalogueRequests() const { return catalogueRequests_.load(); }
 
     std::vector<Call> calls() const;
     size_t callCount() const;
+    // Calls whose answer has been written (or whose connection was dropped).
+    size_t handledCount() const { return handled_.load(); }
+    size_t callsOf(const std::string& method) const;
+    std::vector<Call> callsTo(const std::string& method) const;
     std::vector<std::string> methods() const;
     // The account's ZuzeRodi (an unload of a game state credits its zuzeRodi).
     int32_t zuzeRodiOf(const std::string& userName) const;
@@ -83,9 +114,19 @@ public:
     // does this in the app).
     static void registerAliases();
 
+    // The member's user record (PUser) as the server sends it: id, world,
+    // name, money (the account's ZuzeRodi), tier, with the pets and the
+    // other contents as container entries when `withContents`.
+    platform::base::Value userRecord(const Account& a, bool withContents = false) const;
+    // The member's configuration (PConfig) of an account load.
+    static platform::base::Value configRecord(const Account& a);
+    static platform::base::Value errorRecord(const std::string& severity, const std::string& message, int32_t code);
+
 private:
     std::string handle(const std::string& body, const std::string& contentType, const std::string& query, int& status);
     platform::base::Value answer(const Call& call, bool& fault);
+    void installMethods();
+    Account* accountOfSessionMutable(const platform::base::Value& session);
     platform::base::Value newSession(const Account& a);
     const Account* accountOfSession(const platform::base::Value& session) const;
 
@@ -96,6 +137,11 @@ private:
     std::map<std::string, Account> accounts_;       // by user name
     std::map<std::string, std::string> sessions_;   // session id -> user name
     std::map<std::string, Behaviour> scripts_;
+    std::map<std::string, std::vector<Behaviour>> nextScripts_;
+    std::map<std::string, MethodHandler> methods_;
+    std::string catalogue_;
+    std::atomic<size_t> catalogueRequests_{0};
+    std::atomic<size_t> handled_{0};
     std::vector<Call> calls_;
     int sessionCounter_ = 0;
     std::atomic<long long> handlerCpuNs_{0};

@@ -83,10 +83,7 @@ AMFResponseHandler::AMFResponseHandler(ModelService* service) : service_(service
     catalogueListener_ = platform::events::Listener([this, alive](platform::events::Event& e) {
         if (alive.lock()) processQueue(e);
     });
-    if (auto* transport = ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE) {
-        transport->addEventListener("LOGIN_SUCCEEDED_EVENT", loginListener_);
-        listeningToLogin_ = true;
-    }
+    subscriptions_.add(ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE, "LOGIN_SUCCEEDED_EVENT", loginListener_);
 }
 
 AMFResponseHandler::~AMFResponseHandler() {
@@ -95,25 +92,16 @@ AMFResponseHandler::~AMFResponseHandler() {
 }
 
 void AMFResponseHandler::cleanup() {
-    if (listeningToLogin_)
-        if (auto* transport = ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE)
-            transport->removeEventListener("LOGIN_SUCCEEDED_EVENT", loginListener_);
-    if (listeningToCatalogue_)
-        if (auto* catalogue = ServiceUtilityAccessor::STATICDATA_SERVICE)
-            catalogue->removeEventListener(staticDataService::events::CatalogueReceivedEvent::METADATA_PROCESSED,
-                                           catalogueListener_);
-    listeningToLogin_ = false;
+    subscriptions_.removeAll();
     listeningToCatalogue_ = false;
 }
 
 void AMFResponseHandler::addFrameworkListeners() {
-    if (auto* transport = ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE) {
-        transport->addEventListener("LOGIN_SUCCEEDED_EVENT", loginListener_);
-        listeningToLogin_ = true;
-    }
+    // Added again, each listener still runs once per event.
+    subscriptions_.add(ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE, "LOGIN_SUCCEEDED_EVENT", loginListener_);
     if (auto* catalogue = ServiceUtilityAccessor::STATICDATA_SERVICE) {
-        catalogue->addEventListener(staticDataService::events::CatalogueReceivedEvent::METADATA_PROCESSED,
-                                    catalogueListener_);
+        subscriptions_.add(catalogue, staticDataService::events::CatalogueReceivedEvent::METADATA_PROCESSED,
+                           catalogueListener_);
         listeningToCatalogue_ = true;
     }
 }

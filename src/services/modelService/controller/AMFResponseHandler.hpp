@@ -8,6 +8,7 @@
 
 #include "platform/base/Value.hpp"
 #include "platform/events/Event.hpp"
+#include "services/modelService/abstract/Subscriptions.hpp"
 #include "services/transportHTTPService/AMFResponse.hpp"
 
 namespace services::modelService {
@@ -100,7 +101,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     platform::events::Listener loginListener_;
     platform::events::Listener catalogueListener_;
-    bool listeningToLogin_ = false;
+    abstract::Subscriptions subscriptions_;
     bool listeningToCatalogue_ = false;
     bool resuming_ = false;
 };

@@ -44,10 +44,7 @@ StoredZuzeRodiHandler::StoredZuzeRodiHandler(Links links) : links_(std::move(lin
     networkListener_ = platform::events::Listener([this, alive](platform::events::Event& e) {
         if (alive.lock()) onNetworkStatusChange(e);
     });
-    if (auto* device = ServiceUtilityAccessor::DEVICE_DATA_SERVICE) {
-        device->addEventListener("NETWORK_STATUS_CHANGE", networkListener_);
-        listening_ = true;
-    }
+    subscriptions_.add(ServiceUtilityAccessor::DEVICE_DATA_SERVICE, "NETWORK_STATUS_CHANGE", networkListener_);
 }
 
 StoredZuzeRodiHandler::~StoredZuzeRodiHandler() {
@@ -55,12 +52,7 @@ StoredZuzeRodiHandler::~StoredZuzeRodiHandler() {
     cleanup();
 }
 
-void StoredZuzeRodiHandler::cleanup() {
-    if (!listening_) return;
-    listening_ = false;
-    if (auto* device = ServiceUtilityAccessor::DEVICE_DATA_SERVICE)
-        device->removeEventListener("NETWORK_STATUS_CHANGE", networkListener_);
-}
+void StoredZuzeRodiHandler::cleanup() { subscriptions_.removeAll(); }
 
 bool StoredZuzeRodiHandler::networkAvailable() const {
     auto* device = ServiceUtilityAccessor::DEVICE_DATA_SERVICE;
@@ -221,17 +213,25 @@ void StoredZuzeRodiHandler::onAccountBalance(int32_t userId, int32_t balance) {
 void StoredZuzeRodiHandler::addToRow(int32_t userId, int32_t delta, bool mayInsert) {
     auto* s = storage();
     if (delta == 0 || !s || !s->userQueries()) return;
+    using Result = std::shared_ptr<services::localStorageService::interfaces::ISQLResultProxy>;
+    using Failure = std::shared_ptr<platform::sql::SQLError>;
     std::weak_ptr<bool> alive = alive_;
-    auto failed = [](const std::shared_ptr<platform::sql::SQLError>& error) {
+    auto failed = [](const Failure& error) {
         Report::ERROR(QUALIFIED_NAME, Report::SEV_3_ERROR(),
-                      "Offline ZuzeRodi could not be stored: " + (error ? error->message : std::string("no database")),
+                      "Offline ZuzeRodi could not be stored: " + (error ? error->message : std::string("no row")),
                       std::nullopt, std::nullopt, true);
     };
+    ++writes_;
     s->executeSQLStatement(
         s->userQueries()->addOfflineEarnedZuzerodi(), Value::object({{"userId", userId}, {"delta", delta}}),
-        [this, alive, userId, delta, mayInsert,
-         failed](const std::shared_ptr<services::localStorageService::interfaces::ISQLResultProxy>& result) {
-            if (!alive.lock() || !result || result->rowsAffected() > 0) return;
+        [this, alive, userId, delta, mayInsert, failed](const Result& result) {
+            if (!alive.lock()) return;
+            --writes_;
+            if (!result) return;
+            if (result->rowsAffected() > 0) {
+                if (!mayInsert) onRowMade(userId);  // added on the second try
+                return;
+            }
             if (!mayInsert) {
                 failed(nullptr);
                 return;
@@ -241,14 +241,32 @@ void StoredZuzeRodiHandler::addToRow(int32_t userId, int32_t delta, bool mayInse
             auto* st = storage();
             if (!st || !st->userQueries()) return;
             int32_t tier = links_.tier ? links_.tier() : 0;
+            ++writes_;
             st->executeSQLStatement(
                 st->userQueries()->insert(),
                 Value::object({{"userId", userId}, {"zuzeRodi", delta}, {"currentPetId", -1}, {"tier", tier}}),
-                nullptr, [this, alive, userId, delta](const std::shared_ptr<platform::sql::SQLError>&) {
-                    if (alive.lock()) addToRow(userId, delta, false);
+                [this, alive, userId](const Result&) {
+                    if (!alive.lock()) return;
+                    --writes_;
+                    onRowMade(userId);
+                },
+                [this, alive, userId, delta](const Failure&) {
+                    if (!alive.lock()) return;
+                    --writes_;
+                    addToRow(userId, delta, false);
                 });
         },
-        failed);
+        [this, alive, failed](const Failure& error) {
+            if (!alive.lock()) return;
+            --writes_;
+            failed(error);
+        });
+}
+
+void StoredZuzeRodiHandler::onRowMade(int32_t userId) {
+    // The member's row holds the amount only now: read it, so that what is
+    // there can go to the account.
+    if (known_ && userId == userId_) getStoredZuzeRodi();
 }
 
 void StoredZuzeRodiHandler::onNetworkStatusChange(platform::events::Event&) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/events/Event.hpp"
+#include "services/modelService/abstract/Subscriptions.hpp"
 #include "services/transportHTTPService/AMFResponse.hpp"
 
 namespace services::modelService::models {
@@ -53,6 +54,8 @@ public:
     bool userKnown() const { return known_; }
     bool awardInFlight() const { return inFlight_.has_value(); }
     bool awardUncertain() const { return uncertain_.has_value(); }
+    // An award, a read or a write of the row is under way.
+    bool busy() const { return inFlight_.has_value() || !reads_.empty() || writes_ > 0; }
     // Stops listening to the network.
     void cleanup();
 
@@ -75,6 +78,7 @@ private:
     void credited(const Award& award);
     void askForBalance();
     void addToRow(int32_t userId, int32_t delta, bool mayInsert = true);
+    void onRowMade(int32_t userId);
     void onNetworkStatusChange(platform::events::Event& event);
     bool networkAvailable() const;
     bool sessionAvailable() const;
@@ -89,9 +93,10 @@ private:
     std::optional<Award> inFlight_;
     std::optional<Award> uncertain_;
     bool balanceAsked_ = false;
+    int writes_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     platform::events::Listener networkListener_;
-    bool listening_ = false;
+    abstract::Subscriptions subscriptions_;
 };
 
 }  // namespace services::modelService::models

@@ -68,10 +68,7 @@ UserModel::UserModel()
     configListener_ = platform::events::Listener([this, alive](platform::events::Event&) {
         if (alive.lock()) pullPConfigValues();
     });
-    if (auto* service = ModelService::getInstance()) {
-        service->addEventListener(events::ModelEvent::CONFIG_READY, configListener_);
-        listening_ = true;
-    }
+    subscriptions_.add(ModelService::getInstance(), events::ModelEvent::CONFIG_READY, configListener_);
 }
 
 UserModel::~UserModel() {
@@ -81,10 +78,7 @@ UserModel::~UserModel() {
 
 void UserModel::cleanup() {
     store_->cleanup();
-    if (!listening_) return;
-    listening_ = false;
-    if (auto* service = ModelService::getInstance())
-        service->removeEventListener(events::ModelEvent::CONFIG_READY, configListener_);
+    subscriptions_.removeAll();
 }
 
 void UserModel::askForRememberedLogin() {

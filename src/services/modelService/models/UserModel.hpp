@@ -6,6 +6,7 @@
 
 #include "platform/base/Value.hpp"
 #include "platform/events/Event.hpp"
+#include "services/modelService/abstract/Subscriptions.hpp"
 #include "services/modelService/interfaces/IUserModel.hpp"
 #include "services/modelService/models/StoredZuzeRodiHandler.hpp"
 #include "services/notificationService/NotificationEvent.hpp"
@@ -103,7 +104,7 @@ private:
     std::unique_ptr<StoredZuzeRodiHandler> store_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     platform::events::Listener configListener_;
-    bool listening_ = false;
+    abstract::Subscriptions subscriptions_;
 };
 
 using UserModelPtr = std::shared_ptr<UserModel>;

@@ -1,6 +1,8 @@
 #include "services/modelService/transport/TransportHandler.hpp"
 
+#include "base/Base.hpp"
 #include "base/Report.hpp"
+#include "core/interfaces/IEventDispatcherService.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "services/modelService/ServiceUtilityAccessor.hpp"
 
@@ -26,13 +28,17 @@ bool TransportHandler::exists() { return handler() != nullptr; }
 void TransportHandler::cleanup() {
     auto& h = handler();
     if (!h) return;
-    if (h->amfServiceObject_) h->amfServiceObject_->cleanup();
+    if (h->amfServiceObject_ && h->transport_.lock() && h->bus_.lock()) h->amfServiceObject_->cleanup();
     h->amfServiceObject_ = nullptr;
     h.reset();
 }
 
 TransportHandler::TransportHandler() {
-    if (auto* transport = ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE) amfServiceObject_ = transport->amfServiceObject();
+    if (auto* transport = ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE) {
+        amfServiceObject_ = transport->amfServiceObject();
+        transport_ = transport->weak_from_this();
+        if (auto* bus = base::findEventBus(transport->coreRef())) bus_ = bus->weak_from_this();
+    }
 }
 
 TransportHandler::~TransportHandler() = default;

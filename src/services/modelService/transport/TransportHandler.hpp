@@ -46,6 +46,10 @@ private:
     void call(const std::string& method, AMFCallback success, AMFCallback error, std::vector<platform::base::Value> args);
 
     services::transportHTTPService::interfaces::ITransportAMFServiceObjectPtr amfServiceObject_;
+    // The transport and its bus: the service object is cleaned up only
+    // while both are there (at the program's end they may be gone first).
+    std::weak_ptr<platform::base::Object> transport_;
+    std::weak_ptr<platform::base::Object> bus_;
 };
 
 }  // namespace services::modelService::transport
