@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/fs/FileSystem.hpp"
+#include "platform/screen/InputRouter.hpp"
 #include "platform/library/ClassDomain.hpp"
 #include "platform/sound/RecordingAudio.hpp"
 #include "services/deviceDataService/DeviceDataServiceEvent.hpp"
@@ -15,6 +16,7 @@
 #include "services/systemDialogueService/ServiceUtilityAccessor.hpp"
 #include "services/systemDialogueService/events/DialogueEvent.hpp"
 #include "support/EventBus.hpp"
+#include "support/GpuScene.hpp"
 
 namespace testsupport {
 
@@ -44,7 +46,10 @@ InWorldArt::~InWorldArt() {
 int DialogueEventLog::count(const std::string& id) const { return int(std::count(ids.begin(), ids.end(), id)); }
 
 DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscape)
-    : stage(std::make_shared<display::Stage>(width, height)),
+    : display(std::make_unique<platform::screen::Display>(displayOptions(width, height))),
+      frameDriver(std::make_unique<platform::display::FrameDriver>()),
+      animationDriver(std::make_unique<platform::anim::AnimationDriver>()),
+      stage(display->stage()),
       core(std::make_shared<core::Core>()),
       rootView(std::make_shared<display::Sprite>()),
       device(std::make_shared<FakeDeviceDataService>()),
@@ -61,6 +66,7 @@ DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscap
     device->device = isDevice;
     device->landscape = landscape;
     device->screen = FakeDeviceDataService::ScreenPoint{width, height};
+    stage->color = 0x0B1A33;
     stage->addChild(rootView);
     core->setParentLoader(rootView.get());
 
@@ -123,6 +129,22 @@ std::vector<display::DisplayObject*> DialogueWorld::onStage() const {
     std::vector<display::DisplayObject*> out;
     for (int i = 0; i < stage->numChildren(); ++i) out.push_back(stage->getChildAt(i).get());
     return out;
+}
+
+void DialogueWorld::click(double x, double y) {
+    display->input().pointerMove(x, y);
+    display->input().pointerDown(x, y);
+    display->input().pointerUp(x, y);
+}
+
+display::Point DialogueWorld::centreOf(const display::DisplayObject& object) const {
+    auto b = object.getBounds(stage.get());
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+platform::draw::BitmapDataPtr DialogueWorld::capture() {
+    display->renderFrame(true);
+    return display->captureFrame();
 }
 
 }  // namespace testsupport

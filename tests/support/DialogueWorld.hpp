@@ -2,18 +2,21 @@
 // The system dialogue service in a core as the in-world start-up leaves it:
 // an event bus, a device whose facts a test sets (a 1280 × 800 landscape
 // device unless told), the real font, style, sound (on the recording audio
-// device) and asset loader services, seeded settings, and a stage whose
-// root view is the core's. The framework's shipped library (the boxes'
-// symbols) is installed into the application's class space. Time runs on
-// the manual clock.
+// device) and asset loader services, seeded settings, and an off-screen
+// display whose stage holds the core's root view. The framework's shipped
+// library (the boxes' symbols) is installed into the application's class
+// space. Time runs on the manual clock.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Core.hpp"
 #include "platform/base/Trace.hpp"
+#include "platform/anim/Juggler.hpp"
 #include "platform/display/DisplayObject.hpp"
+#include "platform/display/FrameDriver.hpp"
 #include "platform/library/AssetLibrary.hpp"
+#include "platform/screen/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
 #include "services/assetLoaderService/AssetLoaderService.hpp"
 #include "services/fontService/FontService.hpp"
@@ -57,11 +60,23 @@ struct DialogueWorld {
     void frames(int n) { clock.runFrames(n); }
     // The display objects on the stage, bottom to top.
     std::vector<platform::display::DisplayObject*> onStage() const;
+    // A click (press and release) at a point of the window, through the
+    // display's input routing.
+    void click(double x, double y);
+    // The centre of a display object on the stage.
+    platform::display::Point centreOf(const platform::display::DisplayObject& object) const;
+    // The frame drawn now.
+    platform::draw::BitmapDataPtr capture();
 
     platform::testing::ManualClock clock;
     platform::base::CapturingTraceSink traces;
     TempDir storage;
     InWorldArt art;
+    std::unique_ptr<platform::screen::Display> display;
+    // Timelines, enter-frame and the animation clock in every frame of the
+    // manual clock; the display draws only when asked (capture()).
+    std::unique_ptr<platform::display::FrameDriver> frameDriver;
+    std::unique_ptr<platform::anim::AnimationDriver> animationDriver;
     std::shared_ptr<platform::display::Stage> stage;
     std::shared_ptr<core::Core> core;
     std::shared_ptr<platform::display::Sprite> rootView;

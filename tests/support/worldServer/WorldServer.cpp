@@ -1,6 +1,8 @@
 #include "support/worldServer/WorldServer.hpp"
 
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/amf/Amf.hpp"
@@ -41,6 +43,20 @@ WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpSer
     // The API root is also the client's reachability probe (a HEAD request):
     // it answers, so a client pointed here counts the network as there.
     http_->get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+    // The asset host's award skins, from the generated data (the name is
+    // limited by the pattern, so no request leaves the folder).
+    http_->get("/alib/skin/system-dialogue/([a-z0-9-]{1,64})\\.alib",
+               [](const httplib::Request& req, httplib::Response& res) {
+                   std::ifstream in(std::string(TUMLET_DATA_DIR) + "/assetHost/alib/skin/system-dialogue/" +
+                                        req.matches[1].str() + ".alib",
+                                    std::ios::binary);
+                   if (!in) {
+                       res.status = 404;
+                       return;
+                   }
+                   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                   res.set_content(bytes, "application/octet-stream");
+               });
     http_->post(".*", [this](const httplib::Request& req, httplib::Response& res) {
         timespec t0{}, t1{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);

@@ -20,6 +20,7 @@ BRAND = "Pomarly Med"
 class Library:
     def __init__(self, name):
         self.name, self.symbols, self.files, self.cache, self.surfaces = name, [], {}, {}, {}
+        self.root = None  # a clip symbol: the library's loaded content
 
     def bitmap(self, name, surface):
         self.files[name + ".png"] = png.encode(png.surface_rgba(surface))
@@ -54,7 +55,10 @@ class Library:
                     f.write(data)
             desc = os.path.join(tmp, "description.json")
             with open(desc, "w", encoding="utf-8") as f:
-                json.dump({"name": self.name, "symbols": self.symbols}, f, indent=1)
+                top = {"name": self.name, "symbols": self.symbols}
+                if self.root:
+                    top["root"] = self.root
+                json.dump(top, f, indent=1)
             res = subprocess.run([packer, desc, out_path], capture_output=True, text=True)
             if res.returncode != 0:
                 raise RuntimeError("alib-pack failed for %s: %s%s" % (self.name, res.stdout, res.stderr))
