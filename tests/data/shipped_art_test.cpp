@@ -15,6 +15,7 @@
 
 #include "platform/draw/BitmapData.hpp"
 #include "platform/display/MovieClip.hpp"
+#include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/gpu/BitmapFont.hpp"
 #include "platform/gpu/Texture.hpp"
@@ -573,13 +574,28 @@ TEST(ShippedArt, LibrariesHoldEverySymbolWithItsNamedChildren) {
     for (const char* s : {"YellowBtnUpState", "YellowBtnDownState", "BlueBtnUpState", "BlueBtnDownState"})
         EXPECT_EQ(skinSize(s), (std::pair<double, double>(200, 44))) << s;
     for (const char* s : {"CloseButtonUpState", "CloseButtonOverState", "CloseButtonDownState", "CloseButtonDisabledState"})
-        EXPECT_EQ(skinSize(s), (std::pair<double, double>(31, 31))) << s;
+        EXPECT_EQ(skinSize(s), (std::pair<double, double>(60, 60))) << s;
     for (const char* s : {"PreviousButtonUpState", "PreviousButtonOverState", "PreviousButtonDisabledState", "NextButtonUpState",
                           "NextButtonOverState", "NextButtonDisabledState", "arcadeFrame", "topBarLeft", "topBarCenter",
                           "topBarRight"})
         EXPECT_GT(skinSize(s).first, 0) << s;
     EXPECT_TRUE(child(clip(base, "tallMobileFrame"), "close_btn"));
     EXPECT_EQ(frames(base, "soundBtn"), 2);
+    // The classic bar's label pieces and icon are pictures of the loaded
+    // content: one height for the three pieces, the centre a tile.
+    auto content = base->createRoot();
+    ASSERT_TRUE(content);
+    double pieceHeight = 0;
+    for (const char* piece : {"buttonLeft", "buttonCenterFill", "buttonRight", "zuzerodi"}) {
+        auto holder = std::dynamic_pointer_cast<display::MovieClip>(child(content, piece));
+        ASSERT_TRUE(holder && holder->numChildren() > 0) << piece;
+        auto picture = std::dynamic_pointer_cast<display::Bitmap>(holder->getChildAt(0));
+        ASSERT_TRUE(picture) << piece;
+        if (std::string(piece) == "zuzerodi") continue;
+        if (pieceHeight == 0) pieceHeight = picture->height();
+        EXPECT_EQ(picture->height(), pieceHeight) << piece;
+    }
+    EXPECT_LT(pieceHeight, skinSize("topBarLeft").second);
     for (const char* bitmap : {"zuzerodi", "BG_Blue"}) {
         auto s = base->description().find(bitmap);
         ASSERT_TRUE(s) << bitmap;

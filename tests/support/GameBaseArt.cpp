@@ -7,6 +7,7 @@
 
 #include "platform/library/ClassDomain.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "services/assetLoaderService/AssetLoaderObject.hpp"
 #include "services/assetLoaderService/events/AssetLoaderEvent.hpp"
 
 namespace testsupport {
@@ -65,6 +66,15 @@ platform::base::Value FakeAssetGroup::getAsset(const std::string& assetName,
     auto file = files.find(assetName);
     if (file != files.end() && !linkage) return file->second;
     return nullptr;
+}
+
+std::shared_ptr<platform::display::Bitmap> FakeAssetGroup::getBitmapAsset(const std::string& assetName,
+                                                                          const std::optional<std::string>& instanceName) {
+    auto lib = libraries.find(assetName);
+    if (lib == libraries.end() || !lib->second || !instanceName) return nullptr;
+    auto root = lib->second->createRoot();
+    return services::assetLoaderService::AssetLoaderObject::drawFirstChild(root ? root->getChildByName(*instanceName)
+                                                                                : nullptr);
 }
 
 platform::library::ClassPtr FakeAssetGroup::getAssetClass(const std::string& assetName,

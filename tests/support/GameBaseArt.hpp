@@ -44,10 +44,10 @@ public:
     platform::library::ClassPtr getAssetClass(const std::string& assetName,
                                               const std::optional<std::string>& linkageName) override;
     std::optional<std::string> getAssetMapProperty(const std::string&) override { return std::nullopt; }
-    std::shared_ptr<platform::display::Bitmap> getBitmapAsset(const std::string&,
-                                                              const std::optional<std::string>&) override {
-        return nullptr;
-    }
+    // As the real group: the library content's clip of that instance name,
+    // its first child drawn.
+    std::shared_ptr<platform::display::Bitmap> getBitmapAsset(const std::string& assetName,
+                                                              const std::optional<std::string>& instanceName) override;
     double assetFilesLoaded() const override { return 1; }
     double assetFilesAmount() const override { return 1; }
     int32_t percentLoaded() const override { return 100; }

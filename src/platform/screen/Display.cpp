@@ -7,6 +7,7 @@
 #include "platform/base/Trace.hpp"
 #include "platform/device/Mouse.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/screen/Application.hpp"
 #include "platform/screen/InputRouter.hpp"
 #include "platform/render/Cover.hpp"
 #include "platform/render/NullRenderer.hpp"
@@ -42,6 +43,7 @@ Display::Display(const DisplayOptions& o) : width_(o.width), height_(o.height), 
                 break;
             }
             sdlVideo_ = true;
+            if (keepAwake()) SDL_DisableScreenSaver();
             window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
                                        SDL_WINDOW_SHOWN | (o.resizable ? SDL_WINDOW_RESIZABLE : 0));
             if (!window_) {

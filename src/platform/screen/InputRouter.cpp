@@ -6,6 +6,7 @@
 #include "platform/display/SimpleButton.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/screen/Application.hpp"
 #include "platform/screen/Display.hpp"
 
 namespace platform::screen {
@@ -341,10 +342,16 @@ bool InputRouter::handleSdlEvent(const SDL_Event& e) {
             return true;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) display_.stage()->setRequiresRedraw();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                applicationEvents().dispatchEvent(std::make_shared<events::Event>(
+                    e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? APPLICATION_ACTIVATE : APPLICATION_DEACTIVATE));
             // The window's own size changes (the user's, or the system's).
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
                 (!display_.window() || e.window.windowID == SDL_GetWindowID(display_.window())))
                 display_.resize(e.window.data1, e.window.data2);
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            applicationEvents().dispatchEvent(std::make_shared<events::Event>(APPLICATION_ACTIVATE));
             return true;
         case SDL_QUIT:
             loop::EventLoop::instance().quit();

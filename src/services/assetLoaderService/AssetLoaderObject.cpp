@@ -377,21 +377,25 @@ Value AssetLoaderObject::getAsset(const std::string& assetName, const std::optio
     return Value(child);
 }
 
+std::shared_ptr<display::Bitmap> AssetLoaderObject::drawFirstChild(const display::DisplayObjectPtr& object) {
+    auto clip = std::dynamic_pointer_cast<display::MovieClip>(object);
+    auto first = clip && clip->numChildren() > 0 ? clip->getChildAt(0) : nullptr;
+    if (!std::dynamic_pointer_cast<display::Shape>(first) && !std::dynamic_pointer_cast<display::Bitmap>(first))
+        return nullptr;
+    int w = int(std::ceil(first->width())), h = int(std::ceil(first->height()));
+    if (w <= 0 || h <= 0 || w > display::BitmapData::MAX_SIDE || h > display::BitmapData::MAX_SIDE) return nullptr;
+    auto pixels = std::make_shared<display::BitmapData>(w, h, true, 0);
+    pixels->draw(*first);
+    return std::make_shared<display::Bitmap>(pixels);
+}
+
 std::shared_ptr<display::Bitmap> AssetLoaderObject::getBitmapAsset(const std::string& assetName,
                                                                     const std::optional<std::string>& instanceName) {
     auto entry = findEntry(assetName);
     auto loader = entry && entry->fileLoaderObject ? entry->fileLoaderObject->loadedFileLoader() : nullptr;
     auto root = loader ? std::dynamic_pointer_cast<display::DisplayObjectContainer>(loader->content()) : nullptr;
-    auto clip = root && instanceName ? std::dynamic_pointer_cast<display::MovieClip>(root->getChildByName(*instanceName))
-                                     : nullptr;
-    auto shape = clip && clip->numChildren() > 0 ? std::dynamic_pointer_cast<display::Shape>(clip->getChildAt(0))
-                                                 : nullptr;
-    int w = shape ? int(std::ceil(shape->width())) : 0, h = shape ? int(std::ceil(shape->height())) : 0;
-    if (shape && w > 0 && h > 0 && w <= display::BitmapData::MAX_SIDE && h <= display::BitmapData::MAX_SIDE) {
-        auto pixels = std::make_shared<display::BitmapData>(w, h, true, 0);
-        pixels->draw(*shape);
-        return std::make_shared<display::Bitmap>(pixels);
-    }
+    if (auto bitmap = drawFirstChild(root && instanceName ? root->getChildByName(*instanceName) : nullptr))
+        return bitmap;
     Statistics::trackPomarlyPageClick("bitmap-asset-is-null-for-subapp-" + viewIdText(subAppId_) + "-for-asset: " +
                                       assetName + ", " + instanceName.value_or("null"));
     return nullptr;

@@ -38,6 +38,10 @@ public:
     platform::library::ClassPtr getAssetClass(const std::string& assetName,
                                               const std::optional<std::string>& linkageName) override;
     std::optional<std::string> getAssetMapProperty(const std::string& propertyName) override;
+    // The picture of a clip whose first child is a vector shape, or a picture
+    // (this runtime's libraries hold their drawn art as pictures), drawn
+    // into new transparent pixels of its size; null for anything else.
+    static std::shared_ptr<platform::display::Bitmap> drawFirstChild(const platform::display::DisplayObjectPtr& clip);
     std::shared_ptr<platform::display::Bitmap> getBitmapAsset(
         const std::string& assetName, const std::optional<std::string>& instanceName = std::nullopt) override;
     double assetFilesLoaded() const override { return assetFilesLoaded_; }

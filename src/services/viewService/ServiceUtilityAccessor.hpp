@@ -3,6 +3,7 @@
 #include "services/deviceDataService/IDeviceDataService.hpp"
 #include "services/registryService/interfaces/IRegistryService.hpp"
 #include "services/statisticsService/IStatisticsService.hpp"
+#include "services/systemDialogueService/interfaces/ISystemDialogueService.hpp"
 #include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
 #include "services/viewService/interfaces/IViewService.hpp"
 #include "utilities/parserUtility/IParserUtility.hpp"
@@ -17,6 +18,7 @@ struct ServiceUtilityAccessor {
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.viewService::ServiceUtilityAccessor";
     static inline assetLoaderService::interfaces::IAssetLoaderService* ASSET_LOADER_SERVICE = nullptr;
     static inline deviceDataService::IDeviceDataService* DEVICE_DATA_SERVICE = nullptr;
+    static inline systemDialogueService::interfaces::ISystemDialogueService* SYSTEM_DIALOGUE_SERVICE = nullptr;
     static inline interfaces::IViewService* VIEW_SERVICE = nullptr;
     static inline transportHTTPService::interfaces::ITransportHTTPService* TRANSPORT_HTTP_SERVICE = nullptr;
     static inline statisticsService::IStatisticsService* STATISTICS_SERVICE = nullptr;

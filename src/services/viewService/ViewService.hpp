@@ -9,6 +9,10 @@
 #include "serviceBase/ServiceBase.hpp"
 #include "services/viewService/interfaces/IViewService.hpp"
 
+namespace utilities::pObjectLibrary::interfaces {
+class IPIcon;
+}
+
 namespace services::viewService {
 
 namespace views {
@@ -41,6 +45,13 @@ public:
     static constexpr const char* VERSION = "2.8.3 - Sub-app names will now be set properly";
     static constexpr const char* DOCK_MAX = "max";
     static constexpr const char* DOCK_MIN = "min";
+    static constexpr const char* NSF_MESSAGE =
+        "Sorry, you don\u2019t have enough ZuzeRodi for that. You can earn more ZuzeRodi by playing a fun game in the "
+        "Arcade!";
+    // The dialogue service's content name and events, heard on the bus.
+    static constexpr const char* DIALOGUE_SERVICE = "SystemDialogueService";
+    static constexpr const char* POPUP_CREATED = "POPUP_CREATED";
+    static constexpr const char* POPUP_REMOVED = "POPUP_REMOVED";
 
     using ViewPtr = std::shared_ptr<views::View>;
     // Makes the page-bridge controller; tests hand in a recording one.
@@ -135,6 +146,26 @@ public:
     int lastViewLoaded = 0;
 
 
+    controllers::PapiController* papiController() const { return papiController_.get(); }
+    controllers::AMFEventsController* amfEventsController() const { return amfEventsController_.get(); }
+    controllers::LoadViewController* loadViewController() const { return loadViewController_.get(); }
+    controllers::UnloadViewController* unloadViewController() const { return unloadViewController_.get(); }
+    controllers::CenterViewController* centerViewController() const { return centerViewController_.get(); }
+    controllers::mobile::MobileController* mobileController() const { return mobileController_.get(); }
+    std::unique_ptr<controllers::BridgeListener> _bridgeListener;
+
+    // The dialogue service's boxes, for the controllers, views and message
+    // records: nothing is shown without the service.
+    static constexpr uint32_t POPUP_TYPE_INFORMATIONAL = 1;
+    static constexpr uint32_t POPUP_TYPE_QUESTION = 2;
+    static constexpr uint32_t MODAL_SYSTEM = 1;
+    static constexpr uint32_t MODAL_APPLICATION = 2;
+    static void showPopup(const std::string& prompt, const std::string& title, uint32_t popupType, uint32_t modality,
+                          std::shared_ptr<platform::base::PlainObject> params = nullptr, bool isUnique = false,
+                          const std::shared_ptr<utilities::pObjectLibrary::interfaces::IPIcon>& icon = nullptr);
+    static void closeAllPopups();
+    static bool isPopupDisplayed();
+
     // The package's registration: the class and its accessor's slots.
     static void registerPackage();
 
@@ -147,6 +178,12 @@ private:
     void listenToNeighbours(bool on);
 
     PapiFactory papiFactory_;
+    std::unique_ptr<controllers::PapiController> papiController_;
+    std::unique_ptr<controllers::AMFEventsController> amfEventsController_;
+    std::unique_ptr<controllers::LoadViewController> loadViewController_;
+    std::unique_ptr<controllers::UnloadViewController> unloadViewController_;
+    std::unique_ptr<controllers::CenterViewController> centerViewController_;
+    std::unique_ptr<controllers::mobile::MobileController> mobileController_;
     bool isDivFullScreen_ = false;
     bool userBusy_ = false;
     bool listening_ = false;

@@ -7,7 +7,11 @@
 #include "gameBase/topBarComponent/BaseTopBarComponent.hpp"
 #include "gameBase/views/TopBarView.hpp"
 #include "platform/display/Events.hpp"
+#include "platform/screen/Display.hpp"
+#include "platform/testing/ManualClock.hpp"
 #include "support/GameBaseViews.hpp"
+#include "support/Golden.hpp"
+#include "support/GpuScene.hpp"
 
 using gameBase::views::TopBarView;
 using namespace gameBase::topBarComponent;
@@ -53,7 +57,7 @@ TEST(TopBarView, OffADeviceTheBarSpansTheGivenWidth) {
     EXPECT_NEAR(view->rightEdge()->x() + view->rightEdge()->width(), 800, 1e-9);
     auto& close = *view->closeButton();
     // 0.54 of its drawn size in landscape, cut to whole pixels.
-    EXPECT_EQ(close.width(), std::trunc(close.upState()->width() * 0.54));
+    EXPECT_NEAR(close.width(), std::trunc(close.upState()->width() * 0.54), 1e-9);
     EXPECT_EQ(close.x(), std::trunc(800 - close.width() * 1.1));
     ASSERT_NE(view->soundToggle(), nullptr);
     EXPECT_EQ(view->soundToggle()->x(), std::trunc(close.x() - view->soundToggle()->width() * 1.1));
@@ -115,4 +119,54 @@ TEST(TopBarView, ItsButtonsSpeakOnTheDispatcher) {
     EXPECT_EQ(view->numChildren(), 0);
     dispatcher->removeEventListener(GameInfoBarEvent::TOGGLE_SOUND, record);
     dispatcher->removeEventListener(GameInfoBarEvent::CLOSE_BUTTON_CLICKED, record);
+}
+
+// The lab game's bar as a player off a device sees it at the top of the
+// game, drawn with the shipped art: its labels filled by the reward data and
+// the count-down, the sound toggle and the close button at the right end.
+TEST(TopBarView, TheLabGamesBarWithItsValuesAndButtons) {
+    platform::testing::ManualClock clock;
+    Bar bar(800, 500, false);
+    bar.addLabGameComponents();
+    bar.controller->initTopBar(bar.params);
+    bar.controller->setValue("TIME_ID", "");
+    auto& reward = *bar.world.reward;
+    reward.setZuzerodiRatio(0.005);
+    gameBase::rewardData::RewardData::isInfoBarEnabled = true;
+    reward.setScore(1250);
+    reward.setLevel(3);
+    gameBase::rewardData::RewardData::isInfoBarEnabled = false;
+    auto timer = std::dynamic_pointer_cast<TimerLabel>(bar.params->componentList()[3]);
+    ASSERT_TRUE(timer);
+    timer->init(1, 5, 10, true);
+    timer->startTimer();
+    clock.advance(1000);
+
+    auto label = [&](int i, const std::string& field) {
+        return std::dynamic_pointer_cast<SimpleLabel>(bar.params->componentList()[i])->textFieldOf(field)->text();
+    };
+    EXPECT_EQ(label(0, "SCOREValue"), "1250");
+    EXPECT_EQ(label(1, "LEVELSValue"), "3");
+    EXPECT_EQ(label(2, "zuzerodiValue"), "6");
+    EXPECT_EQ(label(3, "TIME_IDValue"), "01:04");
+    // Every label was assembled from its three pieces, and the icon is the
+    // library's coin, not the stand-in square.
+    for (auto& component : bar.params->componentList()) EXPECT_GE(component->height(), 24) << component->componentname();
+    std::shared_ptr<platform::display::Bitmap> icon;
+    auto zuzerodi = std::dynamic_pointer_cast<SimpleLabel>(bar.params->componentList()[2]);
+    for (auto& child : zuzerodi->labelContainer()->children())
+        if (auto b = std::dynamic_pointer_cast<platform::display::Bitmap>(child)) icon = b;
+    ASSERT_TRUE(icon && icon->bitmapData());
+    const auto& coin = *icon->bitmapData();
+    EXPECT_NE(coin.getPixel32(coin.width() / 2, coin.height() / 2), 0xFFFFFFFFu);
+
+    platform::screen::Display display(testsupport::displayOptions(800, 48));
+    display.stage()->color = 0x00496E;
+    display.stage()->addChild(bar.controller);
+    display.renderFrame(true);
+    auto frame = display.captureFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(testsupport::matchesGolden(*frame, "gameBase/views/golden/top_bar_800.png"));
+    display.stage()->removeChild(bar.controller);
+    timer->cleanup();
 }

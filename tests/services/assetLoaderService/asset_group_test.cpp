@@ -100,6 +100,18 @@ TEST_F(Groups, TheGameBasesShippedGroupHoldsItsLibrary) {
     EXPECT_TRUE(group->getAsset("gameAsset").asRefOf<display::MovieClip>());
     EXPECT_TRUE(group->getAssetClass("gameAsset", "CloseButtonUpState"));
     EXPECT_TRUE(group->getAsset("gameAsset", "soundBtn").asRefOf<display::MovieClip>());
+    // The classic bar's label pieces and icon are pictures of the library's
+    // content, drawn anew for each ask; a name it does not hold is counted.
+    for (const char* name : {"buttonLeft", "buttonCenterFill", "buttonRight", "zuzerodi"}) {
+        auto picture = group->getBitmapAsset("gameAsset", std::string(name));
+        ASSERT_TRUE(picture && picture->bitmapData()) << name;
+        EXPECT_GT(picture->bitmapData()->width(), 0) << name;
+        EXPECT_NE(picture->bitmapData(), group->getBitmapAsset("gameAsset", std::string(name))->bitmapData());
+    }
+    EXPECT_EQ(group->getBitmapAsset("gameAsset", std::string("buttonLeft"))->bitmapData()->height(),
+              group->getBitmapAsset("gameAsset", std::string("buttonRight"))->bitmapData()->height());
+    EXPECT_FALSE(group->getBitmapAsset("gameAsset", std::string("soundBtn")));
+    EXPECT_TRUE(hasPage("/AssetLoaderService/bitmap-asset-is-null-for-subapp-4289-for-asset: gameAsset, soundBtn"));
 }
 
 TEST_F(Groups, OffTheDeviceTheContentLibraryIsAddedAndItsFailureIsCountedNotFatal) {

@@ -21,7 +21,14 @@
 #include "services/statisticsService/IStatisticsService.hpp"
 #include "services/viewService/ServiceUtilityAccessor.hpp"
 #include "services/viewService/ViewService.hpp"
+#include "services/viewService/events/ViewEvent.hpp"
+#include "services/viewService/events/ViewScreenBlockerEvent.hpp"
+#include "services/viewService/views/View.hpp"
+#include "services/viewService/views/ViewManager.hpp"
 #include "support/EventBus.hpp"
+#include "DialogueRecorder.hpp"
+#include "FakeTransport.hpp"
+#include "Probes.hpp"
 #include "support/FakeDeviceDataService.hpp"
 #include "support/SeededRegistry.hpp"
 #include "support/TempDir.hpp"
@@ -31,6 +38,7 @@ namespace viewtest {
 
 namespace vs = services::viewService;
 using platform::base::Value;
+using ScreenPoint = services::deviceDataService::ScreenPoint;
 using Keys = services::registryService::constant::SettingConstants::Keys;
 
 class RecordingStatistics : public serviceBase::ServiceBase,
@@ -53,7 +61,18 @@ struct ViewWorld : ::testing::Test {
         std::make_shared<utilities::parserUtility::ParserUtility>();
     std::shared_ptr<services::assetLoaderService::AssetLoaderService> assets =
         std::make_shared<services::assetLoaderService::AssetLoaderService>();
+    std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+    std::shared_ptr<DialogueRecorder> dialogues = std::make_shared<DialogueRecorder>();
     std::shared_ptr<vs::ViewService> service;
+    // The service's events, as "<type> <affected id> <group>".
+    std::vector<std::string> viewEvents;
+    platform::events::Listener onViewEvent{[this](platform::events::Event& e) {
+        if (auto* v = dynamic_cast<vs::events::ViewEvent*>(&e))
+            viewEvents.push_back(v->eventIdentifier() + " " + std::to_string(v->affectedViewID()) + " " +
+                                 v->affectedViewType());
+        else if (auto* b = dynamic_cast<vs::events::ViewScreenBlockerEvent*>(&e))
+            viewEvents.push_back(b->eventIdentifier());
+    }};
     std::vector<std::string> reports;
     int ready = 0;
     platform::events::Listener onReport{[this](platform::events::Event& e) {
@@ -73,6 +92,12 @@ struct ViewWorld : ::testing::Test {
         core->services["StatisticsService"] = statistics;
         core->services["AssetLoaderService"] = assets;
         core->utilities["ParserUtility"] = parser;
+        core->services["TransportHTTPService"] = transport;
+        transport->setBaseProperties(core.get(), "TransportHTTPService", 3);
+        transport->coreInit();
+        core->services["SystemDialogueService"] = dialogues;
+        dialogues->setBaseProperties(core.get(), "SystemDialogueService", 4);
+        dialogues->coreInit();
         registry->set(Keys::VERSION, "1.0.7");
         registry->set(Keys::DEVICE_ASSETS, "./subApplications/");
         registry->set(Keys::WEB_ASSETS, "./subApplications/");
@@ -87,6 +112,8 @@ struct ViewWorld : ::testing::Test {
         vs::ServiceUtilityAccessor::ASSET_LOADER_SERVICE = nullptr;
         vs::ServiceUtilityAccessor::DEVICE_DATA_SERVICE = nullptr;
         vs::ServiceUtilityAccessor::VIEW_SERVICE = nullptr;
+        vs::ServiceUtilityAccessor::SYSTEM_DIALOGUE_SERVICE = nullptr;
+        vs::ServiceUtilityAccessor::TRANSPORT_HTTP_SERVICE = nullptr;
     }
 
     void write(const std::string& name, const std::string& content) {
@@ -103,12 +130,46 @@ struct ViewWorld : ::testing::Test {
         service->setBaseProperties(core.get(), "ViewService", 2,
                                    core::interfaces::ReadyCallback([this](const std::string&) { ++ready; }));
         service->coreInit();
+        for (const char* type : {vs::events::ViewEvent::VIEW_LOADED_EVENT, vs::events::ViewEvent::VIEW_UNLOADED_EVENT,
+                                 vs::events::ViewEvent::USER_BUSY_START, vs::events::ViewEvent::USER_BUSY_END,
+                                 vs::events::ViewScreenBlockerEvent::BLOCKER_ADDED,
+                                 vs::events::ViewScreenBlockerEvent::BLOCKER_REMOVED})
+            service->addEventListener(type, onViewEvent);
         service->init();
-        clock.runUntil([this] { return ready > 0 || !reports.empty(); }, 2000);
+        clock.runUntil([this] { return ready > 0 || hasReportStarting("SEV_1_ERROR"); }, 2000);
     }
+
+    // A view entry with its probe: the class compiled in under the name the
+    // device looks for (also named as mainClass) and an empty asset map.
+    std::string probeEntry(int id, const std::string& name, const std::string& attributes = "") {
+        Probe::registerClass(name);
+        write("subApplications/" + name + "/assetmap.json", R"({"AssetMap": {"Skin": []}})");
+        return "<subApplication id=\"" + std::to_string(id) + "\" name=\"" + name + "\" mainClass=\"" +
+               Probe::lookupNameOf(name) + "\" " + attributes + "/>";
+    }
+
+    // The core says every start-up stage has ended.
+    void allContentLoaded() { core->dispatchEvent(std::make_shared<platform::events::Event>("ALL_CORE_CONTENT_LOADED_EVENT")); }
+
+    // Runs the loop until the view with the id has its sub-application.
+    bool waitForView(int id) {
+        return clock.runUntil([&] {
+            auto v = service->findLoadedView(id);
+            return v && v->subAppRef();
+        }, 5000);
+    }
+    // Lets every posted completion run.
+    void settle() { clock.runUntil([] { return false; }, 30); }
+
+    int countEvents(const std::string& e) const { return int(std::count(viewEvents.begin(), viewEvents.end(), e)); }
+    std::vector<int> mainIds() const { return service->viewManager->getLoadedViewIds(); }
+    std::vector<int> independentIds() const { return service->independantViewManager->getLoadedViewIds(); }
 
     bool hasReport(const std::string& report) const {
         return std::find(reports.begin(), reports.end(), report) != reports.end();
+    }
+    bool hasReportStarting(const std::string& prefix) const {
+        return std::any_of(reports.begin(), reports.end(), [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
     }
     int countReports(const std::string& report) const {
         return int(std::count(reports.begin(), reports.end(), report));

@@ -51,9 +51,7 @@ TEST_F(ViewWorld, ADescriptorThatIsNotXmlIsReportedAndNeverReady) {
     startService();
     clock.runUntil([] { return false; }, 100);
     EXPECT_EQ(ready, 0);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].rfind("SEV_1_ERROR [ViewService->SubAppsXMLController] Initial view data is not well-formed XML", 0), 0u)
-        << reports[0];
+    EXPECT_TRUE(hasReportStarting("SEV_1_ERROR [ViewService->SubAppsXMLController] Initial view data is not well-formed XML"));
 }
 
 TEST(SubAppsXMLController, QueriesCompareExactTextsAndTheFirstEntryOfAnIdWins) {

@@ -20,7 +20,7 @@ BRAND = "Pomarly Med"
 class Library:
     def __init__(self, name):
         self.name, self.symbols, self.files, self.cache, self.surfaces = name, [], {}, {}, {}
-        self.root = None  # a clip symbol: the library's loaded content
+        self.root = None  # the clip symbol whose instance is the loaded content
 
     def bitmap(self, name, surface):
         self.files[name + ".png"] = png.encode(png.surface_rgba(surface))
@@ -55,10 +55,10 @@ class Library:
                     f.write(data)
             desc = os.path.join(tmp, "description.json")
             with open(desc, "w", encoding="utf-8") as f:
-                top = {"name": self.name, "symbols": self.symbols}
+                description = {"name": self.name, "symbols": self.symbols}
                 if self.root:
-                    top["root"] = self.root
-                json.dump(top, f, indent=1)
+                    description["root"] = self.root
+                json.dump(description, f, indent=1)
             res = subprocess.run([packer, desc, out_path], capture_output=True, text=True)
             if res.returncode != 0:
                 raise RuntimeError("alib-pack failed for %s: %s%s" % (self.name, res.stdout, res.stderr))
@@ -250,8 +250,11 @@ def _button_skin(tones, pressed):
     return _surface(200, 44, lambda ctx, w, h: ui.button(ctx, w, h, tones, pressed))
 
 
+CLOSE_SKIN = 60  # drawn large: every user sets its own size (the bar takes 0.54 of it)
+
+
 def _close_skin(state):
-    return _surface(31, 31, ui._round_button("close", state))
+    return _surface(CLOSE_SKIN, CLOSE_SKIN, ui._round_button("close", state))
 
 
 def _page_skin(direction, state):
@@ -284,7 +287,8 @@ def _page_skin(direction, state):
 
 
 def _sound_icon(on):
-    return _surface(40, 40, ui._round_button("sound", "up" if on else "disabled"))
+    # as high as the classic bar, which shows it at its drawn size
+    return _surface(36, 36, ui._round_button("sound", "up" if on else "disabled"))
 
 
 def _bar_piece(w, h, kind):
@@ -296,6 +300,39 @@ def _bar_piece(w, h, kind):
         ctx.rectangle(0, 0, w, 2)
         ctx.set_source_rgba(1, 1, 1, 0.4)
         ctx.fill()
+    return _surface(w, h, paint)
+
+
+LABEL_HEIGHT = 28
+
+
+def _label_piece(w, kind):
+    """One of the three pieces of a classic bar label: a cream plate with an
+    ink rim, rounded at its left ("left") or right ("right") end; the
+    centre is a straight slice that tiles sideways. Its labels' text is
+    black, so the plate is light."""
+    h = LABEL_HEIGHT
+
+    def paint(ctx, _w, _h):
+        r = h / 2 - 1
+        # the plate runs past the piece's open side(s) so that the rim's
+        # arcs stay on the caps and the slices meet without a seam
+        x0 = 1 if kind == "left" else -r - 2
+        x1 = w - 1 if kind == "right" else w + r + 2
+        draw.rrect(ctx, x0, 1, x1 - x0, h - 2, r)
+        ctx.set_source(linear(0, 1, 0, h - 1, [(0, hexrgb("#fffbea")), (0.55, palette.CREAM), (1, hexrgb("#f2d9a0"))]))
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*palette.INK)
+        ctx.set_line_width(2)
+        ctx.stroke()
+        # a soft shine along the top, inside the rim
+        ctx.save()
+        draw.rrect(ctx, x0 + 2, 2, x1 - x0 - 4, h - 4, r - 1)
+        ctx.clip()
+        ctx.rectangle(0, 3, w, 2)
+        ctx.set_source_rgba(1, 1, 1, 0.7)
+        ctx.fill()
+        ctx.restore()
     return _surface(w, h, paint)
 
 
@@ -454,12 +491,24 @@ def game_base(packer, out_path, tmp_dir):
     # off-device extras, kept small
     lib.picture_clip("arcadeFrame", _frame_picture(200, 150))
     lib.clip("tallMobileFrame", [{"symbol": lib.bitmap("tallMobileFramePicture", _frame_picture(150, 260))},
-                                 {"name": "close_btn", "symbol": "CloseButtonUpState", "x": 112, "y": 8}])
+                                 {"name": "close_btn", "symbol": "CloseButtonUpState", "x": 112, "y": 8,
+                                  "scaleX": 31 / CLOSE_SKIN, "scaleY": 31 / CLOSE_SKIN}])
     for part, w in (("Left", 40), ("Center", 80), ("Right", 40)):
         lib.picture_clip("topBar" + part, _bar_piece(w, 36, part.lower()))
+    # The classic bar's label pieces and its ZuzeRodi icon are taken as
+    # pictures of the library's loaded content: clips of that instance name
+    # whose first child is the picture.
+    pieces = [("buttonLeft", _label_piece(30, "left")), ("buttonCenterFill", _label_piece(8, "center")),
+              ("buttonRight", _label_piece(30, "right"))]
+    for name, surface in pieces:
+        lib.picture_clip(name, surface)
     lib.clip("soundBtn", [{"symbol": lib.bitmap("soundBtnOn", _sound_icon(True)), "from": 1, "to": 1},
                           {"symbol": lib.bitmap("soundBtnOff", _sound_icon(False)), "from": 2, "to": 2}], 2)
     lib.bitmap("zuzerodi", _coin(32))
+    lib.clip("zuzerodiIcon", [{"symbol": "zuzerodi"}])
+    lib.clip("GameAssetContent", [{"name": name, "symbol": name} for name, _ in pieces] +
+             [{"name": "zuzerodi", "symbol": "zuzerodiIcon"}])
+    lib.root = "GameAssetContent"
     lib.bitmap("BG_Blue", lab.bg_blue())
     snd = sounds.write_system_sounds(tmp_dir)
     for name, path in snd.items():

@@ -227,7 +227,7 @@ def _library_views(ctx, y, libs):
     skins = ["YellowBtnUpState", "YellowBtnDownState", "BlueBtnUpState", "BlueBtnDownState", "CloseButtonUpState",
              "CloseButtonOverState", "CloseButtonDownState", "CloseButtonDisabledState", "PreviousButtonUpState",
              "PreviousButtonOverState", "PreviousButtonDisabledState", "NextButtonUpState", "NextButtonOverState",
-             "NextButtonDisabledState", "soundBtn", "zuzerodi", "cursor", "BestScoreIcon", "PiggyBank"]
+             "NextButtonDisabledState", "soundBtn", "zuzerodi", "buttonLeft", "buttonCenterFill", "buttonRight", "cursor", "BestScoreIcon", "PiggyBank"]
     for name in skins:
         lib = game if name == "cursor" else base
         ctx.save()

@@ -1,0 +1,112 @@
+#pragma once
+// Probe sub-applications: compiled-in classes of our own, one per dashed
+// name, registered under the name the device looks for
+// ("com.pomarly.subApplications.<lowerCamel>::<UpperCamel>"), each writing
+// its life-cycle calls into one shared log.
+#include <cctype>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/reflect/ClassRegistry.hpp"
+#include "subApplicationBase/SubApplicationBase.hpp"
+
+namespace viewtest {
+
+struct ProbeLog {
+    std::vector<std::string> calls;  // "<view id> <call>"
+    static ProbeLog& instance() {
+        static ProbeLog log;
+        return log;
+    }
+    int count(const std::string& call) const { return int(std::count(calls.begin(), calls.end(), call)); }
+};
+
+// How a probe of a name behaves; set before the view loads.
+struct ProbeSettings {
+    int layoutHeight = 0;
+    int visualWidth = 0, visualHeight = 0;
+    bool unloadsLater = false;  // unload() calls back only when told
+};
+
+inline std::map<std::string, ProbeSettings>& probeSettings() {
+    static std::map<std::string, ProbeSettings> s;
+    return s;
+}
+
+class Probe : public subApplicationBase::SubApplicationBase {
+public:
+    Probe(const std::string& qualifiedName, std::string dashedName)
+        : SubApplicationBase(qualifiedName), dashed_(std::move(dashedName)) {
+        auto& s = probeSettings()[dashed_];
+        layoutHeight_ = s.layoutHeight;
+        visualWidth_ = s.visualWidth;
+        visualHeight_ = s.visualHeight;
+        unloadsLater_ = s.unloadsLater;
+        all().push_back(this);
+    }
+    ~Probe() override { std::erase(all(), this); }
+    void coreInit() override {
+        SubApplicationBase::coreInit();
+        log("coreInit");
+    }
+    void init() override { log("init"); }
+    void cleanup() override { log("cleanup"); }
+    void cleanupGpuLayer() override { log("cleanupGpuLayer"); }
+    void unload() override {
+        log("unload");
+        if (!unloadsLater_) SubApplicationBase::unload();
+    }
+    void finishUnload() { SubApplicationBase::unload(); }
+    void signalReady() { readyCallback(); }
+    void setLayoutHeight(int h) { layoutHeight_ = h; }
+    const platform::base::Value& params() const { return paramObject; }
+    const std::string& dashedName() const { return dashed_; }
+
+    static std::vector<Probe*>& all() {
+        static std::vector<Probe*> probes;
+        return probes;
+    }
+    static Probe* find(int viewId) {
+        for (auto* p : all())
+            if (p->id() == viewId) return p;
+        return nullptr;
+    }
+
+    // "probe-a" gives ("probeA", "ProbeA").
+    static std::pair<std::string, std::string> camel(const std::string& dashed) {
+        std::string lower;
+        for (size_t i = 0; i < dashed.size(); ++i) {
+            if (dashed[i] == '-' && i + 1 < dashed.size()) lower += char(std::toupper((unsigned char)dashed[++i]));
+            else lower += dashed[i];
+        }
+        std::string upper = lower;
+        upper[0] = char(std::toupper((unsigned char)upper[0]));
+        return {lower, upper};
+    }
+    static std::string qualifiedNameOf(const std::string& dashed) {
+        auto [lower, upper] = camel(dashed);
+        return "com.pomarly.subApplications." + lower + "::" + upper;
+    }
+    static std::string lookupNameOf(const std::string& dashed) {
+        auto [lower, upper] = camel(dashed);
+        return "com.pomarly.subApplications." + lower + "." + upper;
+    }
+    static void registerClass(const std::string& dashed) {
+        platform::reflect::ClassInfo c;
+        c.qualifiedName = qualifiedNameOf(dashed);
+        std::string q = c.qualifiedName;
+        c.factory = [q, dashed] { return std::static_pointer_cast<platform::base::Object>(std::make_shared<Probe>(q, dashed)); };
+        c.ancestors = {subApplicationBase::SubApplicationBase::QUALIFIED_NAME};
+        platform::reflect::ClassRegistry::instance().registerClass(std::move(c));
+    }
+
+private:
+    void log(const std::string& call) { ProbeLog::instance().calls.push_back(std::to_string(id()) + " " + call); }
+    std::string dashed_;
+    bool unloadsLater_ = false;
+};
+
+}  // namespace viewtest
