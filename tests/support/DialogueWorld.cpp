@@ -7,13 +7,15 @@
 #include <iterator>
 
 #include "platform/fs/FileSystem.hpp"
-#include "platform/screen/InputRouter.hpp"
 #include "platform/library/ClassDomain.hpp"
 #include "platform/sound/RecordingAudio.hpp"
 #include "services/deviceDataService/DeviceDataServiceEvent.hpp"
 #include "services/localStorageService/ServiceUtilityAccessor.hpp"
 #include "services/registryService/constant/SettingConstants.hpp"
 #include "services/systemDialogueService/ServiceUtilityAccessor.hpp"
+#include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
+#include "services/transportHTTPService/controller/ServiceLinks.hpp"
+#include "services/transportHTTPService/serviceObject/TransportAMFServiceObject.hpp"
 #include "services/systemDialogueService/events/DialogueEvent.hpp"
 #include "support/EventBus.hpp"
 #include "support/GpuScene.hpp"
@@ -59,8 +61,11 @@ DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscap
       sounds(std::make_shared<services::soundService::SoundService>()),
       localStorage(std::make_shared<services::localStorageService::LocalStorageService>()),
       assets(std::make_shared<services::assetLoaderService::AssetLoaderService>()),
+      transport(std::make_shared<services::transportHTTPService::TransportHTTPService>()),
+      parser(std::make_shared<utilities::parserUtility::ParserUtility>()),
+      strings(std::make_shared<utilities::stringFormattingUtility::StringFormattingUtility>()),
+      records(std::make_shared<utilities::pObjectLibrary::PObjectLibrary>()),
       service(std::make_shared<services::systemDialogueService::SystemDialogueService>()) {
-    platform::sound::RecordingAudio::install();
     platform::fs::setApplicationStorageDirectory(storage.path() / "storage");
     platform::fs::setApplicationDirectory(TUMLET_DATA_DIR);
     device->device = isDevice;
@@ -75,6 +80,13 @@ DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscap
     services::soundService::SoundService::registerPackage();
     services::assetLoaderService::AssetLoaderService::registerPackage();
     services::systemDialogueService::SystemDialogueService::registerPackage();
+    services::transportHTTPService::ServiceUtilityAccessor::registerSlots();
+    utilities::stringFormattingUtility::StringFormattingUtility::registerPackage();
+    utilities::pObjectLibrary::PObjectLibrary::registerPackage();
+    auto& links = services::transportHTTPService::controller::ServiceLinks::instance();
+    links.isNetworkAvailable = [this] { return device->network; };
+    links.trackPageClick = [](const std::string&) {};
+    core->setVersionNumber("1.0.7");
     addEventBus(*core);
     core->services["DeviceDataService"] = device;
     core->services["RegistryService"] = registry;
@@ -83,6 +95,10 @@ DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscap
     core->services["SoundService"] = sounds;
     core->services["LocalStorageService"] = localStorage;
     core->services["AssetLoaderService"] = assets;
+    core->services["TransportHTTPService"] = transport;
+    core->utilities["ParserUtility"] = parser;
+    core->utilities["StringFormattingUtility"] = strings;
+    core->utilities["PObjectLibrary"] = records;
     core->services["SystemDialogueService"] = service;
     services::localStorageService::ServiceUtilityAccessor::DEVICE_DATA_SERVICE = device.get();
     registry->set(Keys::VERSION, "1.0.7");
@@ -91,10 +107,19 @@ DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscap
 
     int id = 0;
     auto ready = core::interfaces::ReadyCallback([](const std::string&) {});
-    for (auto* content : std::initializer_list<serviceBase::ServiceBase*>{fonts.get(), styles.get(), sounds.get(),
-                                                                         assets.get()}) {
-        content->setBaseProperties(core.get(), platform::base::unqualifiedName(content->qualifiedClassName()), id++,
+    for (auto* utility : std::initializer_list<utilityBase::UtilityBase*>{parser.get(), strings.get(), records.get()}) {
+        utility->setBaseProperties(core.get(), platform::base::unqualifiedName(utility->qualifiedClassName()), id++,
                                    ready);
+        utility->coreInit();
+        utility->init();
+    }
+    for (auto* content : std::initializer_list<serviceBase::ServiceBase*>{device.get(), registry.get(), fonts.get(),
+                                                                         styles.get(), sounds.get(), assets.get(),
+                                                                         transport.get()}) {
+        std::string name = platform::base::unqualifiedName(content->qualifiedClassName());
+        if (content == device.get()) name = "DeviceDataService";
+        if (content == registry.get()) name = "RegistryService";
+        content->setBaseProperties(core.get(), name, id++, ready);
         content->coreInit();
         content->init();
     }
@@ -108,10 +133,13 @@ DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscap
 }
 
 DialogueWorld::~DialogueWorld() {
+    clock.runPosted();  // what waits for the next turn goes before the services
     service->removeEventListener(DialogueEvent::POPUP_CREATED, created_);
     service->removeEventListener(DialogueEvent::POPUP_REMOVED, removed_);
     service->unload();
     stage->removeChildren();
+    services::transportHTTPService::controller::ServiceLinks::resetForTests();
+    services::transportHTTPService::serviceObject::TransportAMFServiceObject::CURRENT_SESSION = nullptr;
 }
 
 void DialogueWorld::start() { service->init(); }

@@ -87,6 +87,12 @@ int WorldServer::start(int port) {
 
 void WorldServer::stop() { http_->stop(); }
 
+void WorldServer::addReplyEvents(const std::string& method, std::vector<Value> events) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& list = replyEvents_[method];
+    list.insert(list.end(), events.begin(), events.end());
+}
+
 void WorldServer::release() { http_->release(); }
 
 void WorldServer::addAccount(Account a) {
@@ -189,7 +195,8 @@ Value WorldServer::answer(const Call& call, bool& fault) {
         return reply;
     }
     if (m == "AccountService.load" || m == "AccountService.logout" || m == "VozizidOruService.load" ||
-        m == "VozizidOruService.sync" || m == "VozizidOruService.unload" || m == "UserService.awardZuzerodi") {
+        m == "VozizidOruService.sync" || m == "VozizidOruService.unload" || m == "UserService.awardZuzerodi" ||
+        m == "LoggingService.submit") {
         const Account* acc = sessionCall();
         if (!acc) return reply;
         if (m == "AccountService.logout") {
@@ -203,6 +210,8 @@ Value WorldServer::answer(const Call& call, bool& fault) {
             reply.set("user", Value::object({{"id", acc->userId}, {"name", acc->userName}, {"zuzeRodi", acc->zuzeRodi}}));
             reply.set("result", Value::array());
             reply.set("events", Value::array());
+        } else if (m == "LoggingService.submit") {
+            reply.set("result", Value::object({{"status", true}}));
         } else if (m == "UserService.awardZuzerodi") {
             int32_t amount = arg(1).toInt32();
             auto& account = accounts_[acc->userName];
@@ -278,6 +287,12 @@ std::string WorldServer::handle(const std::string& body, const std::string& cont
     bool fault = false;
     Value reply = answer(call, fault);
     if (fault) return encode("/onStatus", reply);
+    if (auto it = replyEvents_.find(call.method); it != replyEvents_.end() && reply.isObject()) {
+        Value events = reply.asObject()->get("events");
+        if (!events.isArray()) events = Value::array();
+        for (const auto& e : it->second) events.asArray()->push_back(e);
+        reply.set("events", events);
+    }
     if (b == Behaviour::DropSession) reply.asObject()->remove("session");
     if (b == Behaviour::Sev2Error) reply.set("error", errorRecord("SEV_2_ERROR", "scripted severity 2", 2));
     if (b == Behaviour::WrongContent) {

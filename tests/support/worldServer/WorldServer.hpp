@@ -66,6 +66,9 @@ public:
     void addAccount(Account a);
     void script(const std::string& method, Behaviour b);
     void release();  // lets held answers go
+    // Server event records added to the "events" of every answer of that
+    // method (records travel typed under their aliases).
+    void addReplyEvents(const std::string& method, std::vector<platform::base::Value> events);
 
     std::vector<Call> calls() const;
     size_t callCount() const;
@@ -96,6 +99,7 @@ private:
     std::map<std::string, Account> accounts_;       // by user name
     std::map<std::string, std::string> sessions_;   // session id -> user name
     std::map<std::string, Behaviour> scripts_;
+    std::map<std::string, std::vector<platform::base::Value>> replyEvents_;
     std::vector<Call> calls_;
     int sessionCounter_ = 0;
     std::atomic<long long> handlerCpuNs_{0};
