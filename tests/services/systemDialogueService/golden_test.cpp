@@ -6,7 +6,10 @@
 #include "platform/display/Graphics.hpp"
 #include "services/registryService/constant/SettingConstants.hpp"
 #include "services/systemDialogueService/dialogue/FullScreenDialogue.hpp"
+#include "services/systemDialogueService/ServiceUtilityAccessor.hpp"
 #include "support/DialogueWorld.hpp"
+#include "support/FakeIconLoader.hpp"
+#include "utilities/pObjectLibrary/amf/object/PIcon.hpp"
 #include "support/Golden.hpp"
 #include "support/worldServer/WorldServer.hpp"
 
@@ -75,6 +78,19 @@ TEST_P(Boxes, DeviceCritical) {
     world.start();
     world.service->showPopupMessage("Oops! We could not reach Pomarly World. Try again?", "", 3, 1);
     check(world, "device_critical");
+}
+
+TEST_P(Boxes, DeviceWithAnIcon) {
+    testsupport::DialogueWorld world(GetParam().width, GetParam().height);
+    testsupport::FakeIconLoader loader;
+    world.start();
+    ServiceUtilityAccessor::ICON_LOADER = &loader;
+    auto icon = std::make_shared<utilities::pObjectLibrary::amf::object::PIcon>();
+    icon->setIconName("lulu");
+    world.service->showPopupMessage("Lulu wants to be your friend!", "", 2, 2, nullptr, true, "", icon);
+    world.clock.runPosted();
+    check(world, "device_icon");
+    ServiceUtilityAccessor::ICON_LOADER = nullptr;
 }
 
 class Awards : public ::testing::TestWithParam<std::tuple<Size, const char*>> {};
