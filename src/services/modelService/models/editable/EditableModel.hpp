@@ -19,6 +19,9 @@ public:
     const std::shared_ptr<platform::base::Array>& properties() const { return properties_; }
 
 protected:
+    // A new container entry of the model with this model's placement list.
+    std::shared_ptr<records::IPContainerEntry> entryOf(const std::shared_ptr<records::IPModel>& model) const;
+
     std::shared_ptr<platform::base::Array> properties_ = std::make_shared<platform::base::Array>();
 };
 
