@@ -1,6 +1,5 @@
 #include "services/modelService/collections/RoomsCollection.hpp"
 
-#include "platform/reflect/Record.hpp"
 #include "services/modelService/ModelService.hpp"
 #include "services/modelService/events/RoomCollectionEvent.hpp"
 #include "services/modelService/models/editable/EditableRoomModel.hpp"
@@ -21,15 +20,6 @@ namespace {
 RoomsCollection*& lastMade() {
     static RoomsCollection* p = nullptr;
     return p;
-}
-
-// Whether the server sent the entry's placement list (an empty one counts):
-// a room entry with one carries the room's contents.
-bool placementListSent(const records::IPContainerEntry& entry) {
-    const auto* record = objectCast<platform::reflect::Record>(&entry);
-    const auto* field = record ? record->recordDescriptor().find("properties") : nullptr;
-    if (!field || !field->view) return true;
-    return *static_cast<const platform::reflect::List*>(field->view(*record)) != nullptr;
 }
 
 }  // namespace
@@ -92,8 +82,9 @@ void RoomsCollection::updateOnAMFResponse(const std::vector<EntryPtr>& contents)
     for (const auto& entry : contents) updateElementOnAMFResponse(entry);
 }
 
-// A map's rooms come without their contents; a room entry with its
-// placement list comes with them.
+// A map's rooms come without their contents; a room entry comes with them.
+// (A room entry's placement list cannot tell: the codec reads an empty list
+// and a missing one alike, and every entry carries one.)
 void RoomsCollection::updateElementOnAMFResponse(const EntryPtr& entry) {
     if (!entry) return;
     auto* model = entry->getEntry().get();
@@ -104,7 +95,7 @@ void RoomsCollection::updateElementOnAMFResponse(const EntryPtr& entry) {
                 addOrUpdateRoom(roomEntry, false);
         }
     } else if (objectCast<records::IPRoom>(model)) {
-        addOrUpdateRoom(entry, placementListSent(*entry));
+        addOrUpdateRoom(entry, true);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "services/modelService/models/RoomModelDifference.hpp"
 
-#include <unordered_map>
+#include <algorithm>
 
 #include "services/modelService/models/RoomModel.hpp"
 #include "utilities/pObjectLibrary/interfaces/amf/object/decoration/IPBuildableItem.hpp"
@@ -26,14 +26,14 @@ enum class Match { DOES_NOT_MATCH, NOT_CHANGED, UPDATED };
 // of other kinds, and entries without a model, are never the same thing.
 struct ThingKey {
     int32_t kind, a, b;
-    bool operator==(const ThingKey&) const = default;
+    auto operator<=>(const ThingKey&) const = default;
 };
-struct ThingKeyHash {
-    size_t operator()(const ThingKey& k) const noexcept {
-        uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(k.a)) << 32) ^ static_cast<uint32_t>(k.b);
-        h = (h ^ static_cast<uint64_t>(k.kind)) * 0x9E3779B97F4A7C15ULL;
-        return static_cast<size_t>(h ^ (h >> 31));
-    }
+// A key with the position of the first new entry that has it; ordered by
+// key, then position.
+struct Keyed {
+    ThingKey key;
+    size_t index;
+    auto operator<=>(const Keyed&) const = default;
 };
 
 struct Thing {
@@ -136,9 +136,9 @@ RoomModelDifference& RoomModelDifference::instance() {
 // Every held entry pairs with the first new entry that is the same thing:
 // walking the new contents from their start, that is where the walk stops,
 // since any two entries with one key compare as unchanged or updated. The
-// new contents are indexed by key once, so the pairing is linear rather
-// than a walk of the new contents for every held entry. As with the walk,
-// two held entries may pair with one new entry.
+// new contents' keys are sorted once and searched, so the pairing costs
+// n log n rather than a walk of the new contents for every held entry. As
+// with the walk, two held entries may pair with one new entry.
 void RoomModelDifference::findModelDifference(RoomModel& roomModel, const std::shared_ptr<records::IPRoom>& room,
                                               const std::shared_ptr<records::IPRoom>& updatedRoomData) {
     if (compare(room, updatedRoomData)) roomModel.reportDifference(updated_, added_, removed_);
@@ -157,13 +157,18 @@ bool RoomModelDifference::compare(const std::shared_ptr<records::IPRoom>& room,
 
     std::vector<Thing> freshThings;
     freshThings.reserve(fresh.size());
-    std::unordered_map<ThingKey, size_t, ThingKeyHash> firstByKey;
+    // The new entries' keys, sorted, each with the first index that has it.
+    std::vector<Keyed> firstByKey;
     firstByKey.reserve(fresh.size());
     for (size_t i = 0; i < fresh.size(); ++i) {
         freshThings.push_back(thingOf(fresh[i]));
         ThingKey key{};
-        if (freshThings.back().has(key)) firstByKey.try_emplace(key, i);
+        if (freshThings.back().has(key)) firstByKey.push_back({key, i});
     }
+    std::sort(firstByKey.begin(), firstByKey.end());
+    firstByKey.erase(std::unique(firstByKey.begin(), firstByKey.end(),
+                                 [](const Keyed& x, const Keyed& y) { return x.key == y.key; }),
+                     firstByKey.end());
 
     for (const auto& v : held) {
         Thing heldThing = thingOf(v);
@@ -171,8 +176,9 @@ bool RoomModelDifference::compare(const std::shared_ptr<records::IPRoom>& room,
         ThingKey key{};
         bool found = false;
         if (heldThing.has(key))
-            if (auto match = firstByKey.find(key); match != firstByKey.end()) {
-                size_t at = match->second;
+            if (auto match = std::lower_bound(firstByKey.begin(), firstByKey.end(), Keyed{key, 0});
+                match != firstByKey.end() && match->key == key) {
+                size_t at = match->index;
                 if (matchOf(heldThing, freshThings[at]) == Match::UPDATED) updated_.push_back(entryOf(fresh[at]));
                 foundEntries_[at] = true;
                 found = true;
