@@ -51,10 +51,7 @@ std::shared_ptr<records::IPContainerEntry> EditableRoomModel::toAMFObject() {
     room->setSizeY(sizeY_);
     room->setRoomName(roomName_);
     room->setZoom(zoom_);
-    auto contents = std::make_shared<platform::base::Array>();
-    contents->reserve(children_.size());
-    for (const auto& child : children_) contents->push_back(platform::base::Value(child->toAMFObject()));
-    room->setContents(std::move(contents));
+    room->setContents(entriesOf(children_));
     return entryOf(room);
 }
 

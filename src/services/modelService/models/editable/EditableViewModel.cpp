@@ -16,10 +16,7 @@ std::shared_ptr<records::IPContainerEntry> EditableViewModel::toAMFObject() {
     view->setId(id_);
     view->setDescriptorId(descriptorId_);
     view->setLocked(locked_);
-    auto contents = std::make_shared<platform::base::Array>();
-    contents->reserve(children_.size());
-    for (const auto& child : children_) contents->push_back(platform::base::Value(child->toAMFObject()));
-    view->setContents(std::move(contents));
+    view->setContents(entriesOf(children_));
     return entryOf(view);
 }
 
