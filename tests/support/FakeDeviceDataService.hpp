@@ -16,9 +16,9 @@ public:
     std::string deviceManufacturer() override { return "Linux"; }
     std::string deviceLanguage() override { return "en"; }
     bool diskWriteAccess() override { return true; }
-    bool isAndroid() override { return false; }
+    bool isAndroid() override { return android; }
     bool isWindows() override { return false; }
-    bool isIOS() override { return false; }
+    bool isIOS() override { return ios; }
     bool isTablet() override { return false; }
     std::optional<ScreenPoint> screenResolution() override { return screen; }
     int pixelAspectRatio() override { return 1; }
@@ -51,6 +51,8 @@ public:
     bool standalone = false;
     bool device = true;
     bool landscape = true;
+    bool android = false;
+    bool ios = false;
     std::optional<ScreenPoint> screen = ScreenPoint{1280, 800};
 };
 
