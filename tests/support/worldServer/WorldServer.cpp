@@ -7,6 +7,7 @@
 #include "platform/amf/ClassAliasRegistry.hpp"
 #include "platform/reflect/Reflectable.hpp"
 #include "support/LoopbackHttpServer.hpp"
+#include "utilities/pObjectLibrary/amf/registry/PRegistry.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PError.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PSession.hpp"
 
@@ -33,6 +34,9 @@ void WorldServer::registerAliases() {
     auto& registry = platform::amf::ClassAliasRegistry::instance();
     if (!registry.classFor("PSession")) registry.registerClassAlias<PSession>("PSession");
     if (!registry.classFor("PError")) registry.registerClassAlias<PError>("PError");
+    // The client registry's request record.
+    if (!registry.classFor("PRegistry"))
+        registry.registerClassAlias<utilities::pObjectLibrary::amf::registry::PRegistry>("PRegistry");
 }
 
 WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpServer>()) {
