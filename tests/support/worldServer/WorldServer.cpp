@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/amf/Amf.hpp"
@@ -15,6 +17,8 @@
 #include "utilities/pObjectLibrary/amf/object/model/container/PUser.hpp"
 #include "utilities/pObjectLibrary/amf/rezodida/PMessageCenterState.hpp"
 #include "utilities/pObjectLibrary/amf/rezodida/PRezodidaState.hpp"
+#include "utilities/pObjectLibrary/amf/object/model/container/PRoom.hpp"
+#include "utilities/pObjectLibrary/amf/registry/PRegistry.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PError.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PSession.hpp"
 
@@ -87,6 +91,9 @@ void WorldServer::registerAliases() {
     if (!registry.classFor("PContainerEntry"))
         registry.registerClassAlias<pol::object::PContainerEntry>("PContainerEntry");
     if (!registry.classFor("PPet")) registry.registerClassAlias<pol::object::model::container::PPet>("PPet");
+    // The client registry's request record.
+    if (!registry.classFor("PRegistry"))
+        registry.registerClassAlias<utilities::pObjectLibrary::amf::registry::PRegistry>("PRegistry");
 }
 
 WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpServer>()) {
@@ -106,6 +113,20 @@ WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpSer
     // The API root is also the client's reachability probe (a HEAD request):
     // it answers, so a client pointed here counts the network as there.
     http_->get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+    // The asset host's award skins, from the generated data (the name is
+    // limited by the pattern, so no request leaves the folder).
+    http_->get("/alib/skin/system-dialogue/([a-z0-9-]{1,64})\\.alib",
+               [](const httplib::Request& req, httplib::Response& res) {
+                   std::ifstream in(std::string(TUMLET_DATA_DIR) + "/assetHost/alib/skin/system-dialogue/" +
+                                        req.matches[1].str() + ".alib",
+                                    std::ios::binary);
+                   if (!in) {
+                       res.status = 404;
+                       return;
+                   }
+                   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                   res.set_content(bytes, "application/octet-stream");
+               });
     http_->post(".*", [this](const httplib::Request& req, httplib::Response& res) {
         timespec t0{}, t1{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
@@ -135,6 +156,12 @@ int WorldServer::start(int port) {
 }
 
 void WorldServer::stop() { http_->stop(); }
+
+void WorldServer::addReplyEvents(const std::string& method, std::vector<Value> events) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& list = replyEvents_[method];
+    list.insert(list.end(), events.begin(), events.end());
+}
 
 void WorldServer::release() { http_->release(); }
 
@@ -209,6 +236,21 @@ int32_t WorldServer::zuzeRodiOf(const std::string& userName) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = accounts_.find(userName);
     return it == accounts_.end() ? 0 : it->second.zuzeRodi;
+}
+
+void WorldServer::addRoom(Value roomEntry, bool own) {
+    auto entry = roomEntry.asRefOf<utilities::pObjectLibrary::amf::object::PContainerEntry>();
+    auto room = entry ? platform::base::objectPointerCast<utilities::pObjectLibrary::amf::object::model::container::PRoom>(
+                            entry->getEntry())
+                      : nullptr;
+    if (!room) throw std::invalid_argument("world server: a room entry holds a room record");
+    std::lock_guard<std::mutex> lock(mutex_);
+    rooms_[room->getId()] = Room{std::move(roomEntry), own};
+}
+
+void WorldServer::setCurrentRoom(int32_t roomId) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    currentRoomId_ = roomId;
 }
 
 size_t WorldServer::liveSessions() const {
@@ -343,6 +385,30 @@ void WorldServer::installMethods() {
     methods_["VozizidOruService.load"] = sessionCall(gameCall(false));
     methods_["VozizidOruService.sync"] = sessionCall(gameCall(false));
     methods_["VozizidOruService.unload"] = sessionCall(gameCall(true));
+    methods_["LoggingService.submit"] = sessionCall([](WorldServer&, const Call&, Account&, Value& reply) {
+        reply.set("result", Value::object({{"status", true}}));
+    });
+    // A room of the store; a load with no room answers the current room. An
+    // own room travels in the user's contents, another as the result.
+    methods_["RoomService.load"] = sessionCall([arg](WorldServer& s, const Call& c, Account& a, Value& reply) {
+        int32_t roomId = s.currentRoomId_;
+        if (auto asked = arg(c, 1).asRefOf<pol::object::model::container::PRoom>()) roomId = asked->getId();
+        auto it = s.rooms_.find(roomId);
+        if (it == s.rooms_.end()) {
+            reply.set("error", errorRecord("SEV_4_ERROR", "No such room: " + std::to_string(roomId), 404));
+            return;
+        }
+        if (it->second.own) {
+            auto user = std::make_shared<pol::object::model::container::PUser>();
+            user->setId(a.userId);
+            user->setName(a.userName);
+            user->setContents(std::make_shared<platform::base::Array>(platform::base::Array{it->second.entry}));
+            reply.set("user", Value(std::static_pointer_cast<platform::base::Object>(user)));
+        } else {
+            reply.set("result", it->second.entry);
+        }
+        reply.set("events", Value::array());
+    });
 }
 
 std::string WorldServer::handle(const std::string& body, const std::string& contentType, const std::string& query,
@@ -431,6 +497,12 @@ std::string WorldServer::handle(const std::string& body, const std::string& cont
     bool fault = false;
     Value reply = answer(call, fault);
     if (fault) return encode("/onStatus", reply);
+    if (auto it = replyEvents_.find(call.method); it != replyEvents_.end() && reply.isObject()) {
+        Value events = reply.asObject()->get("events");
+        if (!events.isArray()) events = Value::array();
+        for (const auto& e : it->second) events.asArray()->push_back(e);
+        reply.set("events", events);
+    }
     if (b == Behaviour::DropSession) reply.asObject()->remove("session");
     if (b == Behaviour::Sev2Error) reply.set("error", errorRecord("SEV_2_ERROR", "scripted severity 2", 2));
     if (b == Behaviour::WrongContent) {

@@ -93,6 +93,9 @@ public:
     // catalogue when none is set.
     void setCatalogue(std::string json);
     size_t catalogueRequests() const { return catalogueRequests_.load(); }
+    // Server event records added to the "events" of every answer of that
+    // method (records travel typed under their aliases).
+    void addReplyEvents(const std::string& method, std::vector<platform::base::Value> events);
 
     std::vector<Call> calls() const;
     size_t callCount() const;
@@ -101,6 +104,15 @@ public:
     size_t callsOf(const std::string& method) const;
     std::vector<Call> callsTo(const std::string& method) const;
     std::vector<std::string> methods() const;
+    // Rooms of "RoomService.load": a room entry (a container entry whose
+    // entry is a room record) by its room's id, replacing one of that id.
+    // A load with no room answers the current room. An own room travels in
+    // the reply's user contents, another as the call's result; a room that
+    // is not stored is answered with an error record. Entries are encoded
+    // on the server's thread: a test does not change one after adding it.
+    void addRoom(platform::base::Value roomEntry, bool own = false);
+    void setCurrentRoom(int32_t roomId);
+
     // The account's ZuzeRodi (an unload of a game state credits its zuzeRodi).
     int32_t zuzeRodiOf(const std::string& userName) const;
     // Sessions handed out and still valid.
@@ -142,6 +154,13 @@ private:
     std::string catalogue_;
     std::atomic<size_t> catalogueRequests_{0};
     std::atomic<size_t> handled_{0};
+    std::map<std::string, std::vector<platform::base::Value>> replyEvents_;
+    struct Room {
+        platform::base::Value entry;
+        bool own = false;
+    };
+    std::map<int32_t, Room> rooms_;  // by room id
+    int32_t currentRoomId_ = 0;
     std::vector<Call> calls_;
     int sessionCounter_ = 0;
     std::atomic<long long> handlerCpuNs_{0};

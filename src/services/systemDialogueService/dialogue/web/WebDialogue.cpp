@@ -57,11 +57,7 @@ WebDialogue::WebDialogue(core::interfaces::ICore* core, SystemDialogueService* s
 
 WebDialogue::~WebDialogue() {
     listenToIconFile(false);
-    if (callbackHandler_) {
-        callbackHandler_->removeEventListener(CallbackHandlerClass::CLOSE, closeListener_);
-        std::vector<display::DisplayObjectPtr> buttons(buttons_.begin(), buttons_.end());
-        callbackHandler_->removeButtonListeners(popupType_, buttons);
-    }
+    if (callbackHandler_) callbackHandler_->release(closeListener_, popupType_, buttons_);
 }
 
 void WebDialogue::layoutMessage() {
@@ -79,19 +75,24 @@ void WebDialogue::layoutMessage() {
     }
     msg_->setAutoSize(display::TextFieldAutoSize::LEFT);
     msg_->setText(prompt_);
-    if (msg_->width() >= maxMsgWidth_) {
-        msg_->setWidth(maxMsgWidth_);
+    // The field follows its text from the left; a text as wide as the
+    // largest width wraps within it, a narrower one than the smallest is
+    // widened to it.
+    auto wrapAt = [&](double width) {
+        msg_->setAutoSize(display::TextFieldAutoSize::NONE);
         msg_->setWordWrap(true);
         msg_->setMultiline(true);
+        msg_->setWidth(width);
         msg_->setAutoSize(display::TextFieldAutoSize::CENTER);
+    };
+    if (msg_->width() >= maxMsgWidth_) {
+        wrapAt(maxMsgWidth_);
     } else if (msg_->width() < minMsgWidth_) {
-        msg_->setWidth(minMsgWidth_);
         if (msg_->numLines() == 1) {
             msg_->setAutoSize(display::TextFieldAutoSize::NONE);
+            msg_->setWidth(minMsgWidth_);
         } else {
-            msg_->setWordWrap(true);
-            msg_->setMultiline(true);
-            msg_->setAutoSize(display::TextFieldAutoSize::CENTER);
+            wrapAt(minMsgWidth_);
         }
     }
     display::TextFormat centred;
@@ -227,11 +228,7 @@ void WebDialogue::destruct() {
     prompt_.clear();
     popupType_ = 0;
     modalType_ = 0;
-    if (callbackHandler_) {
-        callbackHandler_->removeEventListener(CallbackHandlerClass::CLOSE, closeListener_);
-        std::vector<display::DisplayObjectPtr> buttons(buttons_.begin(), buttons_.end());
-        callbackHandler_->removeButtonListeners(popupType_, buttons);
-    }
+    if (callbackHandler_) callbackHandler_->release(closeListener_, popupType_, buttons_);
     buttons_.clear();
     if (iconFrame_)
         if (auto holder = childClip(iconFrame_, "iconHolder"))
