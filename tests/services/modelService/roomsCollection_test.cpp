@@ -9,6 +9,7 @@
 #include "services/modelService/events/MapModelEvent.hpp"
 #include "services/modelService/events/RoomCollectionEvent.hpp"
 #include "services/modelService/models/MapModel.hpp"
+#include "services/staticDataService/StaticDataService.hpp"
 #include "support/RoomRecords.hpp"
 #include "support/WorldModelKit.hpp"
 
@@ -77,6 +78,9 @@ protected:
     void SetUp() override {
         kit.server.addAccount({77, "tumlet", "secret", "tok", 0});
         ASSERT_TRUE(kit.start());
+        // The catalogue holds what the rooms name, so no answer waits for it.
+        kit.catalogue->addCatalogue(
+            R"({"items": [{"descriptorId": 300}, {"descriptorId": 301}, {"descriptorId": 30}], "pets": [{"classId": 1}]})");
         kit.recordModelEvents({"ROOM_READY", "ROOM_UPDATED", "ROOM_FAILED"});
     }
     size_t loads() const {

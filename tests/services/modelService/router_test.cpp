@@ -169,3 +169,22 @@ TEST_F(Router, LogOutDropsWhatIsQueuedAndItsRequestIdsStayUsed) {
     router->receiveAnswer(withMoney(40));
     EXPECT_EQ(money(), 40);
 }
+
+TEST_F(Router, APageItemGroupTakesClassIdsBeforeClassesAndWaitsForTheCatalogueOnlyForAdd) {
+    auto group = Value::object({{"view", 15},
+                                {"action", "add"},
+                                {"isPending", "true"},
+                                {"item", Value::object({{"a", Value::object({{"classId", 12}, {"class", 99}})},
+                                                        {"b", Value::object({{"class", "13"}})}})}});
+    kit->model->updateItemCollectionFromLegacy(group);
+    ASSERT_EQ(catalogue->asked.size(), 1u);
+    EXPECT_EQ(catalogue->asked[0].items, (std::vector<int32_t>{12, 13}));
+    EXPECT_EQ(router->waitingCount(), 1u);
+    catalogue->reply(catalogue->asked[0].id);
+    EXPECT_EQ(router->waitingCount(), 0u);
+    // Any other action goes to the dock at once.
+    group.set("action", "remove");
+    kit->model->updateItemCollectionFromLegacy(group);
+    EXPECT_EQ(catalogue->asked.size(), 1u);
+    EXPECT_EQ(router->waitingCount(), 0u);
+}
