@@ -6,13 +6,18 @@
 #include "services/deviceDataService/DeviceDataService.hpp"
 #include "services/fontService/FontService.hpp"
 #include "services/localStorageService/LocalStorageService.hpp"
+#include "services/modelService/ModelService.hpp"
+#include "services/notificationService/NotificationService.hpp"
 #include "services/registryService/ServiceUtilityAccessor.hpp"
 #include "services/soundService/SoundService.hpp"
+#include "services/staticDataService/StaticDataService.hpp"
 #include "services/statisticsService/StatisticsService.hpp"
 #include "services/styleService/StyleService.hpp"
 #include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
 #include "services/viewService/ViewService.hpp"
 #include "subApplications/vozizidOru/VozizidOru.hpp"
+#include "utilities/encryptionUtility/EncryptionUtility.hpp"
+#include "utilities/iconLoaderUtility/IconLoaderUtility.hpp"
 #include "utilities/mobileLayoutUtility/MobileLayoutUtility.hpp"
 #include "utilities/pObjectLibrary/PObjectLibrary.hpp"
 #include "utilities/stringFormattingUtility/StringFormattingUtility.hpp"
@@ -54,6 +59,12 @@ void registerPackages(const ServerAddresses& servers) {
     services::statisticsService::StatisticsService::registerPackage();
     services::styleService::StyleService::registerPackage();
     services::soundService::SoundService::registerPackage();
+    // The in-world services: registered, not started by the stand-alone list.
+    services::modelService::ModelService::registerPackage();
+    services::staticDataService::StaticDataService::registerPackage();
+    services::notificationService::NotificationService::registerPackage();
+    utilities::encryptionUtility::EncryptionUtility::registerPackage();
+    utilities::iconLoaderUtility::IconLoaderUtility::registerPackage();
     // The packages without classes of their own to register still have
     // their services' slots: without them the settings never reach the
     // transport, and the transport never asks the device for the network.

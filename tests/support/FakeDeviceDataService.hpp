@@ -2,6 +2,7 @@
 // A device data service whose answers a test sets; registered in the core
 // under the real one's content name "DeviceDataService".
 #include "serviceBase/ServiceBase.hpp"
+#include "services/deviceDataService/DeviceDataServiceEvent.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
 
 namespace testsupport {
@@ -36,6 +37,15 @@ public:
     bool isLandscapeOrientation() override { return landscape; }
     void rotateView(bool) override {}
     int portraitLetterboxSize() override { return 0; }
+
+    // Changes the network state and reports it as the real service does
+    // ("NETWORK_STATUS_CHANGE", the new state readable in the handlers).
+    void setNetwork(bool available) {
+        network = available;
+        dispatchEvent(std::make_shared<services::deviceDataService::DeviceDataServiceEvent>(
+            coreRef(), serviceName(), services::deviceDataService::DeviceDataServiceEvent::NETWORK_STATUS_CHANGE,
+            nullptr));
+    }
 
     bool network = true;
     bool standalone = false;

@@ -24,6 +24,9 @@ public:
     std::string updateOfflineEarnedZuzerodi() const override {
         return "UPDATE USER_INFO_TABLE SET zuzeRodi = :zuzeRodi WHERE userId = :userId";
     }
+    std::string addOfflineEarnedZuzerodi() const override {
+        return "UPDATE USER_INFO_TABLE SET zuzeRodi = COALESCE(zuzeRodi, 0) + :delta WHERE userId = :userId";
+    }
     std::string updateCurrentPet() const override {
         return "UPDATE USER_INFO_TABLE SET currentPetId = :currentPetId WHERE userId = :userId";
     }

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "services/modelService/interfaces/Records.hpp"
+
+namespace services::modelService::models {
+
+class RoomModel;
+
+// Compares a held room with the same room received again and reports the
+// updated, added and removed entries to the room model.
+class RoomModelDifference {
+public:
+    static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.models::RoomModelDifference";
+    static RoomModelDifference& instance();
+
+    void findModelDifference(RoomModel& roomModel, const std::shared_ptr<records::IPRoom>& room,
+                             const std::shared_ptr<records::IPRoom>& updatedRoomData);
+
+private:
+    RoomModelDifference() = default;
+    std::vector<std::shared_ptr<records::IPContainerEntry>> added_;
+    std::vector<std::shared_ptr<records::IPContainerEntry>> removed_;
+    std::vector<std::shared_ptr<records::IPContainerEntry>> updated_;
+    std::vector<bool> foundEntries_;
+};
+
+}  // namespace services::modelService::models
