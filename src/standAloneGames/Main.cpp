@@ -20,7 +20,10 @@ Main::Main() {
     notLoadedListener_ = Listener::bind(this, &Main::onGameNotLoaded);
     codeMissingListener_ = Listener::bind(this, &Main::onGameCodeMissing);
     errorReportListener_ = Listener::bind(this, &Main::onErrorReport);
-    // Nothing else acts on reports in the stand-alone app: each one is traced.
+    // Nothing else acts on reports in the stand-alone app: each one that the
+    // world client would act on (severities 1 to 3) is traced. Severities 4
+    // and 5 are only logged, to the world server by the error service, which
+    // the stand-alone app does not start.
     base::Report::addEventListener(base::ReportErrorEvent::TYPE_ERROR, errorReportListener_);
 }
 
@@ -143,6 +146,8 @@ void Main::layoutToScreen() {
 void Main::onErrorReport(Event& event) {
     auto* report = dynamic_cast<base::ReportErrorEvent*>(&event);
     if (!report) return;
+    const std::string& severity = report->severity();
+    if (severity == base::Report::SEV_4_ERROR() || severity == base::Report::SEV_5_ERROR()) return;
     const auto& source = report->source();
     std::string from = source.text ? *source.text : source.qualifiedName;
     std::string line = "error report " + report->severity() + " from " + (from.empty() ? "(unknown)" : from) +

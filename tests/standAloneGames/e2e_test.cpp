@@ -26,6 +26,7 @@
 #include "gameBase/views/ScreenView.hpp"
 #include "gameBase/views/StandAloneGameView.hpp"
 #include "platform/base/Random.hpp"
+#include "platform/base/Trace.hpp"
 #include "platform/device/SdlDevice.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
 #include "platform/anim/Juggler.hpp"
@@ -357,7 +358,29 @@ protected:
 }  // namespace
 
 
+// What a clean run prints that a player's log should not show: warnings,
+// error reports, missing faces and record classes, lost sessions. Two
+// atmosphere sounds are named by the game but not shipped; their warnings
+// are expected, as is the note that this off-screen surface is drawn in
+// software.
+std::vector<std::string> unexpectedWarnings(const platform::base::CapturingTraceSink& sink) {
+    std::vector<std::string> out;
+    for (const auto& line : sink.lines()) {
+        if (line.find("pomarly_activate_loop3") != std::string::npos ||
+            line.find("key in JSON: idle_nosmudge") != std::string::npos ||
+            line.find("software rendering mode detected") != std::string::npos)
+            continue;
+        for (const char* bad : {"WARNING", "error report", "no face", "no class is registered", "was not sent back"})
+            if (line.find(bad) != std::string::npos) {
+                out.push_back(line);
+                break;
+            }
+    }
+    return out;
+}
+
 TEST_F(App, StartPlayEndSendReplay) {
+    platform::base::CapturingTraceSink sink;
     ASSERT_NO_FATAL_FAILURE(startToMenu());
     saveFrame("start_menu.png");
     ASSERT_NO_FATAL_FAILURE(playToEndScreen(true));
@@ -396,6 +419,7 @@ TEST_F(App, StartPlayEndSendReplay) {
     EXPECT_EQ(scene()->levelId(), 0);
     EXPECT_EQ(callsOf("VozizidOruService.unload"), 1u);
     EXPECT_EQ(server.zuzeRodiOf("tumlet"), zuzeRodi);
+    EXPECT_EQ(unexpectedWarnings(sink), std::vector<std::string>{});
 }
 
 // The same game with the world server gone from the start: the game plays

@@ -234,16 +234,22 @@ TEST(MainShell, AGameThatCannotLoadShowsAMessageWithARetryThatReloads) {
     EXPECT_EQ(world.assets->requests[1].viewId, 4289u);
 }
 
-// Every error report reaches the trace with its severity, source and message.
-TEST(MainShell, TracesEveryErrorReport) {
+// Every error report that the world client would act on (severities 1 to 3)
+// reaches the trace with its severity, source and message; the logged-only
+// severities 4 and 5 do not.
+TEST(MainShell, TracesEveryErrorReportThatActs) {
     platform::base::CapturingTraceSink sink;
     auto entry = std::make_shared<Main>();
     base::Report::ERROR("com.pomarly.tests::Somewhere", base::Report::SEV_3_ERROR(), "it went wrong",
                         platform::base::Error("details", 42));
     EXPECT_TRUE(sink.contains("error report SEV_3_ERROR from com.pomarly.tests::Somewhere: it went wrong (error 42: "
                               "details)"));
+    base::Report::ERROR(entry, base::Report::SEV_1_ERROR(), "fatal");
+    EXPECT_TRUE(sink.contains("error report SEV_1_ERROR from com.pomarly::Main: fatal"));
+    base::Report::ERROR(entry, base::Report::SEV_4_ERROR(), "logged");
     base::Report::ERROR(entry, base::Report::SEV_5_ERROR(), "quietly");
-    EXPECT_TRUE(sink.contains("error report SEV_5_ERROR from com.pomarly::Main: quietly"));
+    EXPECT_FALSE(sink.contains("logged"));
+    EXPECT_FALSE(sink.contains("quietly"));
     entry.reset();
     sink.clear();
     base::Report::ERROR("x", base::Report::SEV_5_ERROR(), "after the shell");

@@ -1,9 +1,12 @@
 #include "support/LabAssets.hpp"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/sound/Sound.hpp"
 
 namespace testsupport {
 
@@ -68,6 +71,11 @@ bool LabAssets::loadShipped() {
         std::string file = source(e);
         if (file.size() < 4 || file.substr(file.size() - 4) != ".png") continue;
         if (auto bmp = draw::BitmapData::loadImage(file)) pictures_[e.value("AssetName", "")] = bmp;
+    }
+    for (auto& e : map["AssetMap"]["Sound"]) {
+        std::ifstream f(source(e), std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (auto sound = platform::sound::decodeSound(bytes)) sounds_[e.value("AssetName", "")] = sound;
     }
     for (auto& e : map["AssetMap"]["Text"]) {
         std::ifstream t(source(e));

@@ -29,9 +29,9 @@ public:
         pictures_[assetName] = std::move(picture);
     }
     void addSound(const std::string& assetName, gameBase::assets::SoundPtr sound) { sounds_[assetName] = sound; }
-    // The shipped pictures and texts of the game's asset map
-    // (data/subApplications/vozizid-oru), by their asset names; sounds and
-    // the compiled library are left out. False when the map is missing.
+    // The shipped pictures, texts and sounds of the game's asset map
+    // (data/subApplications/vozizid-oru), by their asset names; the compiled
+    // library is left out. False when the map is missing.
     bool loadShipped();
 
 protected:

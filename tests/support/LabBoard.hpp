@@ -135,6 +135,17 @@ protected:
             board->nodeController()->addEventListener(t, turn);
     }
 
+    // Runs frames until `done` holds, at most `maxFrames`; fails naming what
+    // it waited for rather than hanging.
+    ::testing::AssertionResult framesUntil(const std::function<bool()>& done, int maxFrames, const char* what) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return ::testing::AssertionSuccess();
+            clock.runFrames(1);
+        }
+        if (done()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << what << " did not happen within " << maxFrames << " frames";
+    }
+
     // Runs frames until the turn engine is idle (at most a minute of play).
     void settle() {
         for (int i = 0; i < 24 * 60 && engine().busy(); ++i) clock.runFrames(1);

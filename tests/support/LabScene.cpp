@@ -4,6 +4,7 @@
 #include "gameBase/dispatcher/Dispatcher.hpp"
 #include "gameBase/rewardData/TimerHandler.hpp"
 #include "platform/anim/Juggler.hpp"
+#include "services/fontService/FontService.hpp"
 #include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
 #include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
 #include "subApplications/vozizidOru/enum/Config.hpp"
@@ -18,6 +19,7 @@ LabScene::LabScene(int width, int height, screen::Backend backend, std::optional
                    bool build) {
     gameBase::assets::SoundScheduler::resetForTests();
     ServiceUtilityAccessor::resetForTests();
+    services::fontService::FontService::registerEmbeddedFonts();  // the brand faces, as at start-up
     assets.loadShipped();
     reward = std::make_shared<gameBase::rewardData::RewardData>();
     reward->setZuzerodiRatio(0.005);

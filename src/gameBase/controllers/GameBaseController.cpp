@@ -14,7 +14,9 @@ using platform::events::Listener;
 
 GameBaseController::GameBaseController(bool infoBarEnabled) : infoBarEnabled_(infoBarEnabled) {}
 
-GameBaseController::~GameBaseController() = default;
+// Torn down without destroy(): the process-wide dispatcher must not keep
+// listeners that point here.
+GameBaseController::~GameBaseController() { unmapAllEvents(); }
 
 void GameBaseController::initialize(core::interfaces::ICore*, std::shared_ptr<config::GameFrameworkConfig>,
                                     ServiceAggregation* serviceAggregation, sound::SoundManager* soundManager,
@@ -61,6 +63,14 @@ void GameBaseController::mapAllEvents() {
     };
     auto dispatcher = dispatcher::Dispatcher::getInstance();
     for (const auto& m : mappings_) dispatcher->addEventListener(m.type, m.listener);
+    mappedOn_ = dispatcher;
+}
+
+void GameBaseController::unmapAllEvents() {
+    if (auto dispatcher = mappedOn_.lock())
+        for (const auto& m : mappings_) dispatcher->removeEventListener(m.type, m.listener);
+    mappings_.clear();
+    mappedOn_.reset();
 }
 
 void GameBaseController::openSplashScreen() {
@@ -126,9 +136,7 @@ void GameBaseController::gameOverFromInfoBarHandler() {
 
 void GameBaseController::destroy() {
     if (serviceAggregation_) serviceAggregation_->dispatchViewEventUserBusyEnd();
-    auto dispatcher = dispatcher::Dispatcher::getInstance();
-    for (const auto& m : mappings_) dispatcher->removeEventListener(m.type, m.listener);
-    mappings_.clear();
+    unmapAllEvents();
     ::base::Report::TRACE_INFO("GameBaseController", "ScreenFlow.destroy()");
     rewardData_.reset();
     startGameHandler_ = nullptr;

@@ -8,6 +8,10 @@
 #include "gameBase/events/StartMenuEvent.hpp"
 #include "platform/events/Event.hpp"
 
+namespace gameBase::dispatcher {
+class Dispatcher;
+}
+
 namespace core::interfaces {
 class ICore;
 }
@@ -70,6 +74,9 @@ private:
         platform::events::Listener listener;
     };
     std::vector<Mapping> mappings_;
+    // The dispatcher they were added to (a later instance never had them).
+    std::weak_ptr<dispatcher::Dispatcher> mappedOn_;
+    void unmapAllEvents();
 
     bool infoBarEnabled_;
     ServiceAggregation* serviceAggregation_ = nullptr;

@@ -24,7 +24,23 @@ State& state() {
     return *s;
 }
 
-std::string deviceFile(const std::string& name, bool bold, bool italic) {
+// The device's own faces by the names a text format may give them: the
+// text field's default face and the common system faces stand for the
+// device's serif, sans and typewriter faces.
+const char* deviceFamily(const std::string& name) {
+    static const std::map<std::string, const char*> families = {
+        {"_sans", "_sans"},          {"_serif", "_serif"},         {"_typewriter", "_typewriter"},
+        {"Times New Roman", "_serif"}, {"Times", "_serif"},          {"Georgia", "_serif"},
+        {"Arial", "_sans"},          {"Helvetica", "_sans"},       {"Tahoma", "_sans"},
+        {"Verdana", "_sans"},        {"Courier New", "_typewriter"}, {"Courier", "_typewriter"},
+    };
+    auto it = families.find(name);
+    return it == families.end() ? nullptr : it->second;
+}
+
+std::string deviceFile(const std::string& requested, bool bold, bool italic) {
+    const char* family = deviceFamily(requested);
+    const std::string name = family ? family : "_sans";
     std::string base = "DejaVuSans";
     std::string style = bold && italic ? "-BoldOblique" : bold ? "-Bold" : italic ? "-Oblique" : "";
     if (name == "_serif") {
@@ -72,8 +88,7 @@ TTF_Font* Font::face(const std::string& name, int size, bool bold, bool italic) 
         path = plain->second;
         synthBold = bold;
     } else {
-        if (name != "_sans" && name != "_serif" && name != "_typewriter" && !name.empty() &&
-            s.warned.insert(name).second)
+        if (!deviceFamily(name) && !name.empty() && s.warned.insert(name).second)
             base::trace("[Font] no face \"" + name + "\", using _sans");
         path = deviceFile(name, bold, italic);
     }

@@ -45,11 +45,15 @@ FontService::FontService() : ServiceBase(QUALIFIED_NAME) { setVersion(VERSION); 
 void FontService::init() {
     languages_ = std::make_unique<Languages>();
     fontsList_ = std::make_shared<FontsList>(languages_->isEmbedded(LANGUAGE), languages_->isRightToLeft(LANGUAGE));
+    registerEmbeddedFonts();
+    // Taken after our own registration, so the list holds our fonts too.
+    availableFontList_ = platform::display::Font::enumerateFonts(false);
+    ServiceBase::init();
+}
+
+void FontService::registerEmbeddedFonts() {
     using platform::display::Font;
     for (const auto& font : EMBEDDED_FONTS) Font::registerFont(font.fontName, Font::fontDirectory() + "/" + font.file);
-    // Taken after our own registration, so the list holds our fonts too.
-    availableFontList_ = Font::enumerateFonts(false);
-    ServiceBase::init();
 }
 
 bool FontService::isAvailable(const std::string& fontName) const {

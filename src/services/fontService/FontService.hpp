@@ -28,6 +28,10 @@ public:
 
     FontService();
 
+    // Registers EMBEDDED_FONTS with the text renderer (what init does);
+    // for a scene shown without the framework's start-up.
+    static void registerEmbeddedFonts();
+
     void init() override;
 
     std::shared_ptr<IFontsList> fontsList() const override { return fontsList_; }

@@ -32,12 +32,14 @@ std::shared_ptr<TextField> TextStyler::newTextField(uint32_t size, uint32_t colo
     auto field = std::make_shared<TextField>();
     field->embedFonts = embedState();
     field->setWidth(width);
+    // Wrapping before auto-size: an empty field that does not wrap yet would
+    // shrink to its gutters and keep that width once wrapping came on.
+    field->setWordWrap(wordWrap);
     field->setAutoSize(!autoSize ? platform::display::TextFieldAutoSize::NONE
                        : align == "right" ? platform::display::TextFieldAutoSize::RIGHT
                                           : platform::display::TextFieldAutoSize::LEFT);
     field->selectable = false;
     field->mouseEnabled = false;
-    field->setWordWrap(wordWrap);
     TextFormat format;
     format.font = font.empty() ? fontName(true) : font;
     format.size = size;

@@ -45,6 +45,14 @@ VozizidOru::~VozizidOru() {
     // The scene goes first: tearing it down still reads the status, the
     // assets and the timer the game holds.
     startup_.reset();
+    // The registry's slots outlive the game: none may point into it.
+    if (ServiceUtilityAccessor::GAME == this) {
+        ServiceUtilityAccessor::GAME = nullptr;
+        ServiceUtilityAccessor::ASSET_LOADER_OBJECT = nullptr;
+        ServiceUtilityAccessor::SOUND_MANAGER = nullptr;
+        ServiceUtilityAccessor::STATUS_OBJECT = nullptr;
+        ServiceUtilityAccessor::TIMER_DISPLAY = nullptr;
+    }
 }
 
 void VozizidOru::userInit() {

@@ -54,7 +54,19 @@ TEST_F(StyleFixture, NewTextFieldHasTheBrandFontAndItsDefaults) {
         EXPECT_EQ(t->defaultTextFormat().font, "Pomarly Book");
         EXPECT_EQ(t->defaultTextFormat().align, c.align);
         EXPECT_TRUE(t->wordWrap());
+        // A wrapping field keeps the width it was given, made empty and
+        // once it holds text; only its height follows the text.
+        EXPECT_DOUBLE_EQ(t->width(), 150) << c.align << c.autoSize;
+        t->setText("A line long enough to wrap inside one hundred and fifty pixels");
+        EXPECT_DOUBLE_EQ(t->width(), 150) << c.align << c.autoSize;
+        if (c.autoSize) {
+            EXPECT_GT(t->numLines(), 1);
+        }
     }
+    // Without wrapping an auto-sized field takes the width of its text.
+    auto line = styler().newTextField(20, 0, "left", 150, true, false);
+    line->setText("Score 1000000");
+    EXPECT_NEAR(line->width(), line->textWidth() + 4, 1);
 }
 
 TEST_F(StyleFixture, FormatTextFieldGivesTheBoldFaceUnlessAFormatIsGiven) {

@@ -1,5 +1,7 @@
 #include "TransportKit.hpp"
 
+#include "platform/base/Trace.hpp"
+
 #include "services/transportHTTPService/events/TransportHTTPEvent.hpp"
 
 using namespace transportkit;
@@ -92,11 +94,22 @@ TEST_F(Channel, SessionGoesFirstAndEveryReplyUpdatesIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"RECEIVE_COMPLETED@" + o->uniqueIdentifier(), "a:ok"}));
     EXPECT_EQ(events, (std::vector<std::string>{"RECEIVE_COMPLETED"}));
 
-    // A session call whose reply lacks the session clears it; the next is refused.
+    // A call without a session is not expected to bring one: no warning.
+    platform::base::CapturingTraceSink traces;
+    o->makeAMFRequestWithNoSession("RegistryService.getClientRegistry", ok("n"), err("n"));
+    wire->result(reply(Value()));
+    settle();
+    EXPECT_EQ(log.back(), "n:ok");
+    EXPECT_FALSE(traces.contains(TransportAMFServiceObject::NO_SESSION_TRACE));
+    EXPECT_EQ(TransportAMFServiceObject::CURRENT_SESSION.get("id").asString(), "S2");
+
+    // A session call whose reply lacks the session clears it, with the
+    // warning; the next is refused.
     o->makeAMFRequest("UserService.get", ok("b"), err("b"));
     wire->result(reply(Value()));
     settle();
     EXPECT_EQ(log.back(), "b:ok");
+    EXPECT_EQ(traces.count(TransportAMFServiceObject::NO_SESSION_TRACE), 1u);
     EXPECT_FALSE(service->isCommunicationAvailable());
     o->makeAMFRequest("UserService.get", ok("c"), err("c"));
     EXPECT_EQ(log.back(), "c:err");

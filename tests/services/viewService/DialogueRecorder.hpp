@@ -65,9 +65,10 @@ public:
         Box* box = top();
         if (!box) return;
         box->open = false;
-        platform::base::Value callback = box->params ? box->params->get(callbackKey) : platform::base::Value();
+        ParamsPtr params = box->params;  // the callback may add boxes
+        platform::base::Value callback = params ? params->get(callbackKey) : platform::base::Value();
         if (callback.isFunction()) (*callback.asFunction())({});
-        services::systemDialogueService::dialogue::emptyDialogueParams(box->params);
+        services::systemDialogueService::dialogue::emptyDialogueParams(params);
         send(services::systemDialogueService::events::DialogueEvent::POPUP_REMOVED);
     }
     std::vector<std::string> prompts() const {

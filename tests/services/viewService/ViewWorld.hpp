@@ -95,6 +95,8 @@ struct ViewWorld : ::testing::Test {
         core->services["TransportHTTPService"] = transport;
         transport->setBaseProperties(core.get(), "TransportHTTPService", 3);
         transport->coreInit();
+        device->setBaseProperties(core.get(), "DeviceDataService", 0);
+        device->coreInit();
         core->services["SystemDialogueService"] = dialogues;
         dialogues->setBaseProperties(core.get(), "SystemDialogueService", 4);
         dialogues->coreInit();

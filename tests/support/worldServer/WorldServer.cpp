@@ -12,6 +12,7 @@
 #include "utilities/pObjectLibrary/amf/object/PActionList.hpp"
 #include "utilities/pObjectLibrary/amf/object/PContainerEntry.hpp"
 #include "utilities/pObjectLibrary/amf/object/model/container/PUser.hpp"
+#include "utilities/pObjectLibrary/amf/registry/PRegistry.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PError.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PSession.hpp"
 
@@ -38,6 +39,9 @@ void WorldServer::registerAliases() {
     auto& registry = platform::amf::ClassAliasRegistry::instance();
     if (!registry.classFor("PSession")) registry.registerClassAlias<PSession>("PSession");
     if (!registry.classFor("PError")) registry.registerClassAlias<PError>("PError");
+    // The client registry's request record.
+    if (!registry.classFor("PRegistry"))
+        registry.registerClassAlias<utilities::pObjectLibrary::amf::registry::PRegistry>("PRegistry");
 }
 
 WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpServer>()) {

@@ -172,7 +172,9 @@ void TransportAMFServiceObject::onResponse(bool, const Value& response, const st
     // The session rule.
     if (reply && !reply->session.isNullish()) {
         CURRENT_SESSION = reply->session;
-    } else {
+    } else if (!reply || (request && request->isCallWithSession())) {
+        // A call without a session (the client registry's) is not expected
+        // to bring one back: only a lost session is worth the warning.
         traceOut(NO_SESSION_TRACE);
         if (request && request->isCallWithSession()) CURRENT_SESSION = nullptr;
     }

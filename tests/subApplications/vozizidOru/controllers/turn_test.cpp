@@ -75,14 +75,13 @@ TEST_F(TurnEngine, AValidSwapRemovesFallsRefillsAndReportsOnce) {
     // The swap ends after 0.3 s of frames; then the removal (4 frames of the
     // clip). The first frame runs at the clock's time 0, a period before the
     // time its animations have reached.
-    while (engine().swapping()) clock.runFrames(1);
+    ASSERT_TRUE(framesUntil([&] { return !engine().swapping(); }, 48, "the end of the swap"));
     EXPECT_NEAR(clock.now() - start + 1000.0 / 24, 300 + 1000.0 / 24 / 2, 1000.0 / 24 / 2 + 1);
     EXPECT_EQ(engine().atomsBeingRemoved(), 3 + 5);  // the line and the unstable atom's five
     const double removalStart = clock.now();
-    while (engine().atomsFalling() == 0) clock.runFrames(1);
+    ASSERT_TRUE(framesUntil([&] { return engine().atomsFalling() > 0; }, 96, "the fall"));
     const double removalTook = clock.now() - removalStart;
     EXPECT_GE(removalTook, 35 * 1000.0 / 24 - 1);  // the shrinks take 35 frames
-    SUCCEED() << removalTook;
     settle();
     EXPECT_EQ(std::count(turnEvents.begin(), turnEvents.end(), "COLLAPSE_COMPLETE"), 1);
     EXPECT_EQ(turnEvents.back(), "COLLAPSE_COMPLETE");
@@ -111,7 +110,7 @@ TEST_F(TurnEngine, FallTimingsAndRefillColours) {
         std::vector<int> above;
         for (int r = 0; r <= 4; ++r) above.push_back(at(3, r)->colorIndex());
         ASSERT_TRUE(engine().switchSpots(at(2, 7), at(3, 7)));
-        while (engine().atomsFalling() == 0) clock.runFrames(1);
+        ASSERT_TRUE(framesUntil([&] { return engine().atomsFalling() > 0; }, 96, "the fall"));
         // Moved atoms start where they were; new ones stacked above row 0.
         for (int r = 3; r <= 7; ++r) {
             EXPECT_DOUBLE_EQ(at(3, r)->y(), 59.0 * (r - 3)) << r;
@@ -131,7 +130,7 @@ TEST_F(TurnEngine, FallTimingsAndRefillColours) {
             ++landed;
             lastLanding = clock.now();
         });
-        while (landed < 8) clock.runFrames(1);
+        ASSERT_TRUE(framesUntil([&] { return landed >= 8; }, 96, "eight landings"));
         EXPECT_NEAR(lastLanding - fallStart, 1104, 1000.0 / 24 + 1);
         settle();
     }
@@ -177,7 +176,7 @@ TEST_F(TurnEngine, RemovalsAreCountedOnceAndAViewCanReportTheirEnd) {
     ASSERT_TRUE(engine().switchSpots(at(2, 7), at(3, 7)));
     ASSERT_EQ(engine().foundLines().size(), 2u);
     EXPECT_STREQ(engine().foundLines()[0]->type(), "VERTICAL");
-    while (engine().swapping()) clock.runFrames(1);
+    ASSERT_TRUE(framesUntil([&] { return !engine().swapping(); }, 48, "the end of the swap"));
     EXPECT_EQ(engine().atomsBeingRemoved(), 5);
     EXPECT_EQ(started, 5);
     // With views attached the model waits for them.

@@ -12,11 +12,13 @@
 #include "gameBase/dispatcher/Dispatcher.hpp"
 #include "gameBase/events/GameBaseEvent.hpp"
 #include "gameBase/events/RewardDataEvent.hpp"
+#include "gameBase/events/StartMenuEvent.hpp"
 #include "gameBase/events/TimerHandlerEvent.hpp"
 #include "gameBase/rewardData/RewardData.hpp"
 #include "gameBase/rewardData/TimerHandler.hpp"
 #include "gameBase/views/GameEndView.hpp"
 #include "gameBase/views/StartMenuView.hpp"
+#include "serviceBase/ServiceBase.hpp"
 #include "gameBase/componenets/TextButton.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/gpu/Button.hpp"
@@ -403,4 +405,34 @@ TEST(Startup, BeforeTheRootExistsEveryStepDoesNothingToTheScene) {
     s.clock.runPosted();  // the disposed layer makes no root
     EXPECT_EQ(s.startup->scene(), nullptr);
     s.frames(24);
+}
+
+// A second app in the same process after the first was torn down: what the
+// first registered on the game base's process-wide dispatcher left with it,
+// so the second one's Play reaches only the second game.
+TEST(VozizidOru, ASecondAppInTheSameProcessPlaysAfterTheFirstWasTornDown) {
+    {
+        testsupport::LabApp first(1280, 800);
+        ASSERT_TRUE(first.start());
+        tap(first, *first.game()->gameBaseController()->splashScreenProxy->view()->uiButtons()[0]);
+        first.frames(1);
+        ASSERT_TRUE(first.scene()->waitingForMove());
+    }
+    auto dispatcher = gameBase::dispatcher::Dispatcher::getInstance();
+    using gameBase::events::GameBaseEvent;
+    using gameBase::events::StartMenuEvent;
+    EXPECT_EQ(dispatcher->listenerCount(StartMenuEvent::PLAY_BUTTON_CLICKED), 0u);
+    EXPECT_EQ(dispatcher->listenerCount(GameBaseEvent::GAME_LOST), 0u);
+    EXPECT_EQ(dispatcher->listenerCount(gameBase::events::TimerHandlerEvent::TIME_WARNING), 0u);
+    EXPECT_EQ(ServiceUtilityAccessor::GAME, nullptr);
+    EXPECT_EQ(ServiceUtilityAccessor::STATUS_OBJECT, nullptr);
+
+    serviceBase::ServiceBase::resetConstructedForTests();  // each app makes its own services
+    testsupport::LabApp second(1280, 800);
+    ASSERT_TRUE(second.start());
+    EXPECT_EQ(gameBase::dispatcher::Dispatcher::getInstance()->listenerCount(StartMenuEvent::PLAY_BUTTON_CLICKED),
+              1u);
+    tap(second, *second.game()->gameBaseController()->splashScreenProxy->view()->uiButtons()[0]);
+    second.frames(1);
+    EXPECT_TRUE(second.scene()->waitingForMove());
 }
