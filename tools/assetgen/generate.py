@@ -70,6 +70,23 @@ def base_map(library_file):
     return {"AssetMap": {"Skin": [{"AssetName": "gameAsset", "Source": "[remote]%s/device-assets/%s" % (BASE, library_file)}]}}
 
 
+# The sub-application descriptor shipped with the app: the one view the app
+# hosts itself, the lab game.
+DESCRIPTOR = [
+    {"id": "1025", "name": GAME, "orientation": "landscape", "offlineSupport": "yes", "subView": "no",
+     "isDirectWMode": "1"},
+]
+
+
+def write_descriptor(path):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<subApplications>"]
+    for entry in DESCRIPTOR:
+        lines.append("    <subApplication " + " ".join('%s="%s"' % kv for kv in entry.items()) + "/>")
+    lines.append("</subApplications>")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def write_json(path, obj):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         json.dump(obj, f, indent=2)
@@ -127,6 +144,7 @@ def generate(data_dir, sheet_path=None, packer=None):
     game_lib = libraries.game(packer, os.path.join(assets, "vozizid-oru-assets." + library_ext), sheet.portrait(textures, descs))
     write_json(os.path.join(game_dir, "assetmap.json"), game_map("vozizid-oru-assets." + library_ext))
     write_json(os.path.join(base_dir, "assetmap.json"), base_map("game-base-assets." + library_ext))
+    write_descriptor(os.path.join(data_dir, "subApplications", "subApplications.xml"))
 
     if sheet_path:
         os.makedirs(os.path.dirname(sheet_path), exist_ok=True)

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/loop/EventLoop.hpp"
+
 namespace platform::device {
 
 namespace {
@@ -26,6 +28,21 @@ SdlDevice::SdlDevice(SDL_Window* window) : window_(window) {
 
 SdlDevice::~SdlDevice() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlDevice::setOrientation(const std::string& target) {
+    if (!window_ || target == orientation_) return;
+    bool portrait = target == orientation::ROTATED_LEFT || target == orientation::ROTATED_RIGHT;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (portrait == (w > h)) SDL_SetWindowSize(window_, h, w);
+    std::weak_ptr<bool> alive = alive_;
+    loop::EventLoop::instance().post([this, alive, target] {
+        if (alive.expired() || target == orientation_) return;
+        std::string before = orientation_;
+        orientation_ = target;
+        dispatchEvent(std::make_shared<StageOrientationEvent>(StageOrientationEvent::ORIENTATION_CHANGE, before, target));
+    });
 }
 
 std::string SdlDevice::manufacturer() const { return SDL_GetPlatform(); }

@@ -5,8 +5,10 @@ struct SDL_Window;
 
 namespace platform::device {
 
-// The desktop as a device. The app's window stands for the device screen;
-// the orientation is always "default" and rotation is unsupported.
+// The desktop as a device. The app's window stands for the device screen.
+// Turning the device turns the window: its width and height swap, and
+// "orientationChange" follows on the loop's next turn. Without a window
+// nothing turns (and no change is ever sent).
 class SdlDevice : public Device {
 public:
     explicit SdlDevice(SDL_Window* window = nullptr);
@@ -27,10 +29,12 @@ public:
     std::vector<std::string> cameraNames() const override { return {}; }
     draw::Rectangle visibleBounds() const override;
     draw::Rectangle fullScreenBounds() const override;
-    std::string orientation() const override { return orientation::DEFAULT; }
-    std::string deviceOrientation() const override { return orientation::DEFAULT; }
-    bool supportsOrientationChange() const override { return false; }
-    void setOrientation(const std::string&) override {}
+    std::string orientation() const override { return orientation_; }
+    std::string deviceOrientation() const override { return orientation_; }
+    bool supportsOrientationChange() const override { return window_ != nullptr; }
+    // "default" and "upsideDown" stand the window wider than high,
+    // "rotatedLeft" and "rotatedRight" higher than wide.
+    void setOrientation(const std::string& orientation) override;
     void setAspectRatio(const std::string&) override {}
     draw::Rectangle softKeyboardRect() const override { return {}; }
     void requestSoftKeyboard() override {}
@@ -38,6 +42,8 @@ public:
 private:
     SDL_Window* window_;
     bool videoStarted_ = false;
+    std::string orientation_ = orientation::DEFAULT;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform::device

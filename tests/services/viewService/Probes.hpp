@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Graphics.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
 #include "subApplicationBase/SubApplicationBase.hpp"
 
@@ -29,6 +30,7 @@ struct ProbeSettings {
     int layoutHeight = 0;
     int visualWidth = 0, visualHeight = 0;
     bool unloadsLater = false;  // unload() calls back only when told
+    uint32_t fill = 0;          // a panel of the visual size in this colour (0: nothing drawn)
 };
 
 inline std::map<std::string, ProbeSettings>& probeSettings() {
@@ -45,6 +47,7 @@ public:
         visualWidth_ = s.visualWidth;
         visualHeight_ = s.visualHeight;
         unloadsLater_ = s.unloadsLater;
+        if (s.fill) paintPanel(s.fill);
         all().push_back(this);
     }
     ~Probe() override { std::erase(all(), this); }
@@ -104,6 +107,16 @@ public:
     }
 
 private:
+    // A rounded panel with a lighter band at its top, the size it reports.
+    void paintPanel(uint32_t rgb) {
+        auto& g = graphics();
+        g.beginFill(rgb);
+        g.drawRoundRect(0, 0, visualWidth_, visualHeight_, 36);
+        g.endFill();
+        g.beginFill(0xFFFFFF, 0.25);
+        g.drawRoundRect(16, 16, visualWidth_ - 32, 90, 24);
+        g.endFill();
+    }
     void log(const std::string& call) { ProbeLog::instance().calls.push_back(std::to_string(id()) + " " + call); }
     std::string dashed_;
     bool unloadsLater_ = false;

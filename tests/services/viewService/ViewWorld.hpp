@@ -33,6 +33,7 @@
 #include "support/SeededRegistry.hpp"
 #include "support/TempDir.hpp"
 #include "utilities/parserUtility/ParserUtility.hpp"
+#include "utilities/pObjectLibrary/PObjectLibrary.hpp"
 
 namespace viewtest {
 
@@ -59,6 +60,8 @@ struct ViewWorld : ::testing::Test {
     std::shared_ptr<RecordingStatistics> statistics = std::make_shared<RecordingStatistics>();
     std::shared_ptr<utilities::parserUtility::ParserUtility> parser =
         std::make_shared<utilities::parserUtility::ParserUtility>();
+    std::shared_ptr<utilities::pObjectLibrary::PObjectLibrary> objects =
+        std::make_shared<utilities::pObjectLibrary::PObjectLibrary>();
     std::shared_ptr<services::assetLoaderService::AssetLoaderService> assets =
         std::make_shared<services::assetLoaderService::AssetLoaderService>();
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
@@ -92,6 +95,7 @@ struct ViewWorld : ::testing::Test {
         core->services["StatisticsService"] = statistics;
         core->services["AssetLoaderService"] = assets;
         core->utilities["ParserUtility"] = parser;
+        core->utilities["PObjectLibrary"] = objects;
         core->services["TransportHTTPService"] = transport;
         transport->setBaseProperties(core.get(), "TransportHTTPService", 3);
         transport->coreInit();
@@ -111,6 +115,7 @@ struct ViewWorld : ::testing::Test {
     void TearDown() override {
         base::Report::removeEventListener(base::ReportErrorEvent::TYPE_ERROR, onReport);
         vs::ServiceUtilityAccessor::PARSER_UTILITY = nullptr;
+        vs::ServiceUtilityAccessor::P_OBJECT_LIBRARY = nullptr;
         vs::ServiceUtilityAccessor::ASSET_LOADER_SERVICE = nullptr;
         vs::ServiceUtilityAccessor::DEVICE_DATA_SERVICE = nullptr;
         vs::ServiceUtilityAccessor::VIEW_SERVICE = nullptr;

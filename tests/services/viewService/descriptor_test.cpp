@@ -36,6 +36,23 @@ TEST_F(ViewWorld, TheServiceIsReadyOnlyOnceTheDescriptorHasBeenRead) {
     EXPECT_TRUE(service->dataLoader->subApplicationsData().isObject());
 }
 
+TEST_F(ViewWorld, TheShippedDescriptorHoldsTheLabGame) {
+    platform::fs::setApplicationDirectory(TUMLET_DATA_DIR);
+    startService();
+    ASSERT_EQ(ready, 1);
+    EXPECT_EQ(service->getSubApplicationValueByAttribute(1025, "offlineSupport").value_or(""), "yes");
+    EXPECT_EQ(service->getSubApplicationValueByAttribute(1025, "name").value_or(""), "vozizid-oru");
+    EXPECT_EQ(service->getSubApplicationValueByAttribute(1025, "orientation").value_or(""), "landscape");
+    EXPECT_EQ(service->getSubApplicationValueByAttribute(1025, "subView").value_or(""), "no");
+    EXPECT_TRUE(service->dataLoader->isFrameworkView(1025));
+    EXPECT_FALSE(service->dataLoader->isFrameworkView(13));
+    EXPECT_FALSE(service->getSubApplicationValueByAttribute(1025, "position"));
+    EXPECT_EQ(service->getSubApplicationScaleFromXML(1025), 1);
+    EXPECT_TRUE(service->checkIsDirectWModeByID(1025));
+    EXPECT_FALSE(service->getSubAppItemXMLByViewID(4273));
+    EXPECT_EQ(service->getSubAppItemXML()->size(), 1u);
+}
+
 TEST_F(ViewWorld, AMissingDescriptorIsAFatalReportAndTheServiceNeverGetsReady) {
     startService();
     clock.runUntil([] { return false; }, 100);

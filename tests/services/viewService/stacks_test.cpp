@@ -17,6 +17,7 @@ struct Stacks : ViewWorld {
                         probeEntry(4256, "top-interface") +                                       //
                         probeEntry(4165, "dock") +                                                //
                         probeEntry(20, "pop-a", R"(subView="yes" position="FLOAT")") +            //
+                        probeEntry(22, "pop-c", R"(subView="yes" requiredSubApplications="4165")") + //
                         probeEntry(21, "pop-b", R"(subView="yes")") +                             //
                         probeEntry(4100, "loop-a", R"(requiredSubApplications="4101")") +        //
                         probeEntry(4101, "loop-b", R"(requiredSubApplications="4100")") +        //
@@ -102,6 +103,50 @@ TEST_F(Stacks, RequiredViewsComeAndGoWithTheMainViewThatNeedsThem) {
     EXPECT_EQ(probeCalls(4165, "cleanup"), 0);
     EXPECT_EQ(probeCalls(4165, "init"), 1);
     EXPECT_FALSE(Probe::find(9));
+}
+
+TEST_F(Stacks, ARequiredViewThatIsStillNeededMovesRightAboveItsOtherUser) {
+    service->loadView(9);
+    ASSERT_TRUE(waitForView(4256));
+    ASSERT_TRUE(waitForView(4165));
+    service->loadViewByID("21");
+    ASSERT_TRUE(waitForView(21));
+    service->loadViewByID("22");
+    ASSERT_TRUE(waitForView(22));
+    settle();
+    // The pop-up's own need brought the dock to the top.
+    EXPECT_EQ(independentIds(), (std::vector<int>{4256, 21, 22, 4165}));
+    service->unloadView(22);
+    // The house still needs the dock: it goes right above the top interface.
+    EXPECT_EQ(independentIds(), (std::vector<int>{4256, 4165, 21}));
+    auto* root = service->rootView.get();
+    EXPECT_EQ(root->getChildIndex(Probe::find(4165)), root->getChildIndex(Probe::find(4256)) + 1);
+    EXPECT_EQ(probeCalls(4165, "cleanup"), 0);
+}
+
+TEST_F(Stacks, PopChangeAndChangeToKeepAStackInOrder) {
+    service->loadViewByID("20");
+    service->loadViewByID("21");
+    service->loadViewByID("22");
+    ASSERT_TRUE(waitForView(20));
+    ASSERT_TRUE(waitForView(21));
+    ASSERT_TRUE(waitForView(22));
+    ASSERT_TRUE(waitForView(4165));
+    auto& stack = *service->independantViewManager;
+    EXPECT_EQ(stack.getViewByType(IViewService::VIEW_GROUP_INDEPENDANT_VIEW)->id(), 20);
+    EXPECT_FALSE(stack.getViewByType(IViewService::VIEW_GROUP_MAIN_VIEW));
+    stack.currentView()->hide();
+    auto below = stack.getViewArray()[stack.getViewCount() - 2];
+    below->hide();
+    stack.popView();
+    EXPECT_TRUE(below->view_mc()->visible());  // the new current view shows
+    // changeToView takes views off the top until one of the same name.
+    auto twenty = stack.getViewByID(20);
+    stack.changeToView(twenty);
+    EXPECT_EQ(stack.getLoadedViewIds(), std::vector<int>{20});
+    stack.changeView(nullptr);
+    EXPECT_EQ(stack.getViewCount(), 0);
+    EXPECT_EQ(probeCalls(20, "cleanup"), 1);
 }
 
 TEST_F(Stacks, TheScreenBlockerIsCountedAcrossViews) {

@@ -11,6 +11,7 @@
 #include "utilities/pObjectLibrary/amf/object/PAction.hpp"
 #include "utilities/pObjectLibrary/amf/object/PActionList.hpp"
 #include "utilities/pObjectLibrary/amf/object/PContainerEntry.hpp"
+#include "utilities/pObjectLibrary/amf/object/model/container/PRoom.hpp"
 #include "utilities/pObjectLibrary/amf/object/model/container/PUser.hpp"
 #include "utilities/pObjectLibrary/amf/registry/PRegistry.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PError.hpp"
@@ -124,6 +125,21 @@ int32_t WorldServer::zuzeRodiOf(const std::string& userName) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = accounts_.find(userName);
     return it == accounts_.end() ? 0 : it->second.zuzeRodi;
+}
+
+void WorldServer::addRoom(Value roomEntry, bool own) {
+    auto entry = roomEntry.asRefOf<utilities::pObjectLibrary::amf::object::PContainerEntry>();
+    auto room = entry ? platform::base::objectPointerCast<utilities::pObjectLibrary::amf::object::model::container::PRoom>(
+                            entry->getEntry())
+                      : nullptr;
+    if (!room) throw std::invalid_argument("world server: a room entry holds a room record");
+    std::lock_guard<std::mutex> lock(mutex_);
+    rooms_[room->getId()] = Room{std::move(roomEntry), own};
+}
+
+void WorldServer::setCurrentRoom(int32_t roomId) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    currentRoomId_ = roomId;
 }
 
 size_t WorldServer::liveSessions() const {
@@ -263,6 +279,30 @@ Value WorldServer::answer(const Call& call, bool& fault) {
             reply.set("user", Value(user));
             reply.set("result", Value::object({{"isLastPage", index + 1 >= pages}, {"numPages", pages}}));
         }
+        return reply;
+    }
+    if (m == "RoomService.load") {
+        const Account* acc = sessionCall();
+        if (!acc) return reply;
+        reply.set("session", arg(0));
+        int32_t roomId = currentRoomId_;
+        if (auto asked = arg(1).asRefOf<utilities::pObjectLibrary::amf::object::model::container::PRoom>())
+            roomId = asked->getId();
+        auto it = rooms_.find(roomId);
+        if (it == rooms_.end()) {
+            reply.set("error", errorRecord("SEV_4_ERROR", "No such room: " + std::to_string(roomId), 404));
+            return reply;
+        }
+        if (it->second.own) {
+            auto user = std::make_shared<utilities::pObjectLibrary::amf::object::model::container::PUser>();
+            user->setId(acc->userId);
+            user->setName(acc->userName);
+            user->setContents(std::make_shared<platform::base::Array>(platform::base::Array{it->second.entry}));
+            reply.set("user", Value(std::static_pointer_cast<platform::base::Object>(user)));
+        } else {
+            reply.set("result", it->second.entry);
+        }
+        reply.set("events", Value::array());
         return reply;
     }
     fault = true;

@@ -74,6 +74,15 @@ public:
     std::vector<Call> calls() const;
     size_t callCount() const;
     std::vector<std::string> methods() const;
+    // Rooms of "RoomService.load": a room entry (a container entry whose
+    // entry is a room record) by its room's id, replacing one of that id.
+    // A load with no room answers the current room. An own room travels in
+    // the reply's user contents, another as the call's result; a room that
+    // is not stored is answered with an error record. Entries are encoded
+    // on the server's thread: a test does not change one after adding it.
+    void addRoom(platform::base::Value roomEntry, bool own = false);
+    void setCurrentRoom(int32_t roomId);
+
     // The account's ZuzeRodi (an unload of a game state credits its zuzeRodi).
     int32_t zuzeRodiOf(const std::string& userName) const;
     // Sessions handed out and still valid.
@@ -100,6 +109,12 @@ private:
     std::map<std::string, Account> accounts_;       // by user name
     std::map<std::string, std::string> sessions_;   // session id -> user name
     std::map<std::string, Behaviour> scripts_;
+    struct Room {
+        platform::base::Value entry;
+        bool own = false;
+    };
+    std::map<int32_t, Room> rooms_;  // by room id
+    int32_t currentRoomId_ = 0;
     std::vector<Call> calls_;
     std::vector<std::string> petActions_ = {"dance", "beg", "wave"};
     std::map<std::string, std::vector<platform::base::Value>> pets_;  // by user name

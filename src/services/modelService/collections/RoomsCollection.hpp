@@ -7,6 +7,7 @@
 #include "services/modelService/abstract/AbstractCollection.hpp"
 #include "services/modelService/interfaces/IRooms.hpp"
 #include "services/modelService/models/RoomModel.hpp"
+#include "services/modelService/transport/TransportHandler.hpp"
 
 namespace services::modelService::collections {
 
@@ -38,6 +39,20 @@ public:
     void updateOnAMFResponse(const std::vector<std::shared_ptr<records::IPContainerEntry>>& contents);
     void updateElementOnAMFResponse(const std::shared_ptr<records::IPContainerEntry>& entry);
     void updateOnAMFEvents(const platform::base::Value& events);
+
+protected:
+    models::RoomModelPtr roomModelById(int32_t id) const;
+    // Takes a room entry; one without its contents adds nothing.
+    void addOrUpdateRoom(const std::shared_ptr<records::IPContainerEntry>& entry, bool includesItemData);
+    // The permissions, "ROOM_READY", then a new room joins the collection.
+    void takeLoadedRoom(const models::RoomModelPtr& model, bool isNew);
+    // Own rooms allow everything.
+    virtual void applyPermissions(models::RoomModel& room);
+    void raise(const char* identifier, const interfaces::IRoomModelPtr& room);
+
+private:
+    transport::TransportHandler::AMFCallback loadSucceeded();
+    transport::TransportHandler::AMFCallback loadFailed();
 };
 
 // The rooms of a visited house: every room it loads has all permissions off.
@@ -47,6 +62,10 @@ public:
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     void addOrUpdateRoomFromPRoom(const std::shared_ptr<records::IPRoom>& room, bool includesItemData);
+
+protected:
+    // Every permission off, after every load.
+    void applyPermissions(models::RoomModel& room) override;
 };
 
 }  // namespace services::modelService::collections

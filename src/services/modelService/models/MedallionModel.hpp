@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "services/modelService/interfaces/IItemModels.hpp"
+#include "utilities/pObjectLibrary/amf/object/model/PInventoryItem.hpp"
 
 namespace services::modelService::models {
 
@@ -16,12 +17,26 @@ public:
         : medallion_(std::move(medallion)), descriptor_(std::move(descriptor)) {}
     std::shared_ptr<records::IPMedallion> medallion() const override { return medallion_; }
     std::shared_ptr<records::IPMedallionDescriptor> medallionDescriptor() const override { return descriptor_; }
-    int32_t descriptorId() const override { return 0; }
-    int32_t quantity() const override { return 0; }
-    bool isWildMedallion() const override { return true; }
-    void setQuantity(int32_t) override {}
+    // 0 without a descriptor.
+    int32_t descriptorId() const override { return descriptor_ ? descriptor_->getDescriptorId() : 0; }
+    // The count of the medallion's own inventory item; 0 without one.
+    int32_t quantity() const override {
+        auto item = inventoryItem();
+        return item ? item->getQuantity() : 0;
+    }
+    // Tied to no pet: no descriptor, or one without a pet descriptor.
+    bool isWildMedallion() const override { return !descriptor_ || !descriptor_->getAssociatedPetDescriptor(); }
+    // Without a medallion or an inventory item nothing happens.
+    void setQuantity(int32_t value) override {
+        if (auto item = inventoryItem()) item->setQuantity(value);
+    }
 
 private:
+    std::shared_ptr<records::IPInventoryItem> inventoryItem() const {
+        if (!medallion_) return nullptr;
+        return medallion_->getInventoryItem();
+    }
+
     std::shared_ptr<records::IPMedallion> medallion_;
     std::shared_ptr<records::IPMedallionDescriptor> descriptor_;
 };

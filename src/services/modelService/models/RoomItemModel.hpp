@@ -41,6 +41,12 @@ public:
     int32_t descriptorId() const override { return staticId_; }
 
 protected:
+    template <class T>
+    std::shared_ptr<T> decorated(const char* name) const;
+    bool hasDecorated(const char* name) const;
+    template <class T>
+    std::shared_ptr<T> entryState(const platform::reflect::TypeName& type) const;
+
     std::shared_ptr<records::IPItem> pItem_;
     std::shared_ptr<records::IPIsoPosition> isoPosition_;
     int32_t instanceId_ = 0;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "services/modelService/abstract/ModelWithId.hpp"
@@ -67,6 +68,21 @@ public:
     void stopListeningToRoomModelEvents(const interfaces::RoomModelListener& listener) override;
 
 private:
+    using Contents = events::RoomModelEvent::Contents;
+
+    // Whether the content lists were made (a room with its contents taken).
+    bool built() const { return items_.has_value(); }
+    void build();
+    static std::shared_ptr<RoomItemModel> blankItem();
+    // Each gives the models it made, updated or removed, in entry order.
+    Contents addContents(const platform::base::Array& entries);
+    Contents updateContents(const platform::base::Array& entries);
+    Contents removeContents(const platform::base::Array* entries);
+    void appendItem(const std::shared_ptr<RoomItemModel>& item);
+    void appendDoor(const std::shared_ptr<RoomDoorModel>& door);
+    void notify(const char* type, Contents affected, std::optional<Contents> added = std::nullopt,
+                std::optional<Contents> removed = std::nullopt);
+
     std::shared_ptr<records::IPRoom> room_;
     std::optional<std::vector<interfaces::RoomModelListener>> listeners_;
     std::optional<std::vector<std::shared_ptr<RoomItemModel>>> items_;
@@ -78,6 +94,12 @@ private:
     std::shared_ptr<RoomItemModel> wallpaper_;
     std::shared_ptr<RoomItemModel> flooring_;
     std::shared_ptr<RoomPermissions> roomPermissions_;
+    // The contained models by item id, by destination room and by pet id,
+    // each bucket in list order: look-ups, updates and removals go by key,
+    // so a reload of a large room stays near linear.
+    std::unordered_map<int32_t, std::vector<std::shared_ptr<RoomItemModel>>> itemsById_;
+    std::unordered_map<int32_t, std::vector<std::shared_ptr<RoomDoorModel>>> doorsByDestination_;
+    std::unordered_map<int32_t, std::shared_ptr<RoomPetModel>> petsById_;
 };
 
 using RoomModelPtr = std::shared_ptr<RoomModel>;

@@ -1,5 +1,9 @@
 #include "services/modelService/models/RoomPetModel.hpp"
 
+#include "services/modelService/ModelService.hpp"
+#include "services/modelService/collections/PetsCollection.hpp"
+#include "services/modelService/models/editable/EditablePetModel.hpp"
+
 namespace services::modelService::models {
 
 namespace {
@@ -13,8 +17,23 @@ const std::optional<std::string>& noText() {
 }
 }  // namespace
 
-void RoomPetModel::setDataFromContainer(const std::shared_ptr<records::IPContainerEntry>& entry) { entry_ = entry; }
-std::shared_ptr<records::IPIsoPosition> RoomPetModel::isoPosition() const { return nullptr; }
+// The pet model comes from the pets collection each time; a pet the
+// collection does not hold leaves the placed pet with the record's id and
+// no pet model (its values then read as none).
+void RoomPetModel::setDataFromContainer(const std::shared_ptr<records::IPContainerEntry>& entry) {
+    entry_ = entry;
+    auto pet = entry ? platform::base::objectPointerCast<records::IPPet>(entry->getEntry()) : nullptr;
+    if (!pet) return;
+    auto* service = ModelService::getInstance();
+    petModel_ = service && service->petsCollection ? service->petsCollection->getItemById(pet->getId()) : nullptr;
+    _id = petModel_ ? petModel_->id() : pet->getId();
+}
+
+std::shared_ptr<records::IPIsoPosition> RoomPetModel::isoPosition() const {
+    if (!entry_) return nullptr;
+    return platform::base::objectPointerCast<records::IPIsoPosition>(
+        entry_->getProperty(platform::reflect::TypeName::of<records::IPIsoPosition>()));
+}
 const std::string& RoomPetModel::name() const { return petModel_ ? petModel_->name() : emptyText(); }
 const std::optional<std::string>& RoomPetModel::adoptionDate() const {
     return petModel_ ? petModel_->adoptionDate() : noText();
@@ -36,7 +55,9 @@ interfaces::IPetClothingPtr RoomPetModel::petClothing() const {
 std::string RoomPetModel::petMood() const { return petModel_ ? petModel_->petMood() : std::string(); }
 const std::string& RoomPetModel::petSizeType() const { return petModel_ ? petModel_->petSizeType() : emptyText(); }
 const std::string& RoomPetModel::state() const { return petModel_ ? petModel_->state() : emptyText(); }
-interfaces::IEditablePetModelPtr RoomPetModel::getEditableModel() const { return nullptr; }
+interfaces::IEditablePetModelPtr RoomPetModel::getEditableModel() const {
+    return std::make_shared<editable::EditablePetModel>(this);
+}
 std::string RoomPetModel::getBubbleType(int32_t roomType) const {
     return petModel_ ? petModel_->getBubbleType(roomType) : std::string();
 }

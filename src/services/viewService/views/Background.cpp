@@ -26,9 +26,9 @@ Shared& shared() {
     return s;
 }
 
-// A new instance of a symbol of the program's libraries, as a display
-// object; null when no library has it.
-display::DisplayObjectPtr makeSymbol(const char* name) {
+}  // namespace
+
+display::DisplayObjectPtr Background::makeSymbol(const char* name) {
     auto definition = platform::library::ApplicationDomain::instance().getDefinition(name);
     if (!definition) return nullptr;
     platform::base::Value made = definition->newInstance();
@@ -37,8 +37,6 @@ display::DisplayObjectPtr makeSymbol(const char* name) {
     if (auto pixels = made.asRefOf<display::BitmapData>()) return std::make_shared<display::Bitmap>(pixels, true);
     return nullptr;
 }
-
-}  // namespace
 
 const display::BitmapDataPtr& Background::sharedPicture() { return shared().picture; }
 const Background::Grid& Background::sharedGrid() { return shared().grid; }

@@ -36,6 +36,10 @@ public:
     };
     static const Grid& sharedGrid();
     static void resetSharedPictureForTests();
+    // A new instance of a symbol of the program's libraries as a display
+    // object (a picture symbol in a smoothed bitmap); null when no library
+    // has it.
+    static platform::display::DisplayObjectPtr makeSymbol(const char* name);
 
 private:
     static void drawSharedPicture(int side);

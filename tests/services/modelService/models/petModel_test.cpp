@@ -187,7 +187,7 @@ protected:
     platform::base::CapturingTraceSink traces;
 };
 
-TEST_F(PetModelServerTest, OneSyncPerClimbTo100) {
+TEST_F(PetModelServerTest, OneSyncPerClimbTo100WithThePetsRecord) {
     loadPets({Value(pet({.id = 8, .descriptorId = 500, .name = "Nim", .active = true, .health = 60, .happiness = 95,
                          .hunger = 40, .pomarlySize = 2}))});
     auto nim = kit.model->petsCollection->currentPetModel();
@@ -199,7 +199,24 @@ TEST_F(PetModelServerTest, OneSyncPerClimbTo100) {
     EXPECT_EQ(nim->health(), 0);
     ASSERT_TRUE(kit.waitFor([&] { return syncs().size() == 1; }));
     kit.settle(200);
-    ASSERT_EQ(syncs().size(), 1u);
+    auto sent = syncs();
+    ASSERT_EQ(sent.size(), 1u);
+    // The session first, then the bare pet record with the nine fields.
+    ASSERT_EQ(sent[0].args.size(), 2u);
+    auto record = sent[0].args[1].asRefOf<services::modelService::records::IPPet>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getId(), 8);
+    EXPECT_EQ(record->getDescriptorId(), 500);
+    EXPECT_EQ(record->getName(), std::optional<std::string>("Nim"));
+    EXPECT_TRUE(record->getActive());
+    EXPECT_EQ(record->getHappiness(), 100);
+    EXPECT_EQ(record->getHealth(), 60);
+    EXPECT_EQ(record->getHunger(), 40);
+    EXPECT_EQ(record->getAdoptionDate(), std::optional<std::string>("2024-01-02"));
+    EXPECT_EQ(record->getPomarlySize(), 2);
+    EXPECT_EQ(record->getLastActiveDate(), std::nullopt);
+    EXPECT_EQ(record->getState(), std::nullopt);
+    EXPECT_EQ(record->getBackpackId(), 0);
 
     // A record below 100 arms the sync again; health climbs on its own.
     nim->updateOnHttpResponse(Value(pet({.id = 8, .descriptorId = 500, .active = true, .health = 95, .happiness = 80})));

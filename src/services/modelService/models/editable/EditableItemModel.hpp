@@ -12,6 +12,7 @@ public:
 
     explicit EditableItemModel(const interfaces::IItemModelPtr& baseModel = nullptr)
         : staticId_(baseModel ? baseModel->staticId() : 0) {}
+    std::shared_ptr<records::IPContainerEntry> toAMFObject() override;
     int32_t instanceId() const override { return instanceId_; }
     void setInstanceId(int32_t value) override { instanceId_ = value; }
     int32_t staticId() const override { return staticId_; }

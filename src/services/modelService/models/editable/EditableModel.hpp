@@ -19,6 +19,18 @@ public:
     const std::shared_ptr<platform::base::Array>& properties() const { return properties_; }
 
 protected:
+    // A new container entry of the model with this model's placement list.
+    std::shared_ptr<records::IPContainerEntry> entryOf(const std::shared_ptr<records::IPModel>& model) const;
+    // The entries the children build now, in order: a room's or a view's
+    // contents.
+    template <class Children>
+    static std::shared_ptr<platform::base::Array> entriesOf(const Children& children) {
+        auto contents = std::make_shared<platform::base::Array>();
+        contents->reserve(children.size());
+        for (const auto& child : children) contents->push_back(platform::base::Value(child->toAMFObject()));
+        return contents;
+    }
+
     std::shared_ptr<platform::base::Array> properties_ = std::make_shared<platform::base::Array>();
 };
 

@@ -11,6 +11,7 @@ public:
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     explicit EditablePetModel(const interfaces::IPetModel* baseModel = nullptr);
+    std::shared_ptr<records::IPContainerEntry> toAMFObject() override;
     int32_t id() const override { return id_; }
     void setId(int32_t value) override { id_ = value; }
     int32_t descriptorId() const override { return descriptorId_; }

@@ -10,6 +10,7 @@ public:
         "com.pomarly.services.modelService.models.editable::EditableRoomDoorModel";
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
+    std::shared_ptr<records::IPContainerEntry> toAMFObject() override;
     int32_t skin() const override { return skin_; }
     void setSkin(int32_t value) override { skin_ = value; }
     int32_t destinationRoomId() const override { return destinationRoomId_; }

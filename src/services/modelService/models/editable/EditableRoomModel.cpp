@@ -3,6 +3,8 @@
 #include "services/modelService/models/editable/EditableItemModel.hpp"
 #include "services/modelService/models/editable/EditablePetModel.hpp"
 #include "services/modelService/models/editable/EditableRoomDoorModel.hpp"
+#include "services/modelService/ModelService.hpp"
+#include "services/modelService/transport/AMFObjectFactory.hpp"
 
 namespace services::modelService::models::editable {
 
@@ -30,6 +32,27 @@ interfaces::IEditablePetModelPtr EditableRoomModel::addPet(interfaces::IPetModel
     children_.push_back(pet);
     return pet;
 }
-interfaces::IEditablePetModelPtr EditableRoomModel::addCurrentPet() { return nullptr; }
+// The current pet's own editable copy; nothing without a current pet.
+interfaces::IEditablePetModelPtr EditableRoomModel::addCurrentPet() {
+    auto* service = ModelService::getInstance();
+    auto pet = service ? service->getCurrentPet() : nullptr;
+    auto editable = pet ? pet->getEditableModel() : nullptr;
+    if (editable) children_.push_back(editable);
+    return editable;
+}
+
+// Each child builds its own entry now, so the room holds what the children
+// are at this moment.
+std::shared_ptr<records::IPContainerEntry> EditableRoomModel::toAMFObject() {
+    auto room = transport::AMFObjectFactory::newPRoom();
+    room->setId(id_);
+    room->setRoomType(roomType_);
+    room->setSizeX(sizeX_);
+    room->setSizeY(sizeY_);
+    room->setRoomName(roomName_);
+    room->setZoom(zoom_);
+    room->setContents(entriesOf(children_));
+    return entryOf(room);
+}
 
 }  // namespace services::modelService::models::editable

@@ -13,6 +13,7 @@ public:
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     explicit EditableRoomModel(const interfaces::IRoomModel* roomModel = nullptr);
+    std::shared_ptr<records::IPContainerEntry> toAMFObject() override;
     interfaces::IEditableItemModelPtr addItem(interfaces::IItemModelPtr baseModel = nullptr) override;
     std::shared_ptr<interfaces::IEditableRoomDoorModel> addDoor() override;
     interfaces::IEditablePetModelPtr addPet(interfaces::IPetModelPtr baseModel = nullptr) override;

@@ -12,6 +12,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.models.editable::EditableViewModel";
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
+    std::shared_ptr<records::IPContainerEntry> toAMFObject() override;
     int32_t id() const override { return id_; }
     void setId(int32_t value) override { id_ = value; }
     int32_t descriptorId() const override { return descriptorId_; }

@@ -1,4 +1,3 @@
-#include "platform/library/ClassDomain.hpp"
 #include "services/viewService/ServiceUtilityAccessor.hpp"
 #include "services/viewService/ViewService.hpp"
 #include "services/viewService/controllers/mobile/MobileController.hpp"
@@ -13,14 +12,7 @@ namespace display = platform::display;
 
 TopLoadingScreenController::TopLoadingScreenController(ViewService* viewService) : viewService_(viewService) {
     cover_ = std::make_shared<views::Background>(stage());
-    if (auto definition = platform::library::ApplicationDomain::instance().getDefinition(LOGO_SYMBOL)) {
-        platform::base::Value made = definition->newInstance();
-        if (made.isRef()) {
-            if (auto object = made.asRefOf<display::DisplayObject>()) logo_ = object;
-            else if (auto pixels = made.asRefOf<display::BitmapData>())
-                logo_ = std::make_shared<display::Bitmap>(pixels, true);
-        }
-    }
+    logo_ = views::Background::makeSymbol(LOGO_SYMBOL);
     if (logo_) {
         logoWidth_ = logo_->width();
         logoHeight_ = logo_->height();
