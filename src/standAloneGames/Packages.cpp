@@ -4,6 +4,7 @@
 #include "platform/reflect/ClassRegistry.hpp"
 #include "services/assetLoaderService/AssetLoaderService.hpp"
 #include "services/deviceDataService/DeviceDataService.hpp"
+#include "services/errorService/ErrorService.hpp"
 #include "services/fontService/FontService.hpp"
 #include "services/localStorageService/LocalStorageService.hpp"
 #include "services/modelService/ModelService.hpp"
@@ -13,6 +14,7 @@
 #include "services/staticDataService/StaticDataService.hpp"
 #include "services/statisticsService/StatisticsService.hpp"
 #include "services/styleService/StyleService.hpp"
+#include "services/systemDialogueService/SystemDialogueService.hpp"
 #include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
 #include "services/viewService/ViewService.hpp"
 #include "subApplications/vozizidOru/VozizidOru.hpp"
@@ -73,6 +75,8 @@ void registerPackages(const ServerAddresses& servers) {
     // The in-world services: registered, never started by the stand-alone
     // start-up list.
     services::viewService::ViewService::registerPackage();
+    services::systemDialogueService::SystemDialogueService::registerPackage();
+    services::errorService::ErrorService::registerPackage();
     // The one game of the stand-alone app, made by the shell by its name.
     subApplications::vozizidOru::VozizidOru::registerPackage();
     registry.seal();

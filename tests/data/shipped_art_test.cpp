@@ -630,6 +630,61 @@ TEST(ShippedArt, LibrariesHoldEverySymbolWithItsNamedChildren) {
     EXPECT_GE(pages, 2);
 }
 
+// The in-world framework's library holds every symbol the system boxes
+// look up, with the children they use; each award skin's root holds "skin"
+// with its four places.
+TEST(ShippedArt, InWorldLibrariesHoldTheBoxesSymbols) {
+    std::string error;
+    auto lib = installLibrary(kData / "inWorld" / "in-world-framework.alib", &error);
+    ASSERT_TRUE(lib) << error;
+    auto container = [](const display::DisplayObjectPtr& o) { return std::dynamic_pointer_cast<display::DisplayObjectContainer>(o); };
+    auto child = [&](const display::DisplayObjectPtr& parent, const std::string& name) -> display::DisplayObjectPtr {
+        auto c = container(parent);
+        return c ? c->getChildByName(name) : nullptr;
+    };
+    const std::vector<std::string> nine = {"T", "TR", "L", "F", "R", "BL", "B", "BR"};
+    auto device = lib->createDisplayObject("MessageBoxDEVICE");
+    ASSERT_TRUE(device);
+    for (const auto& part : nine) EXPECT_TRUE(child(device, part)) << "MessageBoxDEVICE " << part;
+    auto web = lib->createDisplayObject("MessageBoxWEB");
+    ASSERT_TRUE(web);
+    EXPECT_TRUE(std::dynamic_pointer_cast<display::TextField>(child(web, "msg")));
+    auto parts = child(web, "windowParts");
+    for (const auto& part : nine) EXPECT_TRUE(child(parts, part)) << "windowParts " << part;
+    for (const char* frame : {"IconWindowDEVICE", "IconWindowWEB"}) {
+        auto holder = container(child(lib->createDisplayObject(frame), "iconHolder"));
+        ASSERT_TRUE(std::dynamic_pointer_cast<display::MovieClip>(holder)) << frame;
+        ASSERT_EQ(holder->numChildren(), 1) << frame;  // the picture that sizes the icon
+        EXPECT_GT(holder->width(), 40) << frame;
+    }
+    auto button = lib->createDisplayObject("GenericButton");
+    for (const char* part : {"leftPart", "midPart", "rightPart"}) {
+        auto clip = std::dynamic_pointer_cast<display::MovieClip>(child(button, part));
+        ASSERT_TRUE(clip) << part;
+        EXPECT_EQ(clip->totalFrames(), 3) << part;
+    }
+    EXPECT_GT(lib->createDisplayObject("MagicPnew")->width(), 100);
+    auto click = lib->description().find("AudioGeneralClick");
+    ASSERT_TRUE(click);
+    ASSERT_EQ(click->sounds.size(), 1u);
+    EXPECT_EQ(click->sounds[0].frame, 2);
+
+    for (const char* skin : {"pet-wish-complete", "trophy-award", "game-award"}) {
+        auto award = installLibrary(kData / "assetHost" / "alib" / "skin" / "system-dialogue" / (std::string(skin) + ".alib"), &error);
+        ASSERT_TRUE(award) << skin << ": " << error;
+        auto root = award->createRoot();
+        auto s = std::dynamic_pointer_cast<display::MovieClip>(child(root, "skin"));
+        ASSERT_TRUE(s) << skin;
+        EXPECT_GT(s->totalFrames(), 1) << skin;  // it plays while shown
+        EXPECT_TRUE(std::dynamic_pointer_cast<display::TextField>(child(s, "message"))) << skin;
+        for (const char* place : {"okButtonHolder", "iconHolder", "soundHolder"})
+            EXPECT_TRUE(std::dynamic_pointer_cast<display::MovieClip>(child(s, place))) << skin << " " << place;
+        auto sound = award->description().find("fanfare");
+        ASSERT_TRUE(sound) << skin;
+        EXPECT_EQ(sound->sounds.size(), 1u) << skin;
+    }
+}
+
 // Regenerates everything into a temporary folder and compares it with data/.
 // Needs the generator's packages (scripts/setup installs them) and the packer.
 TEST(ShippedArt, GeneratorReproducesTheShippedData) {
@@ -644,7 +699,8 @@ TEST(ShippedArt, GeneratorReproducesTheShippedData) {
     ASSERT_EQ(std::system(command.c_str()), 0) << readText(out.path() / "log.txt");
     std::string differences;
     std::set<std::string> seen;
-    for (const char* folder : {"subApplications/vozizid-oru", "subApplications/game-base"}) {
+    for (const char* folder :
+         {"subApplications/vozizid-oru", "subApplications/game-base", "inWorld", "assetHost/alib/skin/system-dialogue"}) {
         for (auto& e : stdfs::recursive_directory_iterator(out.path() / folder)) {
             if (!e.is_regular_file()) continue;
             auto rel = stdfs::relative(e.path(), out.path()).generic_string();

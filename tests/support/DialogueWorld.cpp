@@ -13,8 +13,12 @@
 #include "services/localStorageService/ServiceUtilityAccessor.hpp"
 #include "services/registryService/constant/SettingConstants.hpp"
 #include "services/systemDialogueService/ServiceUtilityAccessor.hpp"
+#include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
+#include "services/transportHTTPService/controller/ServiceLinks.hpp"
+#include "services/transportHTTPService/serviceObject/TransportAMFServiceObject.hpp"
 #include "services/systemDialogueService/events/DialogueEvent.hpp"
 #include "support/EventBus.hpp"
+#include "support/GpuScene.hpp"
 
 namespace testsupport {
 
@@ -44,7 +48,10 @@ InWorldArt::~InWorldArt() {
 int DialogueEventLog::count(const std::string& id) const { return int(std::count(ids.begin(), ids.end(), id)); }
 
 DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscape)
-    : stage(std::make_shared<display::Stage>(width, height)),
+    : display(std::make_unique<platform::screen::Display>(displayOptions(width, height))),
+      frameDriver(std::make_unique<platform::display::FrameDriver>()),
+      animationDriver(std::make_unique<platform::anim::AnimationDriver>()),
+      stage(display->stage()),
       core(std::make_shared<core::Core>()),
       rootView(std::make_shared<display::Sprite>()),
       device(std::make_shared<FakeDeviceDataService>()),
@@ -54,13 +61,17 @@ DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscap
       sounds(std::make_shared<services::soundService::SoundService>()),
       localStorage(std::make_shared<services::localStorageService::LocalStorageService>()),
       assets(std::make_shared<services::assetLoaderService::AssetLoaderService>()),
+      transport(std::make_shared<services::transportHTTPService::TransportHTTPService>()),
+      parser(std::make_shared<utilities::parserUtility::ParserUtility>()),
+      strings(std::make_shared<utilities::stringFormattingUtility::StringFormattingUtility>()),
+      records(std::make_shared<utilities::pObjectLibrary::PObjectLibrary>()),
       service(std::make_shared<services::systemDialogueService::SystemDialogueService>()) {
-    platform::sound::RecordingAudio::install();
     platform::fs::setApplicationStorageDirectory(storage.path() / "storage");
     platform::fs::setApplicationDirectory(TUMLET_DATA_DIR);
     device->device = isDevice;
     device->landscape = landscape;
     device->screen = FakeDeviceDataService::ScreenPoint{width, height};
+    stage->color = 0x0B1A33;
     stage->addChild(rootView);
     core->setParentLoader(rootView.get());
 
@@ -69,6 +80,13 @@ DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscap
     services::soundService::SoundService::registerPackage();
     services::assetLoaderService::AssetLoaderService::registerPackage();
     services::systemDialogueService::SystemDialogueService::registerPackage();
+    services::transportHTTPService::ServiceUtilityAccessor::registerSlots();
+    utilities::stringFormattingUtility::StringFormattingUtility::registerPackage();
+    utilities::pObjectLibrary::PObjectLibrary::registerPackage();
+    auto& links = services::transportHTTPService::controller::ServiceLinks::instance();
+    links.isNetworkAvailable = [this] { return device->network; };
+    links.trackPageClick = [](const std::string&) {};
+    core->setVersionNumber("1.0.7");
     addEventBus(*core);
     core->services["DeviceDataService"] = device;
     core->services["RegistryService"] = registry;
@@ -77,6 +95,10 @@ DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscap
     core->services["SoundService"] = sounds;
     core->services["LocalStorageService"] = localStorage;
     core->services["AssetLoaderService"] = assets;
+    core->services["TransportHTTPService"] = transport;
+    core->utilities["ParserUtility"] = parser;
+    core->utilities["StringFormattingUtility"] = strings;
+    core->utilities["PObjectLibrary"] = records;
     core->services["SystemDialogueService"] = service;
     services::localStorageService::ServiceUtilityAccessor::DEVICE_DATA_SERVICE = device.get();
     registry->set(Keys::VERSION, "1.0.7");
@@ -85,10 +107,19 @@ DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscap
 
     int id = 0;
     auto ready = core::interfaces::ReadyCallback([](const std::string&) {});
-    for (auto* content : std::initializer_list<serviceBase::ServiceBase*>{fonts.get(), styles.get(), sounds.get(),
-                                                                         assets.get()}) {
-        content->setBaseProperties(core.get(), platform::base::unqualifiedName(content->qualifiedClassName()), id++,
+    for (auto* utility : std::initializer_list<utilityBase::UtilityBase*>{parser.get(), strings.get(), records.get()}) {
+        utility->setBaseProperties(core.get(), platform::base::unqualifiedName(utility->qualifiedClassName()), id++,
                                    ready);
+        utility->coreInit();
+        utility->init();
+    }
+    for (auto* content : std::initializer_list<serviceBase::ServiceBase*>{device.get(), registry.get(), fonts.get(),
+                                                                         styles.get(), sounds.get(), assets.get(),
+                                                                         transport.get()}) {
+        std::string name = platform::base::unqualifiedName(content->qualifiedClassName());
+        if (content == device.get()) name = "DeviceDataService";
+        if (content == registry.get()) name = "RegistryService";
+        content->setBaseProperties(core.get(), name, id++, ready);
         content->coreInit();
         content->init();
     }
@@ -102,10 +133,13 @@ DialogueWorld::DialogueWorld(int width, int height, bool isDevice, bool landscap
 }
 
 DialogueWorld::~DialogueWorld() {
+    clock.runPosted();  // what waits for the next turn goes before the services
     service->removeEventListener(DialogueEvent::POPUP_CREATED, created_);
     service->removeEventListener(DialogueEvent::POPUP_REMOVED, removed_);
     service->unload();
     stage->removeChildren();
+    services::transportHTTPService::controller::ServiceLinks::resetForTests();
+    services::transportHTTPService::serviceObject::TransportAMFServiceObject::CURRENT_SESSION = nullptr;
 }
 
 void DialogueWorld::start() { service->init(); }
@@ -123,6 +157,22 @@ std::vector<display::DisplayObject*> DialogueWorld::onStage() const {
     std::vector<display::DisplayObject*> out;
     for (int i = 0; i < stage->numChildren(); ++i) out.push_back(stage->getChildAt(i).get());
     return out;
+}
+
+void DialogueWorld::click(double x, double y) {
+    display->input().pointerMove(x, y);
+    display->input().pointerDown(x, y);
+    display->input().pointerUp(x, y);
+}
+
+display::Point DialogueWorld::centreOf(const display::DisplayObject& object) const {
+    auto b = object.getBounds(stage.get());
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+platform::draw::BitmapDataPtr DialogueWorld::capture() {
+    display->renderFrame(true);
+    return display->captureFrame();
 }
 
 }  // namespace testsupport

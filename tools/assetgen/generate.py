@@ -15,12 +15,15 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from assetgen import atlas, atoms, character, descriptions, effects, flask, fonts, lab, libraries, molecules, png, sheet, sounds, sprite, ui  # noqa: E402
+from assetgen import atlas, atoms, character, descriptions, effects, flask, fonts, inworld, lab, libraries, molecules, png, sheet, sounds, sprite, ui  # noqa: E402
 import glob  # noqa: E402
 import tempfile  # noqa: E402
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 GAME, BASE = "vozizid-oru", "game-base"
+# The in-world framework's own library, and the award skins as the asset
+# host serves them (<assets>/alib/skin/system-dialogue/<name>.alib).
+IN_WORLD, AWARD_SKINS = "inWorld", os.path.join("assetHost", "alib", "skin", "system-dialogue")
 
 ATLASES = [
     # (atlas XML file, image file, items)
@@ -146,10 +149,24 @@ def generate(data_dir, sheet_path=None, packer=None):
     write_json(os.path.join(base_dir, "assetmap.json"), base_map("game-base-assets." + library_ext))
     write_descriptor(os.path.join(data_dir, "subApplications", "subApplications.xml"))
 
+    generate_in_world(data_dir, packer)
+
     if sheet_path:
         os.makedirs(os.path.dirname(sheet_path), exist_ok=True)
         pictures["BG_Blue"] = lab.bg_blue()
         png.write_surface(sheet_path, sheet.contact_sheet(pages, font_pages, pictures, descs, textures, the_lab, (base_lib, game_lib)))
+
+
+def generate_in_world(data_dir, packer):
+    """The in-world framework's library and the award skins."""
+    framework_dir, skins_dir = os.path.join(data_dir, IN_WORLD), os.path.join(data_dir, AWARD_SKINS)
+    for d in (framework_dir, skins_dir):
+        shutil.rmtree(d, ignore_errors=True)
+        os.makedirs(d)
+    with tempfile.TemporaryDirectory() as tmp:
+        inworld.framework(packer, os.path.join(framework_dir, "in-world-framework.alib"), tmp)
+        for name in inworld.SKINS:
+            inworld.award_skin(packer, name, os.path.join(skins_dir, name + ".alib"), tmp)
 
 
 def main():

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/amf/Amf.hpp"
@@ -51,6 +53,20 @@ WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpSer
     // The API root is also the client's reachability probe (a HEAD request):
     // it answers, so a client pointed here counts the network as there.
     http_->get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+    // The asset host's award skins, from the generated data (the name is
+    // limited by the pattern, so no request leaves the folder).
+    http_->get("/alib/skin/system-dialogue/([a-z0-9-]{1,64})\\.alib",
+               [](const httplib::Request& req, httplib::Response& res) {
+                   std::ifstream in(std::string(TUMLET_DATA_DIR) + "/assetHost/alib/skin/system-dialogue/" +
+                                        req.matches[1].str() + ".alib",
+                                    std::ios::binary);
+                   if (!in) {
+                       res.status = 404;
+                       return;
+                   }
+                   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                   res.set_content(bytes, "application/octet-stream");
+               });
     http_->post(".*", [this](const httplib::Request& req, httplib::Response& res) {
         timespec t0{}, t1{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
@@ -80,6 +96,12 @@ int WorldServer::start(int port) {
 }
 
 void WorldServer::stop() { http_->stop(); }
+
+void WorldServer::addReplyEvents(const std::string& method, std::vector<Value> events) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& list = replyEvents_[method];
+    list.insert(list.end(), events.begin(), events.end());
+}
 
 void WorldServer::release() { http_->release(); }
 
@@ -208,7 +230,8 @@ Value WorldServer::answer(const Call& call, bool& fault) {
         return reply;
     }
     if (m == "AccountService.load" || m == "AccountService.logout" || m == "VozizidOruService.load" ||
-        m == "VozizidOruService.sync" || m == "VozizidOruService.unload" || m == "UserService.awardZuzerodi") {
+        m == "VozizidOruService.sync" || m == "VozizidOruService.unload" || m == "UserService.awardZuzerodi" ||
+        m == "LoggingService.submit") {
         const Account* acc = sessionCall();
         if (!acc) return reply;
         if (m == "AccountService.logout") {
@@ -222,6 +245,8 @@ Value WorldServer::answer(const Call& call, bool& fault) {
             reply.set("user", Value::object({{"id", acc->userId}, {"name", acc->userName}, {"zuzeRodi", acc->zuzeRodi}}));
             reply.set("result", Value::array());
             reply.set("events", Value::array());
+        } else if (m == "LoggingService.submit") {
+            reply.set("result", Value::object({{"status", true}}));
         } else if (m == "UserService.awardZuzerodi") {
             int32_t amount = arg(1).toInt32();
             auto& account = accounts_[acc->userName];
@@ -362,6 +387,12 @@ std::string WorldServer::handle(const std::string& body, const std::string& cont
     bool fault = false;
     Value reply = answer(call, fault);
     if (fault) return encode("/onStatus", reply);
+    if (auto it = replyEvents_.find(call.method); it != replyEvents_.end() && reply.isObject()) {
+        Value events = reply.asObject()->get("events");
+        if (!events.isArray()) events = Value::array();
+        for (const auto& e : it->second) events.asArray()->push_back(e);
+        reply.set("events", events);
+    }
     if (b == Behaviour::DropSession) reply.asObject()->remove("session");
     if (b == Behaviour::Sev2Error) reply.set("error", errorRecord("SEV_2_ERROR", "scripted severity 2", 2));
     if (b == Behaviour::WrongContent) {

@@ -70,6 +70,9 @@ public:
     void setPetActions(std::vector<std::string> names);
     void script(const std::string& method, Behaviour b);
     void release();  // lets held answers go
+    // Server event records added to the "events" of every answer of that
+    // method (records travel typed under their aliases).
+    void addReplyEvents(const std::string& method, std::vector<platform::base::Value> events);
 
     std::vector<Call> calls() const;
     size_t callCount() const;
@@ -109,6 +112,7 @@ private:
     std::map<std::string, Account> accounts_;       // by user name
     std::map<std::string, std::string> sessions_;   // session id -> user name
     std::map<std::string, Behaviour> scripts_;
+    std::map<std::string, std::vector<platform::base::Value>> replyEvents_;
     struct Room {
         platform::base::Value entry;
         bool own = false;

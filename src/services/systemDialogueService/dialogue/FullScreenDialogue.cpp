@@ -5,6 +5,7 @@
 
 #include "platform/anim/Tweening.hpp"
 #include "platform/base/Trace.hpp"
+#include "platform/loop/EventLoop.hpp"
 #include "services/assetLoaderService/events/AssetLoaderEvent.hpp"
 #include "services/registryService/constant/SettingConstants.hpp"
 #include "services/systemDialogueService/ServiceUtilityAccessor.hpp"
@@ -19,6 +20,22 @@ namespace display = platform::display;
 using constants::MobileConstant;
 using constants::SystemDialogueConstants;
 using services::assetLoaderService::events::AssetLoaderEvent;
+
+void releaseLater(services::assetLoaderService::interfaces::IFileLoaderObjectPtr file) {
+    if (!file) return;
+    platform::loop::EventLoop::instance().post([file] { file->destroy(); });
+}
+
+namespace {
+// Marks the time inside the skin file's own event: a box closed then lets
+// its file go on the next turn, once the file has finished sending.
+struct InFileEvent {
+    explicit InFileEvent(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~InFileEvent() { flag_ = was_; }
+    bool& flag_;
+    bool was_;
+};
+}  // namespace
 
 FullScreenDialogue::FullScreenDialogue(core::interfaces::ICore* core, SystemDialogueService* service,
                                        std::string prompt, uint32_t, uint32_t modalType, DialogueParamsPtr params,
@@ -83,6 +100,7 @@ void FullScreenDialogue::listenToFile(bool on) {
 
 void FullScreenDialogue::onSkinLoaded(platform::events::Event&) {
     auto self = shared_from_this();
+    InFileEvent inEvent(inFileEvent_);
     listenToFile(false);
     if (destructed_) return;
     auto skin = std::dynamic_pointer_cast<display::MovieClip>(file_ ? file_->getAssetByInstanceName("skin") : nullptr);
@@ -148,6 +166,7 @@ void FullScreenDialogue::onSkinLoaded(platform::events::Event&) {
 
 void FullScreenDialogue::onSkinNotLoaded(platform::events::Event&) {
     auto self = shared_from_this();
+    InFileEvent inEvent(inFileEvent_);
     listenToFile(false);
     if (destructed_) return;
     auto* service = service_;
@@ -214,8 +233,12 @@ void FullScreenDialogue::destruct() {
     }
     buttons_.clear();
     listenToFile(false);
-    if (file_) file_->destroy();
-    file_.reset();
+    if (inFileEvent_) {
+        releaseLater(std::move(file_));
+    } else if (file_) {
+        file_->destroy();
+        file_.reset();
+    }
     if (skin_) skin_->removeChildren();
     service_ = nullptr;
     params_.reset();

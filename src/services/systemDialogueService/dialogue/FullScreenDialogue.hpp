@@ -12,6 +12,9 @@
 
 namespace services::systemDialogueService::dialogue {
 
+// Destroys a file load on the next turn of the loop.
+void releaseLater(services::assetLoaderService::interfaces::IFileLoaderObjectPtr file);
+
 // The full-screen award box (popup type 4): its look is a skin library
 // fetched from the asset host when the box is asked for,
 //   <ASSETS_URL>/alib/skin/system-dialogue/<skin name>.alib
@@ -91,6 +94,7 @@ private:
     std::set<uint64_t> delayed_;
     bool clickArmed_ = false;
     bool destructed_ = false;
+    bool inFileEvent_ = false;
     platform::events::Listener loadedListener_ = platform::events::Listener::bind(this, &FullScreenDialogue::onSkinLoaded);
     platform::events::Listener notLoadedListener_ =
         platform::events::Listener::bind(this, &FullScreenDialogue::onSkinNotLoaded);

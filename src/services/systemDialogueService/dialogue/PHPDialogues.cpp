@@ -84,7 +84,8 @@ void PHPDialogues::showHttpMessages(const Value& reply) {
 void PHPDialogues::showAmfMessages(const Value& reply) {
     auto* service = ServiceUtilityAccessor::SYSTEM_DIALOGUE_SERVICE;
     if (!service) return;
-    Value events = memberOf(reply, "events");
+    auto response = reply.asRefOf<services::transportHTTPService::AMFResponse>();
+    Value events = response ? response->events : memberOf(reply, "events");
     if (!events.isArray() || !events.asArray()) return;
     auto list = *events.asArray();
     for (const auto& item : list) {

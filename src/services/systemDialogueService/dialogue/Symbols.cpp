@@ -38,6 +38,9 @@ std::shared_ptr<display::TextField> styledTextField(uint32_t size, uint32_t colo
     if (auto* styler = styles ? styles->textStyler() : nullptr) {
         field = styler->newTextField(size, colour, align, width, autoSize, wordWrap, bold);
         styler->formatTextField(*field);
+        // An empty field that sizes itself has shrunk to nothing: a wrapping
+        // one keeps the width it was asked for.
+        if (wordWrap && width > 0) field->setWidth(width);
         return field;
     }
     field = std::make_shared<display::TextField>();

@@ -79,19 +79,24 @@ void WebDialogue::layoutMessage() {
     }
     msg_->setAutoSize(display::TextFieldAutoSize::LEFT);
     msg_->setText(prompt_);
-    if (msg_->width() >= maxMsgWidth_) {
-        msg_->setWidth(maxMsgWidth_);
+    // The field follows its text from the left; a text as wide as the
+    // largest width wraps within it, a narrower one than the smallest is
+    // widened to it.
+    auto wrapAt = [&](double width) {
+        msg_->setAutoSize(display::TextFieldAutoSize::NONE);
         msg_->setWordWrap(true);
         msg_->setMultiline(true);
+        msg_->setWidth(width);
         msg_->setAutoSize(display::TextFieldAutoSize::CENTER);
+    };
+    if (msg_->width() >= maxMsgWidth_) {
+        wrapAt(maxMsgWidth_);
     } else if (msg_->width() < minMsgWidth_) {
-        msg_->setWidth(minMsgWidth_);
         if (msg_->numLines() == 1) {
             msg_->setAutoSize(display::TextFieldAutoSize::NONE);
+            msg_->setWidth(minMsgWidth_);
         } else {
-            msg_->setWordWrap(true);
-            msg_->setMultiline(true);
-            msg_->setAutoSize(display::TextFieldAutoSize::CENTER);
+            wrapAt(minMsgWidth_);
         }
     }
     display::TextFormat centred;
