@@ -194,5 +194,13 @@ TEST(World, AnOfflineLogInIsFilledFromTheLocalRows) {
     EXPECT_EQ(user->tier(), 2);
     EXPECT_FALSE(user->isDeluxe());
     EXPECT_EQ(user->username(), "");
+    // The pet row, marked active, is the current pet.
+    ASSERT_TRUE(kit.waitFor([&] { return kit.model->getCurrentPet() != nullptr; }));
+    auto pet = kit.model->getCurrentPet();
+    EXPECT_EQ(pet->id(), 9001);
+    EXPECT_EQ(pet->classId(), 40);
+    EXPECT_EQ(pet->name(), "Fizz");
+    EXPECT_EQ(pet->happiness(), 60);
+    EXPECT_TRUE(pet->active());
     EXPECT_EQ(kit.server.callCount(), 0u);
 }

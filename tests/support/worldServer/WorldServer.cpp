@@ -12,6 +12,8 @@
 #include "platform/fs/FileSystem.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "utilities/pObjectLibrary/amf/PConfig.hpp"
+#include "utilities/pObjectLibrary/amf/object/PAction.hpp"
+#include "utilities/pObjectLibrary/amf/object/PActionList.hpp"
 #include "utilities/pObjectLibrary/amf/object/PContainerEntry.hpp"
 #include "utilities/pObjectLibrary/amf/object/model/container/PPet.hpp"
 #include "utilities/pObjectLibrary/amf/object/model/container/PUser.hpp"
@@ -210,6 +212,16 @@ void WorldServer::addAccount(Account a) {
     accounts_[name] = std::move(a);
 }
 
+void WorldServer::setPets(const std::string& userName, std::vector<Value> pets) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pets_[userName] = std::move(pets);
+}
+
+void WorldServer::setPetActions(std::vector<std::string> names) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    petActions_ = std::move(names);
+}
+
 void WorldServer::script(const std::string& method, Behaviour b) {
     std::lock_guard<std::mutex> lock(mutex_);
     scripts_[method] = b;
@@ -358,16 +370,36 @@ void WorldServer::installMethods() {
         reply.set("result", Value::object({{"status", true}, {"zuzeRodi", a.zuzeRodi}}));
     });
     methods_["PetService.getPets"] = sessionCall([arg](WorldServer& s, const Call& c, Account& a, Value& reply) {
+        // One page of the member's pets (the account's and those set with
+        // setPets), in the user's contents.
         int32_t size = std::max(1, arg(c, 1).toInt32());
         int32_t index = std::max(0, arg(c, 2).toInt32());
-        int32_t count = static_cast<int32_t>(a.pets.size());
-        int32_t pages = std::max(1, (count + size - 1) / size);
+        std::vector<Value> owned = a.pets;
+        if (auto it = s.pets_.find(a.userName); it != s.pets_.end())
+            owned.insert(owned.end(), it->second.begin(), it->second.end());
+        int32_t count = static_cast<int32_t>(owned.size());
+        int32_t pages = (count + size - 1) / size;
         Account page = a;
         page.pets.clear();
         page.contents.clear();
-        for (int32_t i = index * size; i < std::min(count, (index + 1) * size); ++i) page.pets.push_back(a.pets[i]);
+        for (int32_t i = index * size; i < std::min(count, (index + 1) * size); ++i) page.pets.push_back(owned[i]);
         reply.set("user", s.userRecord(page, true));
         reply.set("result", Value::object({{"isLastPage", index + 1 >= pages}, {"numPages", pages}}));
+    });
+    methods_["PetService.getActions"] = sessionCall([](WorldServer& s, const Call&, Account&, Value& reply) {
+        // The member's actions, each named by its animation.
+        auto list = std::make_shared<pol::object::PActionList>();
+        auto contents = std::make_shared<platform::base::Array>();
+        for (const auto& name : s.petActions_) {
+            auto action = std::make_shared<pol::object::PAction>();
+            action->setName(name);
+            contents->push_back(Value(action));
+        }
+        list->setContents(contents);
+        reply.set("result", Value(list));
+    });
+    methods_["ModelService.sync"] = sessionCall([](WorldServer&, const Call&, Account&, Value& reply) {
+        reply.set("result", Value(true));
     });
     auto gameCall = [arg](bool unload) {
         return [arg, unload](WorldServer&, const Call& c, Account& a, Value& reply) {
