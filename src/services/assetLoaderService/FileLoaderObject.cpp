@@ -95,6 +95,7 @@ void FileLoaderObject::fileProgress(double bytesLoaded) {
 void FileLoaderObject::fileLoaded() { send(AssetLoaderEvent::ALS_FILE_LOADED); }
 
 void FileLoaderObject::fileNotLoaded() {
+    auto self = weak_from_this().lock();  // a listener of the ending may let go of this load
     traceOut("Failed to load: " + fullFileName_);
     send(AssetLoaderEvent::ALS_FILE_NOT_LOADED);
     Statistics::trackPomarlyPageClick("failed-to-load:" + fullFileName_);

@@ -337,6 +337,27 @@ TEST_F(FileLoads, UnknownTypesAndLocationsOutsideTheApplicationFailAtOnceOrSoon)
     EXPECT_TRUE(traces.contains("refused a location outside the application folder"));
 }
 
+TEST_F(FileLoads, AListenerMayLetGoOfTheLoadInsideItsEnding) {
+    // The ending's listener drops the last reference to the load, as a box
+    // that closes on a failed picture does; the load must not be used after.
+    for (auto* location : {"/x/data.bin", "/missing/picture.png"}) {
+        SCOPED_TRACE(location);
+        host.answer("/missing/picture.png", 404, "");
+        auto load = service->createFileLoaderObject(host.url(location));
+        int endings = 0;
+        platform::events::Listener drop{[&](platform::events::Event&) {
+            ++endings;
+            load.reset();
+        }};
+        load->addEventListener(AssetLoaderEvent::ALS_FILE_NOT_LOADED, drop);
+        auto* raw = load.get();
+        raw->loadFile();
+        clock.runUntil([&] { return endings > 0; });
+        EXPECT_EQ(endings, 1);
+        EXPECT_EQ(load, nullptr);
+    }
+}
+
 TEST_F(FileLoads, LibrariesHandOutClassesAndChildrenAndStopTheirClips) {
     const char* description = R"({"root": "Main", "symbols": [
         {"name": "Main", "type": "clip", "children": [

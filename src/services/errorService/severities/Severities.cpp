@@ -6,12 +6,8 @@
 #include "services/errorService/severities/Severity1ErrorHandler.hpp"
 #include "services/errorService/severities/Severity3ErrorHandler.hpp"
 
-#ifndef TUMLET_ANDROID_STORE_URL
-#define TUMLET_ANDROID_STORE_URL ""
-#endif
-#ifndef TUMLET_IOS_STORE_URL
-#define TUMLET_IOS_STORE_URL ""
-#endif
+// TUMLET_ANDROID_STORE_URL and TUMLET_IOS_STORE_URL are the build's
+// settings (CMake), the companion app's store pages.
 
 namespace services::errorService::severities {
 

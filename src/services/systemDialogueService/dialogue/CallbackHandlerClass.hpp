@@ -49,6 +49,14 @@ public:
     void removeButtonListeners(uint32_t popupType, const std::vector<platform::display::DisplayObjectPtr>& buttons);
     // Empties the record.
     void cleanParams() { emptyDialogueParams(params_); }
+    // What a box does when it lets go of its handler: stops hearing "close"
+    // and takes the click handlers off its buttons.
+    template <class Button>
+    void release(const platform::events::Listener& closeListener, uint32_t popupType,
+                 const std::vector<std::shared_ptr<Button>>& buttons) {
+        removeEventListener(CLOSE, closeListener);
+        removeButtonListeners(popupType, std::vector<platform::display::DisplayObjectPtr>(buttons.begin(), buttons.end()));
+    }
 
 private:
     enum class Kind { Ok, Cancel, Yes, No };

@@ -94,11 +94,7 @@ MobileDialogue::MobileDialogue(core::interfaces::ICore* core, SystemDialogueServ
 }
 
 MobileDialogue::~MobileDialogue() {
-    if (callbackHandler_) {
-        callbackHandler_->removeEventListener(CallbackHandlerClass::CLOSE, closeListener_);
-        std::vector<display::DisplayObjectPtr> buttons(buttons_.begin(), buttons_.end());
-        callbackHandler_->removeButtonListeners(popupType_, buttons);
-    }
+    if (callbackHandler_) callbackHandler_->release(closeListener_, popupType_, buttons_);
 }
 
 void MobileDialogue::placeBackground(double x, double y, double width, double height) {
@@ -159,11 +155,7 @@ void MobileDialogue::onClose(platform::events::Event&) {
 void MobileDialogue::destruct() {
     if (destructed_) return;
     destructed_ = true;
-    if (callbackHandler_) {
-        callbackHandler_->removeEventListener(CallbackHandlerClass::CLOSE, closeListener_);
-        std::vector<display::DisplayObjectPtr> buttons(buttons_.begin(), buttons_.end());
-        callbackHandler_->removeButtonListeners(popupType_, buttons);
-    }
+    if (callbackHandler_) callbackHandler_->release(closeListener_, popupType_, buttons_);
     service_ = nullptr;
     emptyDialogueParams(params_);
     if (background_) background_->removeFromParent();

@@ -57,11 +57,7 @@ WebDialogue::WebDialogue(core::interfaces::ICore* core, SystemDialogueService* s
 
 WebDialogue::~WebDialogue() {
     listenToIconFile(false);
-    if (callbackHandler_) {
-        callbackHandler_->removeEventListener(CallbackHandlerClass::CLOSE, closeListener_);
-        std::vector<display::DisplayObjectPtr> buttons(buttons_.begin(), buttons_.end());
-        callbackHandler_->removeButtonListeners(popupType_, buttons);
-    }
+    if (callbackHandler_) callbackHandler_->release(closeListener_, popupType_, buttons_);
 }
 
 void WebDialogue::layoutMessage() {
@@ -232,11 +228,7 @@ void WebDialogue::destruct() {
     prompt_.clear();
     popupType_ = 0;
     modalType_ = 0;
-    if (callbackHandler_) {
-        callbackHandler_->removeEventListener(CallbackHandlerClass::CLOSE, closeListener_);
-        std::vector<display::DisplayObjectPtr> buttons(buttons_.begin(), buttons_.end());
-        callbackHandler_->removeButtonListeners(popupType_, buttons);
-    }
+    if (callbackHandler_) callbackHandler_->release(closeListener_, popupType_, buttons_);
     buttons_.clear();
     if (iconFrame_)
         if (auto holder = childClip(iconFrame_, "iconHolder"))
