@@ -30,6 +30,7 @@
 #include "platform/device/SdlDevice.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
 #include "platform/anim/Juggler.hpp"
+#include "platform/display/Events.hpp"
 #include "platform/display/FrameDriver.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/fs/FileSystem.hpp"
@@ -53,6 +54,7 @@
 #include "subApplications/vozizidOru/gameObjects/BoardView.hpp"
 #include "subApplications/vozizidOru/gameObjects/gameView/Explosion.hpp"
 #include "subApplications/vozizidOru/gameObjects/gameView/LevelBoard.hpp"
+#include "subApplications/vozizidOru/gameObjects/ui/UI.hpp"
 #include "support/Golden.hpp"
 #include "support/LabHeadlessGame.hpp"
 #include "support/TempDir.hpp"
@@ -500,4 +502,98 @@ TEST_F(App, ALogInTheServerNeverAnswersTimesOut) {
     ASSERT_TRUE(framesUntil([&] { return panel() == nullptr; }, 24 * 10)) << "the panel stayed";
     EXPECT_EQ(callsOf("VozizidOruService.unload"), 1u);
     EXPECT_EQ(server.zuzeRodiOf("tumlet"), zuzeRodi);
+}
+
+// --- the world server lost while the game runs ---------------------------
+
+class ServerLost : public App {
+protected:
+    void earnAndClose() {
+        clickButton(*startMenu(), "Play");
+        ASSERT_TRUE(framesUntil([&] { return scene() && scene()->waitingForMove(); }, 24 * 10));
+        ASSERT_TRUE(playUntil([&] { return reward()->getZuzerodi() > 0; }, 24 * 120)) << "no ZuzeRodi earned";
+        tap(*scene()->hud()->closeButton());
+        ASSERT_TRUE(framesUntil([&] { return endScreen() != nullptr; }, 24 * 10)) << "no end screen";
+    }
+    gameBase::views::GameEndView* end() const { return dynamic_cast<gameBase::views::GameEndView*>(endScreen()); }
+    services::deviceDataService::IDeviceDataService* device() const {
+        return game()->serviceAggregation()->deviceDataService();
+    }
+    void sendFromPanel(const std::string& password) {
+        auto* form = panel();
+        ASSERT_TRUE(form);
+        click(*form->passwordInput());
+        type(password);
+        clickButton(*form, "Send");
+    }
+};
+
+// The log-in goes out to a server that is gone: the failed call tells the
+// device at once, so the panel speaks of the connection (a refused log-in
+// still speaks of the account), the notes behind it say offline, and once
+// the server is back the next probe brings Send back and the send credits
+// the account once.
+TEST_F(ServerLost, ALogInToAServerThatIsGoneSpeaksOfTheConnection) {
+    ASSERT_NO_FATAL_FAILURE(startToMenu());
+    ASSERT_NO_FATAL_FAILURE(earnAndClose());
+    const int zuzeRodi = reward()->getZuzerodi();
+    ASSERT_TRUE(device()->isNetworkAvailable());
+    EXPECT_EQ(end()->connectionMsg2()->currentFrame(), 1) << "online";
+
+    clickButton(*endScreen(), "Send Zuzerodi");
+    ASSERT_TRUE(framesUntil([&] { return panel() != nullptr; }, 24));
+    auto* panelFlow = flow()->standAloneGameCredentialsProxy.get();
+    click(*panel()->userNameInput());
+    type("tumlet");
+    ASSERT_NO_FATAL_FAILURE(sendFromPanel("wrong"));
+    ASSERT_TRUE(framesUntil([&] { return !panelFlow->isCallInProcess(); }, 24 * 5));
+    EXPECT_EQ(panelFlow->lastMessage(), "Sorry, that account information is not correct.");
+
+    server.stop();
+    click(*panel()->passwordInput());
+    for (int i = 0; i < 5; ++i) display->input().keyDown(platform::display::keys::BACKSPACE), frame();
+    const int framesBefore = int(clock.frameCount());
+    ASSERT_NO_FATAL_FAILURE(sendFromPanel("secret"));
+    ASSERT_TRUE(framesUntil([&] { return !panelFlow->isCallInProcess(); }, 24 * 5)) << "the log-in never ended";
+    EXPECT_LT(int(clock.frameCount()) - framesBefore, 24) << "known at once, not at a later probe";
+    EXPECT_EQ(panelFlow->lastMessage(), "Sorry, a Wi-Fi or mobile connection is required.");
+    EXPECT_FALSE(device()->isNetworkAvailable());
+    EXPECT_EQ(panel()->connectionMsg2()->currentFrame(), 2) << "the panel's note says offline";
+    EXPECT_EQ(end()->connectionMsg2()->currentFrame(), 2) << "so does the end screen's";
+    saveFrame("login_server_gone.png");
+
+    ASSERT_EQ(server.start(port), port);
+    ASSERT_TRUE(framesUntil([&] { return device()->isNetworkAvailable(); }, 24 * 12)) << "the probe did not notice";
+    ASSERT_NO_FATAL_FAILURE(sendFromPanel("secret"));
+    ASSERT_TRUE(framesUntil([&] { return panel() == nullptr; }, 24 * 10)) << "the panel stayed";
+    EXPECT_EQ(flow()->endScreenProxy->lastMessage(), "Zuzerodi sent!");
+    EXPECT_EQ(callsOf("VozizidOruService.unload"), 1u);
+    EXPECT_EQ(server.zuzeRodiOf("tumlet"), zuzeRodi);
+}
+
+// A member logged in; the server goes away during the next game. The end
+// screen's automatic send fails, and the end screen says offline at once
+// and takes its send button away, instead of promising a send for the 10 s
+// to the next probe.
+TEST_F(ServerLost, TheAutomaticSendToAServerGoneMidGameTurnsTheNoteOfflineAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(startToMenu());
+    ASSERT_NO_FATAL_FAILURE(earnAndClose());
+    ASSERT_NO_FATAL_FAILURE(logInAndSend("tumlet", "secret", false));
+    ASSERT_EQ(flow()->endScreenProxy->lastMessage(), "Zuzerodi sent!");
+    clickButton(*endScreen(), "Replay");
+    ASSERT_TRUE(framesUntil([&] { return startMenu() != nullptr; }, 24 * 5));
+
+    clickButton(*startMenu(), "Play");
+    ASSERT_TRUE(framesUntil([&] { return scene()->waitingForMove(); }, 24 * 10));
+    ASSERT_TRUE(playUntil([&] { return reward()->getZuzerodi() > 0; }, 24 * 120));
+    server.stop();  // mid-game
+    tap(*scene()->hud()->closeButton());
+    ASSERT_TRUE(framesUntil([&] { return endScreen() != nullptr; }, 24 * 10));
+    ASSERT_TRUE(framesUntil([&] { return !flow()->endScreenProxy->lastMessage().empty(); }, 24 * 2))
+        << "the automatic send did not end at once";
+    EXPECT_EQ(flow()->endScreenProxy->lastMessage(), "Zuzerodi sending failed.");
+    EXPECT_FALSE(device()->isNetworkAvailable());
+    EXPECT_EQ(end()->connectionMsg2()->currentFrame(), 2) << "offline";
+    EXPECT_EQ(end()->uiButtons().at(1)->stateType(), gameBase::componenets::BaseButton::DISABLED_STATE);
+    EXPECT_GT(reward()->getZuzerodi(), 0) << "kept for a later send";
 }

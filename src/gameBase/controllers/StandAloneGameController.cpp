@@ -163,9 +163,15 @@ void StandAloneGameController::onLoginFailed(platform::events::Event& event) {
         stats->trackPomarlyPageClick(serviceAggregation_->statsPrefix() + "login-failure -- stand-alone");
     listenForLogin(false);
     if (failureHandler_) failureHandler_(&event);
-    showMessage(Texts::CREDENTIALS_ARE_INCORRECT);
-    ::base::Report::TRACE_INFO(this, "[StandAloneGameController].loginFailureHandler()",
-                               Texts::CREDENTIALS_ARE_INCORRECT, event.type());
+    // A log-in that never reached the server (no connection, a time-out)
+    // says nothing about the account: the player is told about the
+    // connection instead.
+    auto* transport = serviceAggregation_ ? serviceAggregation_->transportHTTPService() : nullptr;
+    auto* device = serviceAggregation_ ? serviceAggregation_->deviceDataService() : nullptr;
+    const bool unanswered = (transport && transport->lastLoginUnanswered()) || (device && !device->isNetworkAvailable());
+    const char* text = unanswered ? Texts::WIFI_REQUIRED : Texts::CREDENTIALS_ARE_INCORRECT;
+    showMessage(text);
+    ::base::Report::TRACE_INFO(this, "[StandAloneGameController].loginFailureHandler()", text, event.type());
 }
 
 void StandAloneGameController::sendZuzeRodi() {

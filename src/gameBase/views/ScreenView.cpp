@@ -286,15 +286,47 @@ std::shared_ptr<platform::display::TextField> ScreenView::showMessage(const std:
         _messageText->setX(MESSAGE_X);
         _messageText->setY(0);
         _messageText->mouseEnabled = false;
+        _messagePlate = std::make_shared<platform::display::Shape>();
+        addChild(_messagePlate);
         addChild(_messageText);
     }
     _messageText->setVisible(true);
+    // The line's own size, or less for a text that would run off the
+    // screen: it stays one line and whole.
+    auto format = _messageText->defaultTextFormat();
+    const double size = std::trunc(MESSAGE_FONT_SIZE * scaleFactor());
+    if (format.size != size) {
+        format.size = size;
+        _messageText->setDefaultTextFormat(format);
+    }
     _messageText->setText(text);
+    const double room = _width - 2 * MESSAGE_X;
+    if (_width > 0 && _messageText->textWidth() > room && _messageText->textWidth() > 0) {
+        format.size = std::max(8.0, std::floor(size * room / _messageText->textWidth()));
+        _messageText->setDefaultTextFormat(format);
+        _messageText->setText(text);
+    }
+    drawMessagePlate();
     return _messageText;
+}
+
+// Dark, a little see-through, as the screens' notes are; as wide as the
+// text with the line's left margin on both sides, its lower corners round.
+void ScreenView::drawMessagePlate() {
+    if (!_messagePlate || !_messageText) return;
+    const double h = _messageText->height();
+    const double r = std::max(6.0, std::round(h * 0.3));
+    auto& g = _messagePlate->graphics();
+    g.clear();
+    g.beginFill(0x0C1636, 0.85);
+    g.drawRoundRect(0, -r, _messageText->width() + 2 * MESSAGE_X, h + r + MESSAGE_X / 2, 2 * r);
+    g.endFill();
+    _messagePlate->setVisible(true);
 }
 
 void ScreenView::hideMessage() {
     if (_messageText) _messageText->setVisible(false);
+    if (_messagePlate) _messagePlate->setVisible(false);
 }
 
 // --- small helpers ---------------------------------------------------------

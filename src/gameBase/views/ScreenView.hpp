@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.hpp"
+#include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/events/EventDispatcher.hpp"
 
@@ -82,6 +83,7 @@ public:
     const std::vector<std::string>& buttonLabels() const { return _buttonLabels; }
     const std::shared_ptr<componenets::UISimpleButton>& closeButton() const { return _closeButton; }
     const std::shared_ptr<platform::display::TextField>& messageText() const { return _messageText; }
+    const std::shared_ptr<platform::display::Shape>& messagePlate() const { return _messagePlate; }
     bool enabled() const { return _enabled; }
     double buttonScale() const { return _buttonScale; }
     double minScale() const { return _minScale; }
@@ -131,6 +133,10 @@ protected:
     bool _ifAddCloseButton = false;
     bool _useButtonHolderForPosition = false;
     std::shared_ptr<platform::display::TextField> _messageText;
+    // The message line's plate: a tab that hangs from the screen's top edge
+    // behind the text, so the line reads over any picture.
+    std::shared_ptr<platform::display::Shape> _messagePlate;
+    void drawMessagePlate();
     bool _enabled = false;
     std::map<std::string, double> _childX;
     std::map<std::string, double> _childY;

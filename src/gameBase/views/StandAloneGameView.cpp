@@ -124,6 +124,8 @@ void StandAloneGameView::onFocusOut(platform::events::Event& event) {
 }
 
 void StandAloneGameView::onChange(platform::events::Event& event) {
+    // The player is typing again: the last attempt's message has been read.
+    hideMessage();
     // A typed password is masked from its first character on.
     if (event.currentTarget() == _passwordInput.get() && !isPlaceholder(_passwordInput->text()))
         _passwordInput->setDisplayAsPassword(true);

@@ -1,5 +1,7 @@
 #include "platform/gpu/TextField.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/base/Text.hpp"
@@ -64,6 +66,11 @@ void TextField::setWordWrap(bool w) {
     wordWrap_ = w;
     changed();
 }
+void TextField::setAutoScale(bool a) {
+    if (a == autoScale_) return;
+    autoScale_ = a;
+    changed();
+}
 void TextField::setWidth(double w) {
     boxW_ = std::max(0.0, w);
     changed();
@@ -74,20 +81,50 @@ void TextField::setHeight(double h) {
 }
 
 draw::Rectangle TextField::textBounds() const {
-    if (dirty_) {
-        if (auto f = getBitmapFont(fontName_))
-            layoutBitmap(*f);
-        else
-            layoutTtf();
-        dirty_ = false;
-    }
+    if (dirty_) layout();
     return textBounds_;
 }
 
-void TextField::layoutBitmap(const BitmapFont& font) const {
+double TextField::shownFontSize() const {
+    if (dirty_) layout();
+    return shownSize_;
+}
+
+void TextField::layout() const {
+    auto font = getBitmapFont(fontName_);
+    double size = fontSize_;
+    auto place = [&] {
+        if (font)
+            layoutBitmap(*font, size);
+        else
+            layoutTtf(size);
+    };
+    place();
+    // Smaller until the text fits: a first guess from how far it reaches
+    // out, then a step at a time (wrapping may change with the size).
+    for (int i = 0; autoScale_ && i < 32 && size > 1 && !fits(); ++i) {
+        double w = textBounds_.width, h = textBounds_.height;
+        double room = std::min(w > 0 ? (boxW_ - (font ? 0 : 4)) / w : 1, h > 0 ? boxH_ / h : 1);
+        double next = std::min(size - (font ? 0.5 : 1), std::floor(size * room));
+        size = std::max(1.0, font ? next : std::floor(next));
+        place();
+    }
+    shownSize_ = size;
+    dirty_ = false;
+}
+
+// Whether the laid-out text lies inside the box (the TrueType field keeps a
+// gutter of 2 on either side).
+bool TextField::fits() const {
+    if (text_.empty()) return true;
+    const double gutter = ttf_ ? 4 : 0;
+    return textBounds_.width <= boxW_ - gutter + 0.01 && textBounds_.height <= boxH_ + 0.01;
+}
+
+void TextField::layoutBitmap(const BitmapFont& font, double size) const {
     glyphs_.clear();
     ttf_.reset();
-    double scale = fontSize_ > 0 ? fontSize_ / font.size() : 1;
+    double scale = size > 0 ? size / font.size() : 1;
     double lineH = font.lineHeight() * scale;
     std::u16string t = base::text::toUtf16(text_);
     struct LineG {
@@ -164,10 +201,10 @@ void TextField::layoutBitmap(const BitmapFont& font) const {
     textBounds_ = text_.empty() ? draw::Rectangle{} : draw::Rectangle{minX, y0, maxX - minX, totalH};
 }
 
-void TextField::layoutTtf() const {
+void TextField::layoutTtf(double size) const {
     glyphs_.clear();
     if (!ttf_) ttf_ = std::make_shared<display::TextField>();
-    display::TextFormat f(fontName_, fontSize_, color_, bold_, false, false, hAlign_);
+    display::TextFormat f(fontName_, size, color_, bold_, false, false, hAlign_);
     ttf_->setDefaultTextFormat(f);
     ttf_->setWordWrap(wordWrap_);
     ttf_->setMultiline(true);

@@ -31,6 +31,12 @@ public:
     void setVAlign(const std::string& a);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool w);
+    // With auto-scale a text that does not fit the box is drawn smaller,
+    // by as much as it takes to fit (the font size stays as set).
+    bool autoScale() const { return autoScale_; }
+    void setAutoScale(bool a);
+    // The size the text is drawn at: the font size, or less with auto-scale.
+    double shownFontSize() const;
     // The area the text covers inside the box.
     draw::Rectangle textBounds() const;
 
@@ -49,15 +55,18 @@ private:
         draw::Rectangle rect;
     };
     void changed();
-    void layoutBitmap(const BitmapFont& font) const;
-    void layoutTtf() const;
+    void layout() const;
+    void layoutBitmap(const BitmapFont& font, double size) const;
+    void layoutTtf(double size) const;
+    bool fits() const;
 
     std::string text_, fontName_, hAlign_ = "center", vAlign_ = "center";
     double fontSize_;
     uint32_t color_;
-    bool bold_, wordWrap_ = true;
+    bool bold_, wordWrap_ = true, autoScale_ = false;
     double boxW_, boxH_;
     mutable bool dirty_ = true;
+    mutable double shownSize_ = 0;
     mutable std::vector<Glyph> glyphs_;
     mutable draw::Rectangle textBounds_;
     mutable std::shared_ptr<display::TextField> ttf_;

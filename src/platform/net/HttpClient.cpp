@@ -10,6 +10,7 @@
 
 #include "platform/base/Text.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/net/ReachabilityMonitor.hpp"
 #include "platform/net/Http.hpp"
 
 namespace platform::net {
@@ -304,6 +305,7 @@ struct HttpClient::State {
             HttpCallback cb = std::move(it->second);
             s->callbacks.erase(it);
             s->forgetProgress(id);
+            ReachabilityMonitor::noteExchange(response);
             if (cb) cb(response);
         });
     }

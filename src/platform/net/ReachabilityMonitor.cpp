@@ -1,14 +1,46 @@
 #include "platform/net/ReachabilityMonitor.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/loop/EventLoop.hpp"
 
 namespace platform::net {
 
+namespace {
+// The monitors alive in the process (loop thread only).
+std::vector<ReachabilityMonitor*>& monitors() {
+    static std::vector<ReachabilityMonitor*> m;
+    return m;
+}
+}  // namespace
+
 ReachabilityMonitor::ReachabilityMonitor(std::shared_ptr<IHttpClient> client, HttpRequest probe)
-    : client_(std::move(client)), probe_(std::move(probe)) {}
+    : client_(std::move(client)), probe_(std::move(probe)) {
+    monitors().push_back(this);
+}
 
 // Cancelling the probe in flight means its callback never runs.
-ReachabilityMonitor::~ReachabilityMonitor() { stop(); }
+ReachabilityMonitor::~ReachabilityMonitor() {
+    stop();
+    auto& m = monitors();
+    m.erase(std::remove(m.begin(), m.end(), this), m.end());
+}
+
+void ReachabilityMonitor::noteExchange(const HttpResponse& response) {
+    if (!isUnreachable(response.error)) return;
+    // A listener may make or drop monitors: a copy is walked, each one
+    // checked to be still alive.
+    auto snapshot = monitors();
+    for (auto* m : snapshot)
+        if (std::find(monitors().begin(), monitors().end(), m) != monitors().end()) m->learnUnreachable();
+}
+
+void ReachabilityMonitor::learnUnreachable() {
+    if (!running_ || !answered_ || !available_) return;
+    available_ = false;
+    dispatchEvent(std::make_shared<StatusEvent>(StatusEvent::STATUS, StatusEvent::UNAVAILABLE));
+}
 
 void ReachabilityMonitor::start() {
     if (running_) return;

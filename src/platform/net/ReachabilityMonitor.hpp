@@ -53,7 +53,20 @@ public:
 
     static bool isReachableStatus(int status) { return status >= 200 && status <= 399; }
 
+    // Every exchange is news about the network: a request of the process
+    // that could not reach its host at all (see isUnreachable) tells every
+    // running monitor that has answered once that the network is gone, at
+    // once, with the event as after a probe; the next probe (its owner's
+    // poll, or checkStatus) finds out when it is back. Called on the loop
+    // by the HTTP client before the request's own callback.
+    static void noteExchange(const HttpResponse& response);
+    static bool isUnreachable(HttpError error) {
+        return error == HttpError::ResolveFailed || error == HttpError::ConnectFailed || error == HttpError::Timeout ||
+               error == HttpError::Transport;
+    }
+
 private:
+    void learnUnreachable();
     void schedule();
     void onAnswer(const HttpResponse& r);
 

@@ -76,6 +76,10 @@ void TransportHTTPService::setApiDomain(std::optional<std::string> domain) {
 
 bool TransportHTTPService::loggedIn() const { return loginSession_ && loginSession_->loggedIn(); }
 
+bool TransportHTTPService::lastLoginUnanswered() const {
+    return loginSession_ && loginSession_->lastLoginUnanswered();
+}
+
 bool TransportHTTPService::isCommunicationAvailable() const {
     return serviceObject::TransportAMFServiceObject::hasCurrentSession();
 }

@@ -38,6 +38,7 @@ public:
                       bool sendingLoadRequest = true) override;
     void performLogout(bool isForcedLogout) override;
     bool loggedIn() const override;
+    bool lastLoginUnanswered() const override;
     const std::optional<std::string>& token() const override { return token_; }
     void setToken(std::optional<std::string> token) override { token_ = std::move(token); }
     const std::optional<std::string>& key() const override { return key_; }

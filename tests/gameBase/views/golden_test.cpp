@@ -105,5 +105,43 @@ TEST_P(GameBaseScreens, LoginPanel) {
     view->cleanup();
 }
 
+// The message line stands on its plate in the top-left corner, clear of
+// the screen's title and of everything else drawn, on the end screen and on
+// the log-in panel, with the longest texts the controllers write there.
+TEST_P(GameBaseScreens, EndScreenMessage) {
+    ScreenShot shot(GetParam());
+    auto view = std::make_shared<GameEndView>(nullptr, shot.world.clip(shot.endScreen()), shot.world.access.get());
+    view->updateScore(7400);
+    view->updateZuzerodi(37);
+    view->updateZuzerodiBonus(0);
+    view->updateButtonTextForStandaloneGame();
+    view->runGameOverTitleAnimation();
+    view->gameOverAnimation()->gotoAndStop(view->gameOverAnimation()->totalFrames());
+    auto line = view->showMessage("Sorry, a Wi-Fi or mobile connection is required to load an application.");
+    ASSERT_TRUE(view->messagePlate());
+    auto plate = view->messagePlate()->getBounds(view.get());
+    auto text = line->getBounds(view.get());
+    EXPECT_LE(plate.x, text.x);
+    EXPECT_GE(plate.x + plate.width, text.x + text.width);
+    EXPECT_GE(plate.y + plate.height, text.y + text.height);
+    auto title = view->gameOverAnimation()->getBounds(view.get());
+    EXPECT_LE(plate.y + plate.height, title.y) << "the plate ends above the title";
+    shot.check(view, "end_screen_message");
+}
+
+TEST_P(GameBaseScreens, LoginPanelMessage) {
+    ScreenShot shot(GetParam());
+    auto view = std::make_shared<StandAloneGameView>(nullptr, shot.world.clip(shot.loginPanel()), shot.world.access.get());
+    view->showMessage("Sorry, that account information is not correct.");
+    auto plate = view->messagePlate()->getBounds(view.get());
+    // The title is the panel clip's first picture after its background.
+    auto* clip = dynamic_cast<platform::display::DisplayObjectContainer*>(view->screenAsset().get());
+    ASSERT_TRUE(clip);
+    auto title = clip->getChildAt(1)->getBounds(view.get());
+    EXPECT_LE(plate.y + plate.height, title.y + title.height * 0.25) << "the plate ends above the title's letters";
+    shot.check(view, "login_panel_message");
+    view->cleanup();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, GameBaseScreens, ::testing::ValuesIn(SIZES),
                          [](const ::testing::TestParamInfo<Size>& info) { return std::string("S") + info.param.name; });

@@ -140,3 +140,23 @@ TEST(StandAloneGameView, TheSentNoteAndTheNetworkNote) {
     panel.view->showNetworkStatus();
     EXPECT_EQ(panel.view->connectionMsg2()->currentFrame(), 2);
 }
+
+// The last attempt's message leaves the screen once the player edits either
+// field again; focusing a field alone leaves it.
+TEST(StandAloneGameView, EditingAFieldClearsTheMessageLine) {
+    Panel panel;
+    auto& user = *panel.view->userNameInput();
+    auto& password = *panel.view->passwordInput();
+    panel.type(user, "tumlet");
+    for (auto* field : {&password, &user}) {
+        auto line = panel.view->showMessage("Sorry, that account information is not correct.");
+        ASSERT_TRUE(panel.view->messagePlate());
+        EXPECT_TRUE(line->visible());
+        EXPECT_TRUE(panel.view->messagePlate()->visible());
+        panel.focus(*field);
+        EXPECT_TRUE(line->visible()) << "focus alone is no edit";
+        field->insertText("x");
+        EXPECT_FALSE(line->visible());
+        EXPECT_FALSE(panel.view->messagePlate()->visible());
+    }
+}

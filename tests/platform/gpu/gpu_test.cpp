@@ -5,6 +5,8 @@
 #include "platform/gpu/Button.hpp"
 #include "platform/gpu/Layer.hpp"
 #include "platform/gpu/MovieClip.hpp"
+#include "platform/gpu/BitmapFont.hpp"
+#include "platform/gpu/TextField.hpp"
 #include "platform/gpu/TextureAtlas.hpp"
 #include "platform/screen/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
@@ -169,4 +171,36 @@ TEST(Button, TriggersWhenATouchEndsOnIt) {
     in.pointerDown(10, 10);
     in.pointerUp(10, 10);
     EXPECT_EQ(triggered, 1);
+}
+
+// An auto-scaled field draws a text that would not fit its box smaller, by
+// as much as it takes, and keeps its size for a text that fits; the TrueType
+// and the bitmap-font paths alike.
+TEST(GpuTextField, AutoScaleShrinksATextThatDoesNotFitItsBox) {
+    auto page = std::make_shared<BitmapData>(8, 8, true, 0);
+    page->fillRect({0, 0, 6, 8}, 0xFFFFFFFF);
+    std::string xml = R"(<font><info face="digits" size="8"/><common lineHeight="10" base="8"/><chars>)";
+    for (int c : {'0', '1', '9', ' ', 'S', 'c', 'o', 'r', 'e'})
+        xml += "<char id=\"" + std::to_string(c) + R"(" x="0" y="0" width="6" height="8" xadvance="7"/>)";
+    xml += "</chars></font>";
+    gpu::TextField::registerBitmapFont(gpu::BitmapFont::fromXml(gpu::Texture::fromBitmapData(page), xml), "digits");
+    for (const char* font : {"_sans", "digits"}) {
+        auto tf = std::make_shared<gpu::TextField>(160, 33, "Score 0", font, 26, 0xFFFFFF, true);
+        tf->setWordWrap(false);
+        tf->setAutoScale(true);
+        EXPECT_DOUBLE_EQ(tf->shownFontSize(), 26) << font;
+        for (const char* text : {"Score 1000", "Score 99999", "Score 1000000"}) {
+            tf->setText(text);
+            auto b = tf->textBounds();
+            EXPECT_LT(tf->shownFontSize(), 26) << font << " " << text;
+            EXPECT_GT(tf->shownFontSize(), 12) << font << " " << text;
+            EXPECT_GE(b.x, 0) << font << " " << text;
+            EXPECT_LE(b.x + b.width, 160.01) << font << " " << text;
+            EXPECT_LE(b.height, 33.01) << font << " " << text;
+        }
+        tf->setAutoScale(false);
+        EXPECT_DOUBLE_EQ(tf->shownFontSize(), 26) << font;
+        EXPECT_GT(tf->textBounds().width, 160) << font << ": without auto-scale the text reaches out";
+    }
+    gpu::TextField::unregisterBitmapFont("digits");
 }

@@ -117,6 +117,48 @@ TEST_F(MonitorFixture, RefusedThenAnsweringReportsEachChangeWhilePolling) {
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
+// A request of the process that cannot reach its host is news about the
+// network: a monitor that found it there learns at once, without a probe;
+// a request that is answered, whatever its status, tells nothing.
+TEST_F(MonitorFixture, ARequestThatCannotConnectTellsTheMonitorAtOnce) {
+    auto m = monitor();
+    ReachabilityMonitor* raw = m.get();
+    m->addEventListener(StatusEvent::STATUS, [raw](Event&) { raw->setPollInterval(raw->available() ? 0 : 10000); });
+    m->start();
+    ASSERT_TRUE(waitEvents(1));
+    ASSERT_TRUE(m->available());
+
+    auto call = [&](const std::string& url) {
+        bool done = false;
+        HttpResponse got;
+        client->send(HttpRequest::get(url), [&](const HttpResponse& r) {
+            got = r;
+            done = true;
+            rec.availableAtEvent.push_back(raw->available());  // what the caller sees
+        });
+        EXPECT_TRUE(clock.runUntil([&] { return done; }, 5000));
+        return got;
+    };
+    status = 404;
+    EXPECT_EQ(call(server.url("/")).status, 404);
+    EXPECT_EQ(rec.codes.size(), 1u) << "an answer is no news";
+
+    int port = server.port();
+    server.stop();
+    EXPECT_EQ(call(server.url("/")).error, HttpError::ConnectFailed);
+    ASSERT_EQ(rec.codes.size(), 2u);
+    EXPECT_EQ(rec.codes[1], StatusEvent::UNAVAILABLE);
+    EXPECT_FALSE(rec.availableAtEvent.back()) << "known before the caller's own callback";
+    EXPECT_EQ(server.requestCount(), 2u) << "no probe was needed";
+
+    // Back: the owner's poll finds it.
+    status = 200;
+    server.start(port);
+    clock.advance(10000);
+    ASSERT_TRUE(waitEvents(3));
+    EXPECT_EQ(rec.codes[2], StatusEvent::AVAILABLE);
+}
+
 TEST_F(MonitorFixture, TimedOutProbeIsUnreachable) {
     auto m = monitor("/slow", 200);
     m->start();

@@ -91,6 +91,11 @@ def _label(ctx, text, x, y, size, colour=(1, 1, 1, 1), align="center", shadow=Tr
     ctx.show_text(text)
 
 
+# Screen-clip units at the top of a wide screen clip kept free for the
+# screens' message line (at the top left, drawn over the clip).
+MESSAGE_STRIP = 56
+
+
 def _title_text(ctx, text, cx, y, size, fill_top="#fff6a0", fill_bottom="#ffa800"):
     ctx.select_font_face("DejaVu Sans", 0, 1)
     ctx.set_font_size(size)
@@ -418,8 +423,10 @@ def _end_screen(lib, name, w, h):
     lib.clip(name + "Background", [_backdrop_child(lib, w, h)])
     # The buttons take the lowest third of a wide screen and the lowest
     # quarter of a tall one: the panel ends above them. Above it the
-    # screen's message line has room of its own.
-    panel_top, panel_bottom = (30, 330) if landscape else (44, 594)
+    # screen's message line has room of its own: the line is drawn at a
+    # size that follows the screen's larger ratio while the clip follows the
+    # smaller, so the strip is as high as the line on a 21:9 screen.
+    panel_top, panel_bottom = (MESSAGE_STRIP, 330) if landscape else (44, 594)
     panel = lib.bitmap(name + "PanelPicture", _panel_picture(w - 60 if not landscape else w - 80, panel_bottom - panel_top))
     sv_children = [
         {"symbol": sh["valueLabels"], "x": 0, "y": 0},
@@ -435,9 +442,9 @@ def _end_screen(lib, name, w, h):
     lib.clip(name, [
         {"name": "background", "symbol": name + "Background"},
         {"symbol": panel, "x": 40 if landscape else 30, "y": panel_top},
-        {"name": "gameOverAnimation", "symbol": "GameOverAnimation", "x": cx, "y": 92 if landscape else 124},
-        {"name": "PiggyBank", "symbol": "PiggyBank", "x": 170 if landscape else cx, "y": 238 if landscape else 289},
-        {"name": "scoreValues", "symbol": name + "ScoreValues", "x": 280 if landscape else 100, "y": 162 if landscape else 394},
+        {"name": "gameOverAnimation", "symbol": "GameOverAnimation", "x": cx, "y": 110 if landscape else 124},
+        {"name": "PiggyBank", "symbol": "PiggyBank", "x": 170 if landscape else cx, "y": 246 if landscape else 289},
+        {"name": "scoreValues", "symbol": name + "ScoreValues", "x": 280 if landscape else 100, "y": 176 if landscape else 394},
         {"name": "connectionMsg", "symbol": "ConnectionMsg", "x": cx - 210, "y": h - 150},
         {"name": "connectionMsg2", "symbol": "ConnectionMsg2", "x": 20, "y": h},
         {"name": "zuzeRodiSentMessage", "symbol": "ZuzeRodiSentMessage", "x": cx, "y": h},
@@ -450,12 +457,14 @@ def _login_panel(lib, name, w, h, landscape):
     lib.clip(name + "Background", [_backdrop_child(lib, w, h)])
     field = sh["field"]
     title = _surface(w, 70, lambda c, ww, hh: _title_text(c, "Send your ZuzeRodi", ww / 2, 52, 40))
+    # The title's letters start below the screen's message strip.
+    title_y = MESSAGE_STRIP - 22
     mx = (w - 460) / 2
     # The fields' text starts a little inside their frames; the panel ends
     # above the buttons' row.
     inset = 14
     middle = [
-        {"symbol": lib.bitmap(name + "Panel", _panel_picture(460, 300)), "x": -25, "y": -30},
+        {"symbol": lib.bitmap(name + "Panel", _panel_picture(460, 275)), "x": -25, "y": -30},
         {"name": "userNameHolder", "symbol": name + "UserNameHolder", "x": inset, "y": 14},
         {"name": "passwordHolder", "symbol": name + "PasswordHolder", "x": inset, "y": 100},
         {"symbol": sh["coinBig"], "x": 110, "y": 184},
@@ -467,8 +476,8 @@ def _login_panel(lib, name, w, h, landscape):
     lib.clip(name + "Middle", middle)
     lib.clip(name, [
         {"name": "background", "symbol": name + "Background"},
-        {"symbol": lib.bitmap(name + "Title", title), "y": 10},
-        {"name": "middle", "symbol": name + "Middle", "x": mx + 25, "y": 100 if landscape else 200},
+        {"symbol": lib.bitmap(name + "Title", title), "y": title_y},
+        {"name": "middle", "symbol": name + "Middle", "x": mx + 25, "y": title_y + 90 if landscape else 200},
         {"name": "connectionMsg2", "symbol": "ConnectionMsg2", "x": 20, "y": h},
         {"name": "zuzeRodiSentMessage", "symbol": "ZuzeRodiSentMessage", "x": w / 2, "y": h},
     ])

@@ -128,12 +128,13 @@ void LoginSessionController::onLoginReply(uint64_t attempt, const AMFResponsePtr
         Report::TRACE_INFO(SOURCE, "(onLoginReply) an answer to a replaced log-in is ignored");
         return;
     }
-    completeLogin(attempt, isSuccessfulLogin(reply));
+    completeLogin(attempt, isSuccessfulLogin(reply), !reply);
 }
 
-void LoginSessionController::completeLogin(uint64_t attempt, bool outcome) {
+void LoginSessionController::completeLogin(uint64_t attempt, bool outcome, bool unanswered) {
     if (attempt != attempt_) return;
     loggedIn_ = outcome;
+    lastUnanswered_ = unanswered;
     auto completion = std::move(loginCompletion_);
     loginCompletion_ = nullptr;
     if (completion) completion(loggedIn_, sendingLoadRequest_);

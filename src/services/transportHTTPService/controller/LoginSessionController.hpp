@@ -37,6 +37,8 @@ public:
     void sendLoadRequest();
     void performLogout(bool isForcedLogout, LogoutCompletion logoutCheckedCallback);
     bool loggedIn() const { return loggedIn_; }
+    // The last completed log-in was sent and no answer came back.
+    bool lastLoginUnanswered() const { return lastUnanswered_; }
 
     // Whether credentials may go to this address: https, or plain http to
     // a loopback host.
@@ -45,7 +47,7 @@ public:
 private:
     void sendLogin(const std::string& method, std::vector<platform::base::Value> args, uint64_t attempt);
     void onLoginReply(uint64_t attempt, const AMFResponsePtr& reply);
-    void completeLogin(uint64_t attempt, bool outcome);
+    void completeLogin(uint64_t attempt, bool outcome, bool unanswered = false);
     void completeLogout();
     static bool isSuccessfulLogin(const AMFResponsePtr& reply);
 
@@ -53,6 +55,7 @@ private:
     std::string versionNumber_;
     std::shared_ptr<serviceObject::TransportAMFServiceObject> amf_;
     bool loggedIn_ = false;
+    bool lastUnanswered_ = false;
     bool sendingLoadRequest_ = false;
     uint64_t attempt_ = 0;
     LoginCompletion loginCompletion_;

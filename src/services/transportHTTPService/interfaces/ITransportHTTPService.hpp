@@ -25,6 +25,10 @@ public:
     // Completion arrives as "LOGOUT_EVENT".
     virtual void performLogout(bool isForcedLogout) = 0;
     virtual bool loggedIn() const = 0;
+    // Whether the last log-in that completed went out and came back with no
+    // answer (no connection, a time-out): a failure of the way, not a
+    // refusal. False for a refused or a successful log-in.
+    virtual bool lastLoginUnanswered() const { return false; }
     virtual const std::optional<std::string>& token() const = 0;
     virtual void setToken(std::optional<std::string> token) = 0;
     virtual const std::optional<std::string>& key() const = 0;

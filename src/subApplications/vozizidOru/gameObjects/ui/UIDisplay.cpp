@@ -17,6 +17,9 @@ UIDisplay::UIDisplay(const std::string& assetName, const TextFormat& format,
     textField_->setX(textRect.x);
     textField_->setY(textRect.y);
     textField_->setTouchable(false);
+    // One line that shrinks to fit its box: a long score stays whole.
+    textField_->setWordWrap(false);
+    textField_->setAutoScale(true);
     addChild(textField_);
 }
 

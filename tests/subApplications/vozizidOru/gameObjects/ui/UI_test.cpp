@@ -6,7 +6,11 @@
 #include "gameBase/assets/SoundScheduler.hpp"
 #include "gameBase/rewardData/RewardData.hpp"
 #include "gameBase/rewardData/TimerHandler.hpp"
+#include "platform/screen/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
+#include "services/fontService/FontService.hpp"
+#include "support/Golden.hpp"
+#include "support/GpuScene.hpp"
 #include "support/LabAssets.hpp"
 
 using namespace subApplications::vozizidOru::gameObjects::ui;
@@ -126,4 +130,41 @@ TEST_F(HudTest, ButtonStatesFollowTheTouch) {
     send(gpu::TouchPhase::ENDED, 10, 10);
     EXPECT_EQ(triggered, 1);
     stage->removeChildren();
+}
+
+// The HUD drawn with the shipped art and the brand face: every score shows
+// whole, "Score" beside its number on one line, from 0 to a million.
+TEST(HudGolden, TheScoreStaysWholeFromNoPointsToAMillion) {
+    platform::testing::ManualClock clock;
+    gameBase::assets::SoundScheduler::resetForTests();
+    services::fontService::FontService::registerEmbeddedFonts();
+    testsupport::LabAssets assets;
+    ASSERT_TRUE(assets.loadShipped());
+    assets.init(nullptr);
+    gameBase::ServiceAggregation access{nullptr, nullptr, "vozizid-oru", 1025, "1.0.0", "/vozizid-oru/1025/"};
+    auto reward = std::make_shared<gameBase::rewardData::RewardData>();
+    access.setRewardData(reward);
+    reward->setZuzerodiRatio(0.005);
+    screen::Display d(testsupport::displayOptions(400, 150));
+    testsupport::GpuScene s(d, 0x1B2A45);
+    auto hud = std::make_shared<UI>(800, 497);
+    hud->setX(10);
+    hud->setY(10);
+    s.root().addChild(hud);
+    for (int score : {0, 999, 1000, 99999, 1000000}) {
+        reward->setScore(score);
+        auto* field = hud->scoreDisplay()->textField();
+        EXPECT_EQ(field->text(), "Score " + std::to_string(score));
+        auto b = field->textBounds();
+        EXPECT_LE(b.height, field->height() + 0.01) << score << ": one line";
+        EXPECT_LE(b.x + b.width, field->width() + 0.01) << score;
+        auto frame = d.captureFrame();
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(testsupport::matchesGolden(
+            *frame, "subApplications/vozizidOru/gameObjects/ui/golden/hud_score_" + std::to_string(score) + ".png"))
+            << score;
+    }
+    hud->cleanup();
+    assets.cleanup();
+    gameBase::assets::SoundScheduler::resetForTests();
 }
