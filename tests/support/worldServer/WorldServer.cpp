@@ -1,5 +1,6 @@
 #include "support/worldServer/WorldServer.hpp"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,8 @@
 #include "platform/amf/ClassAliasRegistry.hpp"
 #include "platform/reflect/Reflectable.hpp"
 #include "support/LoopbackHttpServer.hpp"
+#include "utilities/pObjectLibrary/amf/object/PAction.hpp"
+#include "utilities/pObjectLibrary/amf/object/PActionList.hpp"
 #include "utilities/pObjectLibrary/amf/object/PContainerEntry.hpp"
 #include "utilities/pObjectLibrary/amf/object/model/container/PRoom.hpp"
 #include "utilities/pObjectLibrary/amf/object/model/container/PUser.hpp"
@@ -106,6 +109,16 @@ void WorldServer::addAccount(Account a) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::string name = a.userName;
     accounts_[name] = std::move(a);
+}
+
+void WorldServer::setPets(const std::string& userName, std::vector<Value> pets) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pets_[userName] = std::move(pets);
+}
+
+void WorldServer::setPetActions(std::vector<std::string> names) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    petActions_ = std::move(names);
 }
 
 void WorldServer::script(const std::string& method, Behaviour b) {
@@ -249,6 +262,47 @@ Value WorldServer::answer(const Call& call, bool& fault) {
                 accounts_[acc->userName].zuzeRodi += earned.toInt32();
             }
             reply.set("result", arg(1));
+        }
+        return reply;
+    }
+    if (m == "PetService.getActions" || m == "ModelService.sync" || m == "PetService.getPets") {
+        const Account* acc = sessionCall();
+        if (!acc) return reply;
+        reply.set("session", arg(0));
+        namespace po = utilities::pObjectLibrary::amf::object;
+        if (m == "PetService.getActions") {
+            // The member's actions, each named by its animation.
+            auto list = std::make_shared<po::PActionList>();
+            auto contents = std::make_shared<platform::base::Array>();
+            for (const auto& name : petActions_) {
+                auto action = std::make_shared<po::PAction>();
+                action->setName(name);
+                contents->push_back(Value(action));
+            }
+            list->setContents(contents);
+            reply.set("result", Value(list));
+        } else if (m == "ModelService.sync") {
+            reply.set("result", Value(true));
+        } else {
+            // One page of the member's pets, in the user's contents.
+            int32_t size = std::max(1, arg(1).toInt32());
+            int32_t index = std::max(0, arg(2).toInt32());
+            const auto& owned = pets_[acc->userName];
+            int32_t total = static_cast<int32_t>(owned.size());
+            int32_t pages = (total + size - 1) / size;
+            auto user = std::make_shared<po::model::container::PUser>();
+            user->setId(acc->userId);
+            user->setName(acc->userName);
+            user->setMoney(acc->zuzeRodi);
+            auto contents = std::make_shared<platform::base::Array>();
+            for (int32_t i = index * size; i < std::min(total, (index + 1) * size); ++i) {
+                auto entry = std::make_shared<po::PContainerEntry>();
+                entry->setEntry(owned[i].asRefOf<utilities::pObjectLibrary::interfaces::amf::object::IPModel>());
+                contents->push_back(Value(entry));
+            }
+            user->setContents(contents);
+            reply.set("user", Value(user));
+            reply.set("result", Value::object({{"isLastPage", index + 1 >= pages}, {"numPages", pages}}));
         }
         return reply;
     }

@@ -64,6 +64,10 @@ public:
     std::string url() const;  // "http://127.0.0.1:<port>"
 
     void addAccount(Account a);
+    // Replaces an account's pets (PPet records; "PetService.getPets" pages them).
+    void setPets(const std::string& userName, std::vector<platform::base::Value> pets);
+    // The animation names "PetService.getActions" answers with, in order.
+    void setPetActions(std::vector<std::string> names);
     void script(const std::string& method, Behaviour b);
     void release();  // lets held answers go
     // Server event records added to the "events" of every answer of that
@@ -116,6 +120,8 @@ private:
     std::map<int32_t, Room> rooms_;  // by room id
     int32_t currentRoomId_ = 0;
     std::vector<Call> calls_;
+    std::vector<std::string> petActions_ = {"dance", "beg", "wave"};
+    std::map<std::string, std::vector<platform::base::Value>> pets_;  // by user name
     int sessionCounter_ = 0;
     std::atomic<long long> handlerCpuNs_{0};
 };

@@ -51,6 +51,17 @@ public:
     models::petRules::PetSleepingController& sleepingController() { return sleepingController_; }
 
 private:
+    models::PetModelPtr petModelById(int32_t id) const;
+    // The model of the id, made (through the pool) and filled from the
+    // record when the collection has none.
+    models::PetModelPtr findOrCreate(int32_t id, const platform::base::Value& pet);
+    // Makes the model current when the flag is set and it is not; the pet it
+    // replaces loses its flag. True when the current pet changed.
+    bool choosePet(bool active, int32_t recordId, const models::PetModelPtr& model);
+    void sortPets();
+    void raise(const char* identifier, const models::PetModelPtr& pet, platform::base::Value petArray = nullptr,
+               bool isEventOnAdoptPetCall = false);
+
     models::PetModelPtr currentPet_;
     bool haveAllPets_ = false;
     int32_t petPageCount_ = 0;

@@ -41,6 +41,11 @@ public:
     void cleanup() { petBuddy_ = nullptr; }
 
 private:
+    void addItem(const std::shared_ptr<records::IPItem>& item);
+    void removeItem(const std::shared_ptr<records::IPItem>& item);
+    // The first row of the type, or -1.
+    int32_t rowOfType(int32_t typeId) const;
+
     int32_t petId_ = -1;
     int32_t backpackId_ = -1;
     std::shared_ptr<records::IPPetBuddy> petBuddy_;

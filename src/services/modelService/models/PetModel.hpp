@@ -8,6 +8,7 @@
 #include "services/modelService/abstract/ModelWithId.hpp"
 #include "services/modelService/interfaces/IPetModel.hpp"
 #include "services/modelService/models/PetClothing.hpp"
+#include "services/modelService/models/petRules/PetMood.hpp"
 
 namespace services::modelService::models {
 
@@ -37,6 +38,7 @@ public:
     std::optional<std::string> iconUrl() const override;
     staticDataService::interfaces::IPetStaticModelPtr staticModel() const override;
     interfaces::IPetClothingPtr petClothing() const override { return petClothing_; }
+    const std::shared_ptr<PetClothing>& clothing() const { return petClothing_; }
     bool active() const override { return active_; }
     int32_t classId() const override { return classId_; }
     int32_t skeletonId() const override { return skeletonId_; }
@@ -55,10 +57,16 @@ public:
     // Fills a new model from a pet record (PPet or a local row) or a legacy
     // plain object.
     virtual void setDataFromObject(const platform::base::Value& pet);
-    // Updates the model from a later record or object.
+    // Updates the model from a later record or object of the same id; name,
+    // gender, size, size kind, backpack and dates of birth and adoption stay.
+    // On a device an active pet's record is also written to the local row.
     void updateOnHttpResponse(const platform::base::Value& pet);
+    // Add to a stat, kept within 0 to 100; the first time a stat reaches 100
+    // after a record below it, the current pet is synced ("ModelService.sync").
     void incrementHappiness(int32_t delta);
     void incrementHealth(int32_t delta);
+    // Each store asks the tip controller whether to tell the member to let
+    // the pet sleep (health at every write, the flag when it changes).
     void setHealth(int32_t value);
     void setActive(bool value);
     // Copies the clothing's backpack id.
@@ -68,7 +76,23 @@ public:
     // petName, happiness, health, hunger.
     platform::base::Value toParams() const;
 
+    // The local date and time of a last-active text ("Y-M-D" or
+    // "Y-M-D h:m:s", missing time parts 0); none for an empty text or one
+    // whose parts are not numbers.
+    static std::optional<platform::base::Date> parseLastActiveDate(const std::optional<std::string>& text);
+
 protected:
+    // The pet of this record (a legacy object answers false).
+    static std::shared_ptr<records::IPPet> petRecordOf(const platform::base::Value& pet);
+    int32_t skeletonIdFromCatalogue() const;
+    void setClassId(int32_t value);
+    void setHappiness(int32_t value);
+    void setHunger(int32_t value);
+    void setLastActiveDateString(std::optional<std::string> text);
+    void rearmSyncs();
+    void syncCurrentPet();
+    void writeLocalRow() const;
+
     int32_t classId_ = -1;
     std::string name_;
     std::string gender_;
@@ -89,6 +113,10 @@ protected:
     std::string petSizeType_ = "POMARLY_PET";
     std::shared_ptr<records::IPPet> pPet_;
     std::shared_ptr<PetClothing> petClothing_;
+    petRules::PetMood mood_;
+    mutable staticDataService::interfaces::IPetStaticModelPtr staticModel_;
+    bool happinessSyncDone_ = false;
+    bool healthSyncDone_ = false;
 };
 
 using PetModelPtr = std::shared_ptr<PetModel>;

@@ -11,6 +11,10 @@ namespace services::modelService::models::petRules {
 class PetMood {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.models.petRules::PetMood";
+    // How long the excitement of a write lasts.
+    static constexpr double EXCITEMENT_MS = 2000;
+    // Tired below a health of 10; sad below a hunger of 10 or a happiness of
+    // 20; happy above a happiness of 75; else neutral.
     void setMood(const PetModel& pet);
     std::string mood() const;
     static bool isExcited();

@@ -11,6 +11,11 @@ namespace services::modelService::models::petRules {
 class PetTipResponse {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.models.petRules::PetTipResponse";
+    // Every this many answers that pass, one comes from the advanced list.
+    static constexpr int32_t ADVANCED_EVERY = 5;
+    // Drops a call within delayInBetween ms of the last answer (on the
+    // loop's clock; the last answer time starts at 0); otherwise answers
+    // with a client-side tip drawn from the regular or the advanced list.
     void doAnswer();
     int32_t delayInBetween() const { return delayInBetween_; }
     void setDelayInBetween(int32_t value) { delayInBetween_ = value; }
