@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/display/Graphics.hpp"
+#include "platform/display/Shape.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
 #include "subApplicationBase/SubApplicationBase.hpp"
 
@@ -31,6 +32,7 @@ struct ProbeSettings {
     int visualWidth = 0, visualHeight = 0;
     bool unloadsLater = false;  // unload() calls back only when told
     uint32_t fill = 0;          // a panel of the visual size in this colour (0: nothing drawn)
+    bool rounded = true;        // the panel's corners
 };
 
 inline std::map<std::string, ProbeSettings>& probeSettings() {
@@ -47,7 +49,7 @@ public:
         visualWidth_ = s.visualWidth;
         visualHeight_ = s.visualHeight;
         unloadsLater_ = s.unloadsLater;
-        if (s.fill) paintPanel(s.fill);
+        if (s.fill) paintPanel(s.fill, s.rounded ? 36 : 0);
         all().push_back(this);
     }
     ~Probe() override { std::erase(all(), this); }
@@ -107,14 +109,19 @@ public:
     }
 
 private:
-    // A rounded panel with a lighter band at its top, the size it reports.
-    void paintPanel(uint32_t rgb) {
-        auto& g = graphics();
+    // A rounded panel with a lighter band at its top, the size it reports
+    // (a child, as a sub-application's content is: a screen blocker goes
+    // beneath it).
+    void paintPanel(uint32_t rgb, double corner) {
+        auto panel = std::make_shared<platform::display::Shape>();
+        addChild(panel);
+        auto& g = panel->graphics();
         g.beginFill(rgb);
-        g.drawRoundRect(0, 0, visualWidth_, visualHeight_, 36);
+        if (corner > 0) g.drawRoundRect(0, 0, visualWidth_, visualHeight_, corner);
+        else g.drawRect(0, 0, visualWidth_, visualHeight_);
         g.endFill();
         g.beginFill(0xFFFFFF, 0.25);
-        g.drawRoundRect(16, 16, visualWidth_ - 32, 90, 24);
+        g.drawRoundRect(12, 10, visualWidth_ - 24, std::min(60, visualHeight_ / 3), 24);
         g.endFill();
     }
     void log(const std::string& call) { ProbeLog::instance().calls.push_back(std::to_string(id()) + " " + call); }

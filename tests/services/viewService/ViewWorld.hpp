@@ -50,12 +50,19 @@ public:
     std::vector<std::string> pages;
 };
 
+// The device data stand-in with a settable letterbox width.
+class ViewDevice : public testsupport::FakeDeviceDataService {
+public:
+    int portraitLetterboxSize() override { return letterbox; }
+    int letterbox = 0;
+};
+
 struct ViewWorld : ::testing::Test {
     platform::testing::ManualClock clock;
     platform::base::CapturingTraceSink traces;
     testsupport::TempDir app;
     std::shared_ptr<core::Core> core = std::make_shared<core::Core>();
-    std::shared_ptr<testsupport::FakeDeviceDataService> device = std::make_shared<testsupport::FakeDeviceDataService>();
+    std::shared_ptr<ViewDevice> device = std::make_shared<ViewDevice>();
     std::shared_ptr<testsupport::SeededRegistry> registry = std::make_shared<testsupport::SeededRegistry>();
     std::shared_ptr<RecordingStatistics> statistics = std::make_shared<RecordingStatistics>();
     std::shared_ptr<utilities::parserUtility::ParserUtility> parser =

@@ -12,7 +12,7 @@ import wave
 
 import numpy as np
 
-from . import draw, palette, sounds
+from . import draw, palette, sounds, views
 from .draw import hexrgb, lighten, darken, with_alpha, radial, linear
 from .libraries import Library, text_field, _label, _title_text
 
@@ -200,9 +200,9 @@ def generic_button(lib, name):
     lib.clip(name, children)
 
 
-def _letter_logo(size):
+def _letter_logo(size, inset=6):
     def paint(ctx, w, h):
-        cx, cy, r = w / 2, h / 2, w / 2 - 6
+        cx, cy, r = w / 2, h / 2, w / 2 - inset
         ctx.arc(cx + 2, cy + 5, r, 0, TAU)
         ctx.set_source_rgba(0, 0, 0.12, 0.4)
         ctx.fill()
@@ -271,6 +271,8 @@ SYMBOLS = [
     ("MagicPnew", magic_p),
     ("AudioGeneralClick", general_click),
 ]
+# The view service's background, paw tile and loading-cover logo.
+SYMBOLS += views.VIEW_SYMBOLS
 
 
 def framework(packer, out_path, tmp_dir):

@@ -80,9 +80,10 @@ def loading_screen_paws(lib, name):
 
 
 def magic_p(lib, name, size=512):
-    """The brand's letter logo, large enough for a third of the screen."""
+    """The brand's letter logo, large enough for a third of the screen, its
+    rim and shadow inside the picture."""
     from . import inworld
-    inworld.magic_p(lib, name, size)
+    lib.picture_clip(name, inworld._letter_logo(size, inset=size * 0.025 + 8))
 
 
 VIEW_SYMBOLS = [
