@@ -31,6 +31,17 @@ void TransportHTTPHelper::call(const std::string& command, const IPGameStatePtr&
                              std::shared_ptr<IPGameState>(record)))});
 }
 
+void TransportHTTPHelper::call(const std::string& command, const IPGameStatePtr& record, AMFCallback success,
+                               AMFFailureCallback failure) {
+    if (!amf_) {
+        if (failure) failure(nullptr, services::transportHTTPService::interfaces::CallFailure::NotSent);
+        return;
+    }
+    amf_->makeAMFCall(creator_.getAmfCommandWithServiceName(command), std::move(success), std::move(failure),
+                      {platform::base::Value(std::static_pointer_cast<platform::base::Object>(
+                          std::shared_ptr<IPGameState>(record)))});
+}
+
 void TransportHTTPHelper::callKeeping(const std::string& command, Slots TransportHTTPHelper::*slots,
                                       AMFCallback success, AMFCallback error) {
     (this->*slots).success = std::move(success);
@@ -68,19 +79,25 @@ void TransportHTTPHelper::sync(AMFCallback success, AMFCallback error) {
     callKeeping(AMF_COMMAND_SYNC, &TransportHTTPHelper::sync_, std::move(success), std::move(error));
 }
 
-void TransportHTTPHelper::submitStatsToArcade(AMFCallback success, AMFCallback error) {
+IPGameStatePtr TransportHTTPHelper::unloadRecord(bool validForDBWrite) {
     auto record = pGameState();
     if (record) {
-        record->setIsValidForDBWrite(true);
+        if (validForDBWrite) record->setIsValidForDBWrite(true);
         creator_.assignRewardDataVariables(record);
     }
-    call(AMF_COMMAND_UNLOAD, record, std::move(success), std::move(error));
+    return record;
 }
 
-void TransportHTTPHelper::sendZuzeRodiForStandaloneGame(AMFCallback success, AMFCallback error) {
-    auto record = pGameState();
-    if (record) creator_.assignRewardDataVariables(record);
-    call(AMF_COMMAND_UNLOAD, record, std::move(success), std::move(error));
+void TransportHTTPHelper::submitStatsToArcade(AMFCallback success, AMFCallback error) {
+    call(AMF_COMMAND_UNLOAD, unloadRecord(true), std::move(success), std::move(error));
+}
+
+void TransportHTTPHelper::submitStatsToArcade(AMFCallback success, AMFFailureCallback failure) {
+    call(AMF_COMMAND_UNLOAD, unloadRecord(true), std::move(success), std::move(failure));
+}
+
+void TransportHTTPHelper::sendZuzeRodiForStandaloneGame(AMFCallback success, AMFFailureCallback failure) {
+    call(AMF_COMMAND_UNLOAD, unloadRecord(false), std::move(success), std::move(failure));
 }
 
 void TransportHTTPHelper::destroy() {

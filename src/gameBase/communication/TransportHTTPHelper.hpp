@@ -11,6 +11,8 @@ namespace gameBase::communication {
 class TransportHTTPHelper {
 public:
     using AMFCallback = services::transportHTTPService::interfaces::AMFCallback;
+    // An error callback that is told whether the call reached the server.
+    using AMFFailureCallback = services::transportHTTPService::interfaces::AMFFailureCallback;
     static constexpr const char* AMF_COMMAND_LOAD = "load";
     static constexpr const char* AMF_COMMAND_SYNC = "sync";
     static constexpr const char* AMF_COMMAND_UNLOAD = "unload";
@@ -24,7 +26,11 @@ public:
     void makeInitAMFCall(AMFCallback success, AMFCallback error);
     void sync(AMFCallback success, AMFCallback error);
     void submitStatsToArcade(AMFCallback success, AMFCallback error);
-    void sendZuzeRodiForStandaloneGame(AMFCallback success, AMFCallback error);
+    // The same unload, whose failure says whether it is known not to have
+    // reached the server (CallFailure::NotSent) or its outcome is unknown:
+    // the game's ZuzeRodi may be booked again only in the first case.
+    void submitStatsToArcade(AMFCallback success, AMFFailureCallback failure);
+    void sendZuzeRodiForStandaloneGame(AMFCallback success, AMFFailureCallback failure);
     void destroy();
 
     const PGameStateCreator& creator() const { return creator_; }
@@ -34,6 +40,9 @@ private:
         AMFCallback success, error;
     };
     void call(const std::string& command, const IPGameStatePtr& record, AMFCallback success, AMFCallback error);
+    void call(const std::string& command, const IPGameStatePtr& record, AMFCallback success,
+              AMFFailureCallback failure);
+    IPGameStatePtr unloadRecord(bool validForDBWrite);
     void callKeeping(const std::string& command, Slots TransportHTTPHelper::*slots, AMFCallback success,
                      AMFCallback error);
 

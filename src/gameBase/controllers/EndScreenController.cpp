@@ -14,6 +14,7 @@
 #include "services/deviceDataService/DeviceDataServiceEvent.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
 #include "services/statisticsService/IStatisticsService.hpp"
+#include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
 #include "utilities/pObjectLibrary/interfaces/amf/transportHttpService/IPError.hpp"
 
 #ifndef TUMLET_ANDROID_STORE_URL
@@ -71,21 +72,16 @@ void EndScreenController::loadComponent(const platform::events::EventPtr&) {
             auto reward = serviceAggregation_ ? serviceAggregation_->rewardData() : nullptr;
             if (serviceAggregation_ && serviceAggregation_->loggedIn() && reward && reward->getZuzerodi() > 0 &&
                 serviceAggregation_->transportHTTPHelper()) {
-                auto game = sends_->current();
-                game->inFlight = true;
                 std::weak_ptr<bool> alive = alive_;
-                serviceAggregation_->transportHTTPHelper()->sendZuzeRodiForStandaloneGame(
-                    [this, alive, game](const AMFResponsePtr& r) {
-                        if (alive.expired()) return;
-                        game->inFlight = false;
-                        if (!errorRecordOf(r)) game->sent = true;
-                        sendZuzeRodiSuccesHandler(r);
-                    },
-                    [this, alive, game](const AMFResponsePtr& r) {
-                        if (alive.expired()) return;
-                        game->inFlight = false;
-                        sendZuzeRodiFailureHandler(r);
-                    });
+                auto* transport = serviceAggregation_->transportHTTPService();
+                sends_->send(*serviceAggregation_->transportHTTPHelper(),
+                             transport ? transport->loggedInUser() : platform::base::Value(nullptr),
+                             reward->getZuzerodi(), [this, alive](ZuzeRodiSend::Outcome outcome, const AMFResponsePtr& r) {
+                                 if (alive.expired()) return;
+                                 if (outcome == ZuzeRodiSend::Outcome::Sent) sendZuzeRodiSuccesHandler(r);
+                                 else if (outcome == ZuzeRodiSend::Outcome::Unconfirmed) sendZuzeRodiUnconfirmed();
+                                 else sendZuzeRodiFailureHandler(r);
+                             });
             }
         }
     }
@@ -172,6 +168,11 @@ void EndScreenController::sendZuzeRodiSuccesHandler(const AMFResponsePtr& respon
     if (serviceAggregation_ && serviceAggregation_->rewardData()) serviceAggregation_->rewardData()->setScore(0);
     say(enums::TextConstants::ZUZERODI_SENT);
     switchButtonLabelIfApplicable();
+}
+
+void EndScreenController::sendZuzeRodiUnconfirmed() {
+    if (auto view = endView()) view->standaloneShowZuzerodiSentStatus(false);
+    say(enums::TextConstants::ZUZERODI_SENDING_UNCONFIRMED);
 }
 
 void EndScreenController::sendZuzeRodiFailureHandler(const AMFResponsePtr& result) {

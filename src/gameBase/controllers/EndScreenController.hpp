@@ -34,6 +34,7 @@ public:
     // The automatic send's answer.
     void sendZuzeRodiSuccesHandler(const services::transportHTTPService::AMFResponsePtr& response);
     void sendZuzeRodiFailureHandler(const services::transportHTTPService::AMFResponsePtr& result);
+    void sendZuzeRodiUnconfirmed();
 
     void destroy() override;
 

@@ -141,10 +141,23 @@ void StandAloneGameController::onLoginSucceeded(platform::events::Event&) {
         stats->trackPomarlyPageClick(serviceAggregation_->statsPrefix() + "login-success -- stand-alone");
     listenForLogin(false);
 
-    // The game's ZuzeRodi goes to whichever account is now logged in, once.
+    // A send whose answer went missing is settled by this log-in's balance
+    // first; the game's ZuzeRodi then goes to whichever account is now
+    // logged in, once, and never again while its first send is unsettled.
+    auto* transport = serviceAggregation_ ? serviceAggregation_->transportHTTPService() : nullptr;
+    auto settled = sends_->settle(transport ? transport->loggedInUser() : platform::base::Value(nullptr));
+    if (settled == ZuzeRodiSend::Outcome::Sent) {
+        sendSuccess(nullptr);
+        return;
+    }
     auto reward = serviceAggregation_ ? serviceAggregation_->rewardData() : nullptr;
     if (reward && reward->getZuzerodi() > 0 && sends_->current()->open()) {
         sendZuzeRodi();
+        return;
+    }
+    if (sends_->current()->unconfirmed) {
+        showMessage(Texts::ZUZERODI_SENDING_UNCONFIRMED);
+        complete(true, nullptr, Texts::ZUZERODI_SENDING_UNCONFIRMED);
         return;
     }
     if (wasLoggedIn_ || !sends_->current()->sent) {
@@ -180,22 +193,22 @@ void StandAloneGameController::sendZuzeRodi() {
         sendFailure(nullptr);
         return;
     }
-    auto game = sends_->current();
-    game->inFlight = true;
+    auto* transport = serviceAggregation_->transportHTTPService();
+    auto reward = serviceAggregation_->rewardData();
     std::weak_ptr<bool> alive = alive_;
-    helper->sendZuzeRodiForStandaloneGame(
-        [this, alive, game](const AMFResponsePtr& reply) {
-            game->inFlight = false;
-            bool failed = reply && reply->error.asRefOf<IPError>();
-            if (!failed) game->sent = true;
-            if (alive.expired()) return;
-            if (failed) sendFailure(reply);
-            else sendSuccess(reply);
-        },
-        [this, alive, game](const AMFResponsePtr& reply) {
-            game->inFlight = false;
-            if (!alive.expired()) sendFailure(reply);
-        });
+    sends_->send(*helper, transport ? transport->loggedInUser() : platform::base::Value(nullptr),
+                 reward ? reward->getZuzerodi() : 0,
+                 [this, alive](ZuzeRodiSend::Outcome outcome, const AMFResponsePtr& reply) {
+                     if (alive.expired()) return;
+                     if (outcome == ZuzeRodiSend::Outcome::Sent) sendSuccess(reply);
+                     else if (outcome == ZuzeRodiSend::Outcome::Unconfirmed) sendUnconfirmed();
+                     else sendFailure(reply);
+                 });
+}
+
+void StandAloneGameController::sendUnconfirmed() {
+    refreshNetworkMark();
+    showMessage(Texts::ZUZERODI_SENDING_UNCONFIRMED);
 }
 
 void StandAloneGameController::sendSuccess(const AMFResponsePtr& response) {

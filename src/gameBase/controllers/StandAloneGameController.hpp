@@ -59,6 +59,7 @@ private:
     void listenForLogin(bool on);
     void sendSuccess(const services::transportHTTPService::AMFResponsePtr& response);
     void sendFailure(const services::transportHTTPService::AMFResponsePtr& response);
+    void sendUnconfirmed();
     void complete(bool success, services::transportHTTPService::AMFResponsePtr response, const std::string& text);
     void refreshNetworkMark();
     void listenForNetwork(bool on);

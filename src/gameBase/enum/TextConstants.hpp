@@ -27,6 +27,8 @@ struct TextConstants {
     static constexpr const char* SEND = "Send";
     static constexpr const char* ZUZERODI_SENT = "Zuzerodi sent!";
     static constexpr const char* ZUZERODI_SENDING_FAILED = "Zuzerodi sending failed.";
+    // A send whose answer went missing: the server may have credited it.
+    static constexpr const char* ZUZERODI_SENDING_UNCONFIRMED = "Zuzerodi sending could not be confirmed.";
     static constexpr const char* CREDENTIALS_ARE_INCORRECT = "Sorry, that account information is not correct.";
     static constexpr const char* WIFI_REQUIRED = "Sorry, a Wi-Fi or mobile connection is required.";
     static constexpr const char* WIFI_REQUIRED_TO_LOAD_APPLICATION =

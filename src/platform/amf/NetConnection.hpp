@@ -13,15 +13,19 @@ namespace platform::amf {
 
 // A status of a remoting connection. `info` is a plain object with the
 // members "code", "level" and "description"; `callId` names the call that
-// the status ends (0 for a status of the connection itself).
+// the status ends (0 for a status of the connection itself). `notSent` is
+// true only when the call it ends is known not to have reached the server
+// (no address, no connection made, the request refused before it went out,
+// a failed TLS handshake); a call that went out and lost its answer is never
+// "not sent", since the server may have carried it out.
 class NetStatusEvent : public events::Event {
 public:
     static constexpr const char* NET_STATUS = "netStatus";
 
-    NetStatusEvent(std::string type, base::Value info, uint64_t callId = 0)
-        : Event(std::move(type)), info(std::move(info)), callId(callId) {}
+    NetStatusEvent(std::string type, base::Value info, uint64_t callId = 0, bool notSent = false)
+        : Event(std::move(type)), info(std::move(info)), callId(callId), notSent(notSent) {}
     std::shared_ptr<events::Event> clone() const override {
-        return std::make_shared<NetStatusEvent>(type(), info, callId);
+        return std::make_shared<NetStatusEvent>(type(), info, callId, notSent);
     }
     std::string qualifiedClassName() const override { return "platform.amf::NetStatusEvent"; }
 
@@ -30,14 +34,20 @@ public:
     std::string description() const { return info.get("description").asString(); }
 
     static std::shared_ptr<NetStatusEvent> make(const std::string& code, const std::string& description,
-                                                uint64_t callId, const std::string& level = "error") {
+                                                uint64_t callId, const std::string& level = "error",
+                                                bool notSent = false) {
         return std::make_shared<NetStatusEvent>(
             NET_STATUS, base::Value::object({{"code", code}, {"level", level}, {"description", description}}),
-            callId);
+            callId, notSent);
+    }
+    // A "NetConnection.Call.Failed" of a call known not to have reached the server.
+    static std::shared_ptr<NetStatusEvent> notSentFailure(const std::string& description, uint64_t callId) {
+        return make("NetConnection.Call.Failed", description, callId, "error", true);
     }
 
     base::Value info;
     uint64_t callId;
+    bool notSent;
 };
 
 // Where the ending of one call goes: the decoded result, or the fault the
@@ -50,7 +60,9 @@ struct Responder {
 // A remoting connection: remote calls named "Service.method" to one
 // gateway address. Every call ends exactly once, later and never inside
 // call(): through the responder's result, its status (a server fault), or a
-// "netStatus" event carrying the call's id (the call failed on the way).
+// "netStatus" event carrying the call's id (the call failed on the way;
+// its `notSent` tells a call that never reached the server from one whose
+// outcome is unknown).
 class NetConnection : public events::EventDispatcher {
 public:
     static constexpr const char* CALL_FAILED = "NetConnection.Call.Failed";

@@ -41,9 +41,9 @@ void RemotingConnection::forget(uint64_t callId) {
 }
 
 void RemotingConnection::fail(uint64_t id, const std::string& command, const char* code,
-                              const std::string& description) {
+                              const std::string& description, bool notSent) {
     traceCall(command, std::string(code) + " " + description);
-    dispatchEvent(NetStatusEvent::make(code, description, id));
+    dispatchEvent(NetStatusEvent::make(code, description, id, "error", notSent));
 }
 
 // Ends a call that was never sent, later, like every other call.
@@ -58,7 +58,7 @@ void RemotingConnection::failLater(uint64_t id, const std::string& command, Resp
         if (it == s->calls_.end()) return;
         std::string cmd = it->second.command;
         s->calls_.erase(it);
-        s->fail(id, cmd, CALL_FAILED, description);
+        s->fail(id, cmd, CALL_FAILED, description, true);
     });
 }
 
@@ -99,7 +99,7 @@ void RemotingConnection::onAnswer(uint64_t id, const net::HttpResponse& response
     calls_.erase(it);
     if (!response.ok()) {
         std::string why = net::toString(response.error);
-        fail(id, p.command, CALL_FAILED, "HTTP: Failed (" + why + ")");
+        fail(id, p.command, CALL_FAILED, "HTTP: Failed (" + why + ")", net::neverReachedServer(response.error));
         return;
     }
     if (response.status != 200) {

@@ -18,7 +18,8 @@ namespace platform::amf {
 // than 200, "HTTP: Failed (<reason>)" when no answer came or it was larger
 // than the limit, "Arguments could not be written: <why>" when the call was
 // not sent) or "NetConnection.Call.BadVersion" for a body that is not a
-// reply envelope of the call.
+// reply envelope of the call. A failure is `notSent` when the call was never
+// sent or HTTP says it never reached the server (`net::neverReachedServer`).
 class RemotingConnection : public NetConnection {
 public:
     static constexpr const char* CONTENT_TYPE = "application/x-amf";
@@ -52,7 +53,8 @@ private:
         Responder responder;
     };
     void onAnswer(uint64_t id, const net::HttpResponse& response);
-    void fail(uint64_t id, const std::string& command, const char* code, const std::string& description);
+    void fail(uint64_t id, const std::string& command, const char* code, const std::string& description,
+              bool notSent = false);
     void failLater(uint64_t id, const std::string& command, Responder responder, const std::string& description);
 
     std::shared_ptr<net::IHttpClient> client_;

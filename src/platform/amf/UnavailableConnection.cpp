@@ -8,7 +8,7 @@ uint64_t UnavailableConnection::call(const std::string&, Responder, const std::v
     uint64_t id = ++next_;
     std::weak_ptr<NetConnection> self = sharedAs<NetConnection>();
     loop::EventLoop::instance().post([self, id] {
-        if (auto s = self.lock()) s->dispatchEvent(NetStatusEvent::make(CALL_FAILED, "No remoting connection", id));
+        if (auto s = self.lock()) s->dispatchEvent(NetStatusEvent::notSentFailure("No remoting connection", id));
     });
     return id;
 }

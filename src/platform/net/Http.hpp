@@ -63,6 +63,16 @@ enum class HttpError {
 
 const char* toString(HttpError e);
 
+// True for the failures that end a request before any of it reached the
+// server: refused by the client, the host not found, no connection made, the
+// TLS handshake failed. A time-out (the connect time-out included, which
+// cannot be told from a late answer) and every failure after the connection
+// leave the server's side unknown.
+constexpr bool neverReachedServer(HttpError e) {
+    return e == HttpError::InvalidRequest || e == HttpError::ResolveFailed || e == HttpError::ConnectFailed ||
+           e == HttpError::Tls;
+}
+
 struct HttpResponse {
     HttpError error = HttpError::None;
     std::string errorMessage;  // empty when error is None

@@ -80,6 +80,10 @@ bool TransportHTTPService::lastLoginUnanswered() const {
     return loginSession_ && loginSession_->lastLoginUnanswered();
 }
 
+platform::base::Value TransportHTTPService::loggedInUser() const {
+    return loggedIn() ? loginSession_->loggedInUser() : platform::base::Value(nullptr);
+}
+
 bool TransportHTTPService::isCommunicationAvailable() const {
     return serviceObject::TransportAMFServiceObject::hasCurrentSession();
 }

@@ -39,6 +39,7 @@ public:
     void performLogout(bool isForcedLogout) override;
     bool loggedIn() const override;
     bool lastLoginUnanswered() const override;
+    platform::base::Value loggedInUser() const override;
     const std::optional<std::string>& token() const override { return token_; }
     void setToken(std::optional<std::string> token) override { token_ = std::move(token); }
     const std::optional<std::string>& key() const override { return key_; }

@@ -29,6 +29,11 @@ struct GameStateCalls : gamebasekit::GameBaseWorld {
     TransportHTTPHelper::AMFCallback err(const std::string& n) {
         return [this, n](const AMFResponsePtr& r) { log.push_back(n + (r ? ":err-reply" : ":err")); };
     }
+    TransportHTTPHelper::AMFFailureCallback failed(const std::string& n) {
+        return [this, n](const AMFResponsePtr&, services::transportHTTPService::interfaces::CallFailure how) {
+            log.push_back(n + ":err " + toString(how));
+        };
+    }
     std::shared_ptr<platform::reflect::Reflectable> sent(size_t i) {
         return server.calls().at(i).args.at(1).asRefOf<platform::reflect::Reflectable>();
     }
@@ -66,7 +71,7 @@ TEST_F(GameStateCalls, StandAloneSendingRefillsTheSameRecord) {
     auto helper = access->transportHTTPHelper();
     reward->setScore(1000);
     reward->setLevel(3);
-    helper->sendZuzeRodiForStandaloneGame(ok("send"), err("send"));
+    helper->sendZuzeRodiForStandaloneGame(ok("send"), failed("send"));
     settle();
     auto first = sent(1);
     ASSERT_TRUE(first);
@@ -79,7 +84,7 @@ TEST_F(GameStateCalls, StandAloneSendingRefillsTheSameRecord) {
     auto kept = helper->pGameState();
     reward->setZuzerodiRatio(0.01);
     reward->setScore(400);
-    helper->sendZuzeRodiForStandaloneGame(ok("send"), err("send"));
+    helper->sendZuzeRodiForStandaloneGame(ok("send"), failed("send"));
     settle();
     EXPECT_EQ(helper->pGameState(), kept);
     auto second = sent(2);

@@ -201,3 +201,80 @@ TEST_F(Loopback, LogOutClearsTheSession) {
     EXPECT_EQ(server.calls().back().sessionId, "session-1");
     EXPECT_EQ(server.liveSessions(), 0u);
 }
+
+// A failed call says whether it reached the server: only a call that never
+// went out may be made again; every lost or unreadable answer is unknown.
+TEST_F(Loopback, AFailedCallTellsWhetherItReachedTheServer) {
+    using tr::interfaces::CallFailure;
+    auto connection = std::dynamic_pointer_cast<platform::amf::RemotingConnection>(tr::proxies::AMFServerProxy::connection());
+    ASSERT_TRUE(connection);
+    connection->maxReplyBytes = 64 * 1024;
+    server.oversizeBytes = 200 * 1024;
+    std::vector<std::string> outcomes;
+    auto call = [&](auto&& before) {
+        logIn();
+        before();
+        outcomes.clear();
+        auto o = service->amfServiceObject();
+        o->makeAMFCall("VozizidOruService.sync", ok("a"),
+                       tr::interfaces::AMFFailureCallback([&](const tr::AMFResponsePtr&, CallFailure how) {
+                           outcomes.push_back(tr::interfaces::toString(how));
+                       }));
+        EXPECT_TRUE(waitFor([&] { return !outcomes.empty() || !log.empty(); }));
+        pump(20);
+        o->cleanup();
+        log.clear();
+        server.unscript("VozizidOruService.sync");
+    };
+    struct Case {
+        Behaviour behaviour;
+        const char* name;
+    } unknown[] = {{Behaviour::Http500, "500"},         {Behaviour::Fault, "fault"},
+                   {Behaviour::Sev1Error, "sev1"},      {Behaviour::FaultShaped, "fault-shaped"},
+                   {Behaviour::Truncated, "truncated"}, {Behaviour::Garbage, "garbage"},
+                   {Behaviour::WrongContent, "wrong"},  {Behaviour::Oversize, "oversize"},
+                   {Behaviour::DoneThen500, "done, then 500"}};
+    for (const auto& c : unknown) {
+        SCOPED_TRACE(c.name);
+        call([&] { server.script("VozizidOruService.sync", c.behaviour); });
+        EXPECT_EQ(outcomes, std::vector<std::string>{"unknown"});
+    }
+    {
+        SCOPED_TRACE("late, cut by the frame time-out");
+        logIn();
+        server.hold();
+        server.script("VozizidOruService.sync", Behaviour::Late);
+        size_t before = server.callsOf("VozizidOruService.sync");
+        outcomes.clear();
+        auto o = service->amfServiceObject();
+        o->makeAMFCall("VozizidOruService.sync", ok("a"),
+                       tr::interfaces::AMFFailureCallback(
+                           [&](const tr::AMFResponsePtr&, CallFailure how) { outcomes.push_back(toString(how)); }));
+        ASSERT_TRUE(waitFor([&] { return server.callsOf("VozizidOruService.sync") == before + 1; }));
+        clock.runFrames(1400);
+        EXPECT_EQ(outcomes, std::vector<std::string>{"unknown"});
+        server.release();
+        pump(50);
+        o->cleanup();
+        server.unscript("VozizidOruService.sync");
+    }
+    size_t syncs = server.callsOf("VozizidOruService.sync");
+    {
+        SCOPED_TRACE("no network");
+        call([&] { network = false; });
+        network = true;
+        EXPECT_EQ(outcomes, std::vector<std::string>{"not sent"});
+    }
+    {
+        SCOPED_TRACE("no session");
+        call([&] { TransportAMFServiceObject::CURRENT_SESSION = nullptr; });
+        EXPECT_EQ(outcomes, std::vector<std::string>{"not sent"});
+    }
+    {
+        SCOPED_TRACE("connection refused");
+        call([&] { server.stop(); });
+        EXPECT_EQ(outcomes, std::vector<std::string>{"not sent"});
+        server.start(server.port());
+    }
+    EXPECT_EQ(server.callsOf("VozizidOruService.sync"), syncs);  // none of these reached the server
+}

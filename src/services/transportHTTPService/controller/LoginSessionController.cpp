@@ -128,7 +128,9 @@ void LoginSessionController::onLoginReply(uint64_t attempt, const AMFResponsePtr
         Report::TRACE_INFO(SOURCE, "(onLoginReply) an answer to a replaced log-in is ignored");
         return;
     }
-    completeLogin(attempt, isSuccessfulLogin(reply), !reply);
+    bool ok = isSuccessfulLogin(reply);
+    user_ = ok && reply->user.isRef() ? reply->user : platform::base::Value(nullptr);
+    completeLogin(attempt, ok, !reply);
 }
 
 void LoginSessionController::completeLogin(uint64_t attempt, bool outcome, bool unanswered) {
@@ -159,6 +161,7 @@ void LoginSessionController::performLogout(bool isForcedLogout, LogoutCompletion
 
 void LoginSessionController::completeLogout() {
     loggedIn_ = false;
+    user_ = nullptr;
     TransportAMFServiceObject::CURRENT_SESSION = nullptr;
     ServiceLinks::instance().forget();
     auto completion = std::move(logoutCompletion_);

@@ -39,6 +39,7 @@ public:
     bool loggedIn() const { return loggedIn_; }
     // The last completed log-in was sent and no answer came back.
     bool lastLoginUnanswered() const { return lastUnanswered_; }
+    const platform::base::Value& loggedInUser() const { return user_; }
 
     // Whether credentials may go to this address: https, or plain http to
     // a loopback host.
@@ -56,6 +57,7 @@ private:
     std::shared_ptr<serviceObject::TransportAMFServiceObject> amf_;
     bool loggedIn_ = false;
     bool lastUnanswered_ = false;
+    platform::base::Value user_ = nullptr;
     bool sendingLoadRequest_ = false;
     uint64_t attempt_ = 0;
     LoginCompletion loginCompletion_;

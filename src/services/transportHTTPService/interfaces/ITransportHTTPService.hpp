@@ -29,6 +29,10 @@ public:
     // answer (no connection, a time-out): a failure of the way, not a
     // refusal. False for a refused or a successful log-in.
     virtual bool lastLoginUnanswered() const { return false; }
+    // The member's user record (a PUser) that the current log-in's answer
+    // carried, as it came then; null while logged out or when the answer
+    // had none. Each log-in gives a new record.
+    virtual platform::base::Value loggedInUser() const { return nullptr; }
     virtual const std::optional<std::string>& token() const = 0;
     virtual void setToken(std::optional<std::string> token) = 0;
     virtual const std::optional<std::string>& key() const = 0;

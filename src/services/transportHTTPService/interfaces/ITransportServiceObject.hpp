@@ -40,6 +40,11 @@ public:
     virtual void makeAMFRequest(const std::string& phpServiceAndFunction, AMFCallback successCallback = nullptr,
                                 AMFCallback errorCallback = nullptr,
                                 std::vector<platform::base::Value> args = {}) = 0;
+    // The same, with an error callback that is told whether the call is
+    // known not to have reached the server (CallFailure::NotSent: it may be
+    // made again) or its outcome is unknown (CallFailure::Unknown).
+    virtual void makeAMFCall(const std::string& phpServiceAndFunction, AMFCallback successCallback,
+                             AMFFailureCallback failureCallback, std::vector<platform::base::Value> args = {}) = 0;
     // The same without a session.
     virtual void makeAMFRequestWithNoSession(const std::string& phpServiceAndFunction,
                                              AMFCallback successCallback = nullptr,

@@ -78,9 +78,7 @@ void AMFServerProxy::call(const std::string& command, const std::vector<Value>& 
         platform::loop::EventLoop::instance().post([weak] {
             auto p = weak.lock();
             if (!p || p->phase_ != Phase::Queued) return;
-            p->endCall(false, nullptr,
-                       platform::amf::NetStatusEvent::make(platform::amf::NetConnection::CALL_FAILED,
-                                                           "HTTP: Failed (no connection)", 0));
+            p->endCall(false, nullptr, platform::amf::NetStatusEvent::notSentFailure("HTTP: Failed (no connection)", 0));
         });
         return;
     }

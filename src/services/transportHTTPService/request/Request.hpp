@@ -56,10 +56,27 @@ public:
           isCallWithSession_(isCallWithSession) {
         setPhpArgs(std::move(args));
     }
+
+    // A call whose error callback is told how it failed.
+    AMFRequest(std::string requestType, std::string requestTarget, interfaces::AMFCallback successCallback,
+               interfaces::AMFFailureCallback failureCallback, bool isCallWithSession,
+               std::vector<platform::base::Value> args)
+        : AMFRequest(std::move(requestType), std::move(requestTarget), std::move(successCallback), interfaces::AMFCallback(),
+                     isCallWithSession, std::move(args)) {
+        failureCallback_ = std::move(failureCallback);
+    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     const interfaces::AMFCallback& successCallback() const override { return successCallback_; }
     const interfaces::AMFCallback& errorCallback() const override { return errorCallback_; }
+    void fail(const AMFResponsePtr& reply, interfaces::CallFailure how) override {
+        auto error = std::move(errorCallback_);
+        auto failure = std::move(failureCallback_);
+        errorCallback_ = nullptr;
+        failureCallback_ = nullptr;
+        if (failure) failure(reply, how);
+        else if (error) error(nullptr);
+    }
     bool isCallWithSession() const { return isCallWithSession_; }
 
     // A request whose arguments hold credentials: they are dropped from the
@@ -73,11 +90,13 @@ public:
         Request::cleanup();
         successCallback_ = nullptr;
         errorCallback_ = nullptr;
+        failureCallback_ = nullptr;
     }
 
 private:
     interfaces::AMFCallback successCallback_;
     interfaces::AMFCallback errorCallback_;
+    interfaces::AMFFailureCallback failureCallback_;
     bool isCallWithSession_;
     bool carriesCredentials_ = false;
 };

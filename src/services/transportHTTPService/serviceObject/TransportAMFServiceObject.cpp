@@ -1,5 +1,6 @@
 #include "services/transportHTTPService/serviceObject/TransportAMFServiceObject.hpp"
 
+#include "platform/amf/NetConnection.hpp"
 #include "platform/loop/EventLoop.hpp"
 
 #include "base/Report.hpp"
@@ -58,63 +59,73 @@ void TransportAMFServiceObject::makeRequest(const std::string&, const std::strin
 void TransportAMFServiceObject::makeAMFRequest(const std::string& phpServiceAndFunction,
                                                interfaces::AMFCallback successCallback,
                                                interfaces::AMFCallback errorCallback, std::vector<Value> args) {
+    sessionCall(std::make_shared<AMFRequest>(TransportHTTPEvent::REQUEST_TYPE_AMF, phpServiceAndFunction,
+                                             std::move(successCallback), std::move(errorCallback), true,
+                                             std::move(args)));
+}
+
+void TransportAMFServiceObject::makeAMFCall(const std::string& phpServiceAndFunction,
+                                            interfaces::AMFCallback successCallback,
+                                            interfaces::AMFFailureCallback failureCallback, std::vector<Value> args) {
+    sessionCall(std::make_shared<AMFRequest>(TransportHTTPEvent::REQUEST_TYPE_AMF, phpServiceAndFunction,
+                                             std::move(successCallback), std::move(failureCallback), true,
+                                             std::move(args)));
+}
+
+// A call with the session: refused at once, and never sent, without network
+// or without a session.
+void TransportAMFServiceObject::sessionCall(std::shared_ptr<AMFRequest> request) {
     if (cleanedUp_) {
-        failAfterCleanup(std::move(errorCallback));
+        failAfterCleanup(std::move(request));
         return;
     }
     if (!ServiceLinks::instance().networkAvailable()) {
         Report::ERROR(this, Report::SEV_4_ERROR(), NO_NETWORK_MESSAGE);
         StatisticsController::trackPomarlyPageClick("no-network-connection-available");
-        if (errorCallback) errorCallback(nullptr);
+        request->fail(nullptr, interfaces::CallFailure::NotSent);
         return;
     }
     if (!hasCurrentSession()) {
         if (auto* service = transportService()) service->handleSev1Error(std::string(NO_SESSION_MESSAGE));
-        if (errorCallback) errorCallback(nullptr);
+        request->fail(nullptr, interfaces::CallFailure::NotSent);
         return;
     }
-    queue(std::make_shared<AMFRequest>(TransportHTTPEvent::REQUEST_TYPE_AMF, phpServiceAndFunction,
-                                       std::move(successCallback), std::move(errorCallback), true, std::move(args)));
+    queue(std::move(request));
 }
 
 void TransportAMFServiceObject::makeAMFRequestWithNoSession(const std::string& phpServiceAndFunction,
                                                             interfaces::AMFCallback successCallback,
                                                             interfaces::AMFCallback errorCallback,
                                                             std::vector<Value> args) {
-    if (cleanedUp_) {
-        failAfterCleanup(std::move(errorCallback));
-        return;
-    }
-    queue(std::make_shared<AMFRequest>(TransportHTTPEvent::REQUEST_TYPE_AMF, phpServiceAndFunction,
-                                       std::move(successCallback), std::move(errorCallback), false, std::move(args)));
+    auto request = std::make_shared<AMFRequest>(TransportHTTPEvent::REQUEST_TYPE_AMF, phpServiceAndFunction,
+                                                std::move(successCallback), std::move(errorCallback), false,
+                                                std::move(args));
+    if (cleanedUp_) failAfterCleanup(std::move(request));
+    else queue(std::move(request));
 }
 
 void TransportAMFServiceObject::makeCredentialRequest(const std::string& phpServiceAndFunction,
                                                       interfaces::AMFCallback callback, std::vector<Value> args) {
-    if (cleanedUp_) {
-        failAfterCleanup(std::move(callback));
-        return;
-    }
     auto r = std::make_shared<AMFRequest>(TransportHTTPEvent::REQUEST_TYPE_AMF, phpServiceAndFunction, callback,
                                           callback, false, std::move(args));
     r->setCarriesCredentials(true);
-    queue(std::move(r));
+    if (cleanedUp_) failAfterCleanup(std::move(r));
+    else queue(std::move(r));
 }
 
 // A call on an object that was cleaned up is never sent; it still ends, with
 // its error callback, later on the loop like any other call.
-void TransportAMFServiceObject::failAfterCleanup(interfaces::AMFCallback errorCallback) {
+void TransportAMFServiceObject::failAfterCleanup(std::shared_ptr<AMFRequest> request) {
     Report::TRACE_INFO(this, "(makeAMFRequest) refused: the service object was cleaned up");
-    if (!errorCallback) return;
-    platform::loop::EventLoop::instance().post([cb = std::move(errorCallback)] { cb(nullptr); });
+    platform::loop::EventLoop::instance().post(
+        [request = std::move(request)] { request->fail(nullptr, interfaces::CallFailure::NotSent); });
 }
 
 void TransportAMFServiceObject::queue(std::shared_ptr<interfaces::IRequest> request) {
     auto* service = transportService();
     if (!service) {
         Report::TRACE_INFO(this, "(makeAMFRequest) no transport service for", request->requestTarget());
-        if (auto amf = std::dynamic_pointer_cast<AMFRequest>(request))
-            if (amf->errorCallback()) amf->errorCallback()(nullptr);
+        if (auto amf = std::dynamic_pointer_cast<AMFRequest>(request)) amf->fail(nullptr, interfaces::CallFailure::NotSent);
         return;
     }
     service->amfRequestManager().addRequest(std::move(request));
@@ -132,13 +143,17 @@ void TransportAMFServiceObject::processQueue() {
 }
 
 void TransportAMFServiceObject::processRequest(const interfaces::IRequestPtr& r) {
+    // Not sent: ends as a call without reply that never reached the server.
+    auto notSent = [this](const char* why) {
+        onResponse(false, nullptr, "", platform::amf::NetStatusEvent::notSentFailure(why, 0));
+    };
     auto amf = std::dynamic_pointer_cast<AMFRequest>(r);
     if (!amf) {
-        onResponse(false, nullptr, "", nullptr);
+        notSent("not an AMF request");
         return;
     }
     if (amf->isCallWithSession() && !hasCurrentSession()) {
-        onResponse(false, nullptr, "", nullptr);  // not sent: ends as a call without reply
+        notSent("no session");
         return;
     }
     TransportServiceObject::processRequest(r);
@@ -146,24 +161,24 @@ void TransportAMFServiceObject::processRequest(const interfaces::IRequestPtr& r)
     auto handler = interfaces::ReplyHandler::bindWeak(sharedAs<TransportAMFServiceObject>(),
                                                       &TransportAMFServiceObject::onResponse);
     if (!proxy_) {
-        onResponse(false, nullptr, "", nullptr);
+        notSent("no proxy");
         return;
     }
     proxy_->call(amf->requestTarget(), amf->phpArgs(), handler, amf->isCallWithSession());
     if (amf->carriesCredentials()) amf->forgetArguments();
 }
 
-void TransportAMFServiceObject::fail(const Value& attachment) {
+void TransportAMFServiceObject::fail(const AMFResponsePtr& reply, interfaces::CallFailure how) {
     auto request = std::dynamic_pointer_cast<AMFRequest>(currentRequest_);
     auto event = std::make_shared<TransportHTTPEvent>(coreRef(), contentName(), this, TransportHTTPEvent::SEND_ERROR,
-                                                      uniqueIdentifier(), attachment);
+                                                      uniqueIdentifier(), toValue(reply));
     event->setRequest(currentRequest_);
     dispatchEvent(event);
-    if (request && request->errorCallback()) request->errorCallback()(nullptr);
+    if (request) request->fail(reply, how);
 }
 
 void TransportAMFServiceObject::onResponse(bool, const Value& response, const std::string&,
-                                           const platform::events::EventPtr&) {
+                                           const platform::events::EventPtr& ending) {
     auto self = sharedAs<TransportAMFServiceObject>();  // callbacks may drop the caller's last reference
     auto request = std::dynamic_pointer_cast<AMFRequest>(currentRequest_);
     auto* service = transportService();
@@ -187,7 +202,12 @@ void TransportAMFServiceObject::onResponse(bool, const Value& response, const st
                 StatisticsController::trackPomarlyPageClick(error.severity.value_or("") + "/" + error.message);
             if (service) service->handleSev1Error(error.message);
         }
-        fail(toValue(reply));
+        // Only a call that ended without any answer can be known not to
+        // have arrived; a reply, even one that ends the session, came from
+        // a server that had the call.
+        auto* status = dynamic_cast<const platform::amf::NetStatusEvent*>(ending.get());
+        bool notSent = !reply && status && status->notSent;
+        fail(reply, notSent ? interfaces::CallFailure::NotSent : interfaces::CallFailure::Unknown);
     } else {
         if (error.present && !error.message.empty()) {
             Report::ERROR(service ? static_cast<const platform::base::Object*>(service) : this,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/Value.hpp"
+#include "services/transportHTTPService/request/Request.hpp"
 #include "services/transportHTTPService/serviceObject/TransportServiceObject.hpp"
 
 namespace services::transportHTTPService::serviceObject {
@@ -36,6 +37,9 @@ public:
                                      interfaces::AMFCallback successCallback = nullptr,
                                      interfaces::AMFCallback errorCallback = nullptr,
                                      std::vector<platform::base::Value> args = {}) override;
+    void makeAMFCall(const std::string& phpServiceAndFunction, interfaces::AMFCallback successCallback,
+                     interfaces::AMFFailureCallback failureCallback,
+                     std::vector<platform::base::Value> args = {}) override;
     // Queues a call without a session whose arguments are credentials: they
     // leave the request record once the call is on its way.
     void makeCredentialRequest(const std::string& phpServiceAndFunction, interfaces::AMFCallback callback,
@@ -57,9 +61,10 @@ protected:
                     const platform::events::EventPtr& event) override;
 
 private:
-    void failAfterCleanup(interfaces::AMFCallback errorCallback);
+    void sessionCall(std::shared_ptr<request::AMFRequest> request);
+    void failAfterCleanup(std::shared_ptr<request::AMFRequest> request);
     void queue(std::shared_ptr<interfaces::IRequest> request);
-    void fail(const platform::base::Value& attachment);
+    void fail(const AMFResponsePtr& reply, interfaces::CallFailure how);
 
     bool pendingCleanup_ = false;
 };
