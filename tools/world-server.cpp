@@ -26,10 +26,16 @@ int main(int argc, char** argv) {
         }
         auto b = spec.find(':', a + 1);
         std::string token = b == std::string::npos ? std::string() : spec.substr(b + 1);
-        server.addAccount({id++, spec.substr(0, a), spec.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1),
-                           token, 0});
+        server.addAccount({.userId = id++,
+                           .userName = spec.substr(0, a),
+                           .password = spec.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1),
+                           .token = token,
+                           .pets = {},
+                           .contents = {}});
     }
-    if (argc <= 2) server.addAccount({id, "tumlet", "tumlet", "tumlet-token", 0});
+    if (argc <= 2)
+        server.addAccount({.userId = id, .userName = "tumlet", .password = "tumlet", .token = "tumlet-token",
+                           .pets = {}, .contents = {}});
     try {
         server.start(port);
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/interfaces/ICore.hpp"
 #include "core/interfaces/IServiceBase.hpp"
@@ -41,7 +42,14 @@ public:
     std::string PATH_PREFIX() const override { return pathPrefix; }
     std::string SUBAPPS_PATH() const override { return pathPrefix + "subApplications/"; }
     std::string ALL_CORE_CONTENT_LOADED_EVENT() const override { return "ALL_CORE_CONTENT_LOADED_EVENT"; }
+    // Every service's unload, the last started first.
     void unloadServices() override;
+    platform::base::Value pageParameters() const override { return pageParameters_; }
+    void setPageParameters(platform::base::Value parameters) { pageParameters_ = std::move(parameters); }
+    // Files a content object under its content name and remembers the
+    // order: the core lets its services and utilities go in the reverse
+    // order, so none outlives what it was started on.
+    void addContent(const std::string& contentName, const std::shared_ptr<interfaces::IBase>& content);
 
     // Finds the path prefix, then makes the shared loading context.
     void continueLoadingTheFramework();
@@ -53,6 +61,8 @@ public:
 private:
     platform::display::DisplayObjectContainer* parentLoader_ = nullptr;
     std::unique_ptr<interfaces::LoaderContext> context_;
+    platform::base::Value pageParameters_;
+    std::vector<std::string> contentOrder_;
     std::string versionNumber_;
     std::string applicationIdentifier_;
     std::shared_ptr<utils::PrefixDetector> prefixDetector_;

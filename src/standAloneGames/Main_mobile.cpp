@@ -55,28 +55,36 @@ void Main_mobile::loadBackground() {
     backgroundListener_ = Listener([this, weakLoader](Event& e) {
         auto loader = weakLoader.lock();
         if (!loader) return;
-        if (e.type() == platform::library::Loader::COMPLETE && loader->classDomain()) {
-            if (auto cls = loader->classDomain()->getDefinition(BACKGROUND_SYMBOL)) showBackground(cls->newInstance());
+        bool loaded = e.type() == platform::library::Loader::COMPLETE && loader->classDomain();
+        if (loaded) {
+            if (auto cls = loader->classDomain()->getDefinition(backgroundSymbol())) showBackground(cls->newInstance());
         } else {
             base::Report::TRACE_INFO(SOURCE, "(loadBackground) the temporary background could not be read");
         }
+        backgroundLibraryDone(loaded);
     });
     backgroundLoader_->addEventListener(platform::library::Loader::COMPLETE, backgroundListener_);
     backgroundLoader_->addEventListener(platform::library::IOErrorEvent::IO_ERROR, backgroundListener_);
-    platform::fs::readFileAsync(platform::fs::applicationDirectory() / BACKGROUND_LIBRARY,
-                                [weakLoader](std::optional<platform::fs::Bytes> bytes, std::string error) {
+    bool joins = backgroundJoinsApplication();
+    std::weak_ptr<platform::base::Object> alive = weak_from_this();
+    platform::fs::readFileAsync(platform::fs::applicationDirectory() / backgroundLibrary(),
+                                [this, alive, weakLoader, joins](std::optional<platform::fs::Bytes> bytes,
+                                                                 std::string error) {
                                     auto loader = weakLoader.lock();
-                                    if (!loader) return;
+                                    if (!loader || !alive.lock()) return;
                                     if (!bytes) {
                                         base::Report::TRACE_INFO(SOURCE, "(loadBackground) no background:", error);
+                                        backgroundLibraryDone(false);
                                         return;
                                     }
                                     platform::library::LoaderContext context;
-                                    context.applicationDomain = false;  // its classes stay its own
+                                    context.applicationDomain = joins;  // else its classes stay its own
                                     loader->loadBytes(
                                         std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)), context);
                                 });
 }
+
+std::string Main_mobile::backgroundLibrary() const { return BACKGROUND_LIBRARY; }
 
 void Main_mobile::showBackground(const platform::base::Value& picture) {
     auto data = picture.asRefOf<platform::display::BitmapData>();
@@ -119,7 +127,7 @@ void Main_mobile::onFirstResize(Event&) {
         source->addEventListener(Event::RESIZE, laterResizeListener_);
     }
     layoutToScreen();
-    initialize();
+    startFramework();
 }
 
 void Main_mobile::onResize(Event&) { layoutToScreen(); }
@@ -129,7 +137,7 @@ void Main_mobile::layoutToScreen() { fitBackground(); }
 void Main_mobile::initialize() {
     ServiceListForBootstrap lists = getServiceList();
     bootstrap_ = std::make_unique<core::coreBootstrap::Bootstrap>(
-        this, platform::base::Value(), TUMLET_VERSION_NUMBER, TUMLET_APPLICATION_ID, lists.getServiceClassList(),
+        this, pageParameters(), TUMLET_VERSION_NUMBER, TUMLET_APPLICATION_ID, lists.getServiceClassList(),
         lists.getUtilityClassList(), lists.getPomarlyLibs());
     bootstrap_->addEventListener("complete", completeListener_);
     _core = bootstrap_->core;

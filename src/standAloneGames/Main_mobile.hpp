@@ -34,6 +34,18 @@ public:
 
 protected:
     virtual ServiceListForBootstrap getServiceList() { return ServiceListForBootstrap(); }
+    // The host page's parameters the bootstrap is given (none in the app).
+    virtual platform::base::Value pageParameters() const { return {}; }
+    // The library (under the application folder) and symbol of the
+    // temporary background, and whether the library's classes join the
+    // application's class space.
+    virtual std::string backgroundLibrary() const;
+    virtual std::string backgroundSymbol() const { return BACKGROUND_SYMBOL; }
+    virtual bool backgroundJoinsApplication() const { return false; }
+    // Once the background's library has been read (or could not be).
+    virtual void backgroundLibraryDone(bool /*loaded*/) {}
+    // At the window's first resize: starts the framework.
+    virtual void startFramework() { initialize(); }
     // What to do once the framework runs.
     virtual void createArcade() {}
     // Fits what the entry view shows to the screen: at the first layout and

@@ -17,6 +17,7 @@
 #include "services/systemDialogueService/SystemDialogueService.hpp"
 #include "services/transportHTTPService/ServiceUtilityAccessor.hpp"
 #include "services/viewService/ViewService.hpp"
+#include "standAloneGames/worldViews/WorldPlace.hpp"
 #include "subApplications/vozizidOru/VozizidOru.hpp"
 #include "utilities/encryptionUtility/EncryptionUtility.hpp"
 #include "utilities/iconLoaderUtility/IconLoaderUtility.hpp"
@@ -79,6 +80,8 @@ void registerPackages(const ServerAddresses& servers) {
     services::errorService::ErrorService::registerPackage();
     // The one game of the stand-alone app, made by the shell by its name.
     subApplications::vozizidOru::VozizidOru::registerPackage();
+    // The world client's own places, which the world's descriptor names.
+    worldViews::registerWorldViews();
     registry.seal();
 }
 

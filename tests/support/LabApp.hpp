@@ -8,13 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/anim/Juggler.hpp"
-#include "platform/display/FrameDriver.hpp"
-#include "platform/screen/Display.hpp"
-#include "platform/testing/ManualClock.hpp"
 #include "standAloneGames/Main.hpp"
-#include "support/TempDir.hpp"
-#include "support/worldServer/WorldServer.hpp"
+#include "support/AppHarness.hpp"
 
 namespace subApplications::vozizidOru {
 class VozizidOru;
@@ -23,29 +18,20 @@ class VozizidOruGame;
 
 namespace testsupport {
 
-struct LabApp {
+struct LabApp : AppHarness {
     // The scene's random stream takes `seed` (none: the game's own). Without
     // `drawEveryFrame` only the frames that are captured are drawn.
     LabApp(int width, int height, platform::screen::Backend backend = platform::screen::Backend::Null,
            std::optional<uint64_t> seed = 7, bool drawEveryFrame = true);
     ~LabApp();
-    LabApp(const LabApp&) = delete;
-    LabApp& operator=(const LabApp&) = delete;
 
     // Runs the loop until the game base has opened its start menu and the
     // game's scene is built; false when that does not happen in time.
     bool start();
-    void frames(int n) { clock.runFrames(n); }
 
     subApplications::vozizidOru::VozizidOru* game() const;
     subApplications::vozizidOru::VozizidOruGame* scene() const;
 
-    platform::testing::ManualClock clock;
-    TempDir storage;
-    worldserver::WorldServer server;
-    std::unique_ptr<platform::screen::Display> display;
-    std::unique_ptr<platform::display::FrameDriver> frameDriver;
-    std::unique_ptr<platform::anim::AnimationDriver> animationDriver;
     std::shared_ptr<standAloneGames::Main> entry;
 };
 

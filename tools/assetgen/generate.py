@@ -81,9 +81,39 @@ DESCRIPTOR = [
 ]
 
 
-def write_descriptor(path):
+# The world client's own descriptor (the application folder of the in-world
+# mode is data/inWorld): its places are compiled-in classes named by
+# mainClass, the game and the game base's group are the shipped ones.
+def _place(view_id, name, main_class, **attrs):
+    entry = {"id": str(view_id), "name": name, "mainClass": "com.pomarly.subApplications." + main_class}
+    entry.update(attrs)
+    return entry
+
+
+AROUND = "4256,4165"  # the top interface and the dock
+WORLD_DESCRIPTOR = [
+    _place(4273, "start-view", "startView::StartView", orientation="landscape", offlineSupport="yes", subView="no"),
+    _place(9, "house", "house::House", orientation="landscape", offlineSupport="yes", subView="no",
+           requiredSubApplications=AROUND),
+    _place(4256, "top-interface", "topInterface::TopInterface", offlineSupport="yes", subView="yes", position="TOP"),
+    _place(4165, "dock", "dock::Dock", offlineSupport="yes", subView="yes", position="BOTTOM"),
+    _place(13, "arcade", "arcade::Arcade", orientation="landscape", offlineSupport="yes", subView="no",
+           requiredSubApplications=AROUND),
+    _place(4201, "log-out", "logOut::LogOut", orientation="landscape", offlineSupport="yes", subView="no"),
+    _place(4254, "adoption", "adoption::Adoption", offlineSupport="no", subView="yes"),
+    _place(4301, "ad-blocker-warning", "adBlockerWarning::AdBlockerWarning", offlineSupport="yes", subView="yes"),
+    _place(4178, "daily-care", "dailyCare::DailyCare", offlineSupport="no", subView="yes"),
+    _place(4166, "todays-announcement", "todaysAnnouncement::TodaysAnnouncement", offlineSupport="no", subView="yes"),
+    _place(4275, "gift-box", "giftBox::GiftBox", orientation="portrait", offlineSupport="no", subView="yes"),
+    {"id": "4289", "name": "game-base", "offlineSupport": "yes", "subView": "no"},
+    {"id": "1025", "name": GAME, "mainClass": "com.pomarly.subApplications.vozizidOru::VozizidOru",
+     "orientation": "landscape", "offlineSupport": "yes", "subView": "no", "isDirectWMode": "1"},
+]
+
+
+def write_descriptor(path, descriptor=None):
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<subApplications>"]
-    for entry in DESCRIPTOR:
+    for entry in descriptor or DESCRIPTOR:
         lines.append("    <subApplication " + " ".join('%s="%s"' % kv for kv in entry.items()) + "/>")
     lines.append("</subApplications>")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -167,6 +197,17 @@ def generate_in_world(data_dir, packer):
         inworld.framework(packer, os.path.join(framework_dir, "in-world-framework.alib"), tmp)
         for name in inworld.SKINS:
             inworld.award_skin(packer, name, os.path.join(skins_dir, name + ".alib"), tmp)
+    # The world client's application folder: its descriptor, an asset map
+    # per place (the places draw themselves) and the shipped catalogue.
+    places = os.path.join(framework_dir, "subApplications")
+    os.makedirs(places)
+    write_descriptor(os.path.join(places, "subApplications.xml"), WORLD_DESCRIPTOR)
+    for entry in WORLD_DESCRIPTOR:
+        if entry["name"] in (GAME, "game-base"):
+            continue
+        os.makedirs(os.path.join(places, entry["name"]))
+        write_json(os.path.join(places, entry["name"], "assetmap.json"), {"AssetMap": {"Skin": []}})
+    os.symlink(os.path.join("..", "catalogue"), os.path.join(framework_dir, "catalogue"))
 
 
 def main():

@@ -7,7 +7,7 @@ namespace core::coreBootstrap {
 
 using platform::events::Listener;
 
-Bootstrap::Bootstrap(platform::display::DisplayObjectContainer* rootSprite, const platform::base::Value&,
+Bootstrap::Bootstrap(platform::display::DisplayObjectContainer* rootSprite, const platform::base::Value& pageParameters,
                      const std::string& versionNumber, const std::string& applicationIdentifier,
                      const std::vector<std::vector<ClassDefinition>>& serviceClassDefinitions,
                      const std::vector<ClassDefinition>& utilityClassDefinitions,
@@ -16,6 +16,7 @@ Bootstrap::Bootstrap(platform::display::DisplayObjectContainer* rootSprite, cons
     core->setParentLoader(rootSprite);
     core->setVersionNumber(versionNumber);
     core->setApplicationIdentifier(applicationIdentifier);
+    core->setPageParameters(pageParameters);
     core->continueLoadingTheFramework();
 
     if (serviceClassDefinitions.size() != SERVICE_STAGE_COUNT) {

@@ -22,12 +22,7 @@ std::shared_ptr<interfaces::IBase> ContentCreator::createAndSetBaseProperties(Co
 
 void ContentCreator::addReferenceToCore(Core* core, const std::shared_ptr<interfaces::IBase>& contentReference,
                                         const std::string& className) {
-    if (!core || !contentReference) return;
-    if (auto service = std::dynamic_pointer_cast<interfaces::IServiceBase>(contentReference)) {
-        core->services[className] = service;
-    } else if (auto utility = std::dynamic_pointer_cast<interfaces::IUtilityBase>(contentReference)) {
-        core->utilities[className] = utility;
-    }
+    if (core) core->addContent(className, contentReference);
 }
 
 }  // namespace core::coreBootstrap

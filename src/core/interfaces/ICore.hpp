@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/interfaces/IBase.hpp"
+#include "platform/base/Value.hpp"
 #include "platform/events/EventDispatcher.hpp"
 
 namespace platform::display {
@@ -56,6 +57,9 @@ public:
     virtual std::string SUBAPPS_PATH() const = 0;
     virtual std::string ALL_CORE_CONTENT_LOADED_EVENT() const = 0;
     virtual void unloadServices() = 0;
+    // The host page's parameters the application was started with (a plain
+    // object of texts; undefined when there are none).
+    virtual platform::base::Value pageParameters() const { return {}; }
 };
 
 }  // namespace core::interfaces

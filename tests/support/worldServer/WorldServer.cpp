@@ -115,6 +115,26 @@ WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpSer
     // The API root is also the client's reachability probe (a HEAD request):
     // it answers, so a client pointed here counts the network as there.
     http_->get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+    // The asset maps and files of a device's views ("<site>/mobile-assets/
+    // <version>/subApplications/<name>/..."): the world client's own
+    // folder first, then the game's and the game base's shipped ones. Only
+    // plain relative paths inside those folders are served.
+    http_->get("/mobile-assets/[0-9.]+/subApplications/([A-Za-z0-9@._/-]+)",
+               [](const httplib::Request& req, httplib::Response& res) {
+                   std::string path = req.matches[1].str();
+                   if (path.find("..") != std::string::npos || path.front() == '/') {
+                       res.status = 404;
+                       return;
+                   }
+                   for (const char* folder : {"/inWorld/subApplications/", "/subApplications/"}) {
+                       std::ifstream in(std::string(TUMLET_DATA_DIR) + folder + path, std::ios::binary);
+                       if (!in) continue;
+                       std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                       res.set_content(bytes, "application/octet-stream");
+                       return;
+                   }
+                   res.status = 404;
+               });
     // The asset host's award skins, from the generated data (the name is
     // limited by the pattern, so no request leaves the folder).
     http_->get("/alib/skin/system-dialogue/([a-z0-9-]{1,64})\\.alib",
@@ -163,6 +183,32 @@ void WorldServer::addReplyEvents(const std::string& method, std::vector<Value> e
     std::lock_guard<std::mutex> lock(mutex_);
     auto& list = replyEvents_[method];
     list.insert(list.end(), events.begin(), events.end());
+}
+
+void WorldServer::pushNextReplyEvents(const std::string& method, std::vector<Value> events) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& list = nextReplyEvents_[method];
+    list.insert(list.end(), events.begin(), events.end());
+}
+
+void WorldServer::setReachable(bool reachable) {
+    if (reachable == http_->running()) return;
+    if (reachable) http_->start(port_);
+    else http_->stop();
+}
+
+bool WorldServer::reachable() const { return http_->running(); }
+
+WorldServer::MethodHandler WorldServer::withSession(SessionBody body) {
+    return MethodHandler([body = std::move(body)](WorldServer& s, const Call& c, Account* member, Value& reply) {
+        if (!member) {
+            reply.set("error", errorRecord("SEV_1_ERROR", "Your session has ended.", 401));
+            return true;
+        }
+        reply.set("session", c.args[0]);
+        body(s, c, *member, reply);
+        return true;
+    });
 }
 
 void WorldServer::release() { http_->release(); }
@@ -312,17 +358,7 @@ void WorldServer::installMethods() {
     auto arg = [](const Call& c, size_t i) { return i < c.args.size() ? c.args[i] : Value(); };
     // A call that needs a session: without one, the error record of an ended
     // session (the transport's fatal case).
-    auto sessionCall = [](const std::function<void(WorldServer&, const Call&, Account&, Value&)>& body) {
-        return MethodHandler([body](WorldServer& s, const Call& c, Account* member, Value& reply) {
-            if (!member) {
-                reply.set("error", errorRecord("SEV_1_ERROR", "Your session has ended.", 401));
-                return true;
-            }
-            reply.set("session", c.args[0]);
-            body(s, c, *member, reply);
-            return true;
-        });
-    };
+    auto sessionCall = [](const SessionBody& body) { return withSession(body); };
     auto login = [arg](bool byToken) {
         return MethodHandler([arg, byToken](WorldServer& s, const Call& c, Account*, Value& reply) {
             auto it = arg(c, 0).isString() ? s.accounts_.find(arg(c, 0).asString()) : s.accounts_.end();
@@ -534,6 +570,13 @@ std::string WorldServer::handle(const std::string& body, const std::string& cont
         if (!events.isArray()) events = Value::array();
         for (const auto& e : it->second) events.asArray()->push_back(e);
         reply.set("events", events);
+    }
+    if (auto it = nextReplyEvents_.find(call.method); it != nextReplyEvents_.end() && reply.isObject()) {
+        Value events = reply.asObject()->get("events");
+        if (!events.isArray()) events = Value::array();
+        for (const auto& e : it->second) events.asArray()->push_back(e);
+        reply.set("events", events);
+        nextReplyEvents_.erase(it);
     }
     if (b == Behaviour::DropSession) reply.asObject()->remove("session");
     if (b == Behaviour::Sev2Error) reply.set("error", errorRecord("SEV_2_ERROR", "scripted severity 2", 2));

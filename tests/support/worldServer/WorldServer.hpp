@@ -101,6 +101,19 @@ public:
     // method (records travel typed under their aliases).
     void addReplyEvents(const std::string& method, std::vector<platform::base::Value> events);
 
+    // Server event records added to the "events" of the next answer of
+    // that method only.
+    void pushNextReplyEvents(const std::string& method, std::vector<platform::base::Value> events);
+    // The network switch: while unreachable the server listens no more, so
+    // every connection is refused (a call never reaches it); reachable again
+    // on the same port.
+    void setReachable(bool reachable);
+    bool reachable() const;
+    // A method's answer for a member with a valid session (the session goes
+    // back in the reply); a call without one gets a severity-1 error record.
+    using SessionBody = std::function<void(WorldServer&, const Call&, Account&, platform::base::Value&)>;
+    static MethodHandler withSession(SessionBody body);
+
     std::vector<Call> calls() const;
     size_t callCount() const;
     // Calls whose answer has been written (or whose connection was dropped).
@@ -159,6 +172,7 @@ private:
     std::atomic<size_t> catalogueRequests_{0};
     std::atomic<size_t> handled_{0};
     std::map<std::string, std::vector<platform::base::Value>> replyEvents_;
+    std::map<std::string, std::vector<platform::base::Value>> nextReplyEvents_;
     struct Room {
         platform::base::Value entry;
         bool own = false;

@@ -1,0 +1,146 @@
+#include "support/WorldApp.hpp"
+
+#include "gameBase/GameBase.hpp"
+#include "platform/fs/FileSystem.hpp"
+#include "services/localStorageService/interfaces/ILocalStorageService.hpp"
+#include "services/modelService/ModelService.hpp"
+#include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
+#include "services/viewService/interfaces/IViewService.hpp"
+#include "standAloneGames/worldViews/WorldPlace.hpp"
+#include "support/PetRecords.hpp"
+
+namespace testsupport {
+
+using services::viewService::interfaces::IViewService;
+
+namespace {
+AppHarness::Options worldOptions(const WorldApp::Options& w) {
+    AppHarness::Options o;
+    o.width = w.width;
+    o.height = w.height;
+    o.backend = w.backend;
+    o.drawEveryFrame = false;
+    o.applicationDirectory = std::filesystem::path(TUMLET_DATA_DIR) / "inWorld";
+    return o;
+}
+}  // namespace
+
+WorldApp::WorldApp() : WorldApp(Options{}) {}
+
+WorldApp::WorldApp(const Options& options) : AppHarness(worldOptions(options)), pageParameters(options.pageParameters) {
+    server.addAccount({.userId = 7,
+                       .userName = "tumlet",
+                       .password = "pw",
+                       .token = "tok",
+                       .zuzeRodi = 40,
+                       .pets = {platform::base::Value(std::static_pointer_cast<platform::base::Object>(
+                           pets::pet({.id = 31, .name = "Fluffy", .active = true})))},
+                       .contents = {}});
+}
+
+WorldApp::~WorldApp() { entry.reset(); }
+
+bool WorldApp::start() {
+    entry = std::make_shared<standAloneGames::MainInWorld>(pageParameters);
+    show(entry);
+    for (int i = 0; i < 24 * 60 && viewStack().empty(); ++i) settledFrame();
+    for (int i = 0; i < 24 * 10; ++i) {
+        auto ids = viewStack();
+        if (!ids.empty() && place(ids.front())) break;
+        settledFrame();
+    }
+    auto ids = viewStack();
+    return !ids.empty() && place(ids.front());
+}
+
+IViewService* WorldApp::views() const {
+    auto core = entry ? entry->core() : nullptr;
+    return core ? core->getInstanceByInterface<IViewService>().get() : nullptr;
+}
+
+services::modelService::ModelService* WorldApp::model() const {
+    auto core = entry ? entry->core() : nullptr;
+    return core ? dynamic_cast<services::modelService::ModelService*>(core->getInstanceByContentName("ModelService").get())
+                : nullptr;
+}
+
+services::transportHTTPService::interfaces::ITransportHTTPService* WorldApp::transport() const {
+    auto core = entry ? entry->core() : nullptr;
+    return core ? core->getInstanceByInterface<services::transportHTTPService::interfaces::ITransportHTTPService>().get()
+                : nullptr;
+}
+
+bool WorldApp::loaded(int viewId) const {
+    auto* v = views();
+    return v && v->isViewLoaded(viewId) && v->findView(viewId) && v->findView(viewId)->subAppRef();
+}
+
+standAloneGames::worldViews::WorldPlace* WorldApp::place(int viewId) const {
+    auto* v = views();
+    auto view = v ? v->findView(viewId) : nullptr;
+    auto sub = view ? view->subAppRef() : nullptr;
+    return dynamic_cast<standAloneGames::worldViews::WorldPlace*>(sub.get());
+}
+
+gameBase::GameBase* WorldApp::game() const {
+    auto* v = views();
+    auto view = v ? v->findView(1025) : nullptr;
+    auto sub = view ? view->subAppRef() : nullptr;
+    return dynamic_cast<gameBase::GameBase*>(sub.get());
+}
+
+bool WorldApp::waitForView(int viewId, bool wanted, int limit) {
+    return framesUntil([&] { return loaded(viewId) == wanted; }, limit);
+}
+
+std::vector<int> WorldApp::viewStack() const {
+    auto* v = views();
+    return v ? v->getViewStack() : std::vector<int>{};
+}
+
+::testing::AssertionResult WorldApp::fill(int viewId, const std::string& field, const std::string& text) {
+    auto* p = place(viewId);
+    auto* f = p ? p->field(field) : nullptr;
+    if (!f) return ::testing::AssertionFailure() << "no field " << field << " on view " << viewId;
+    auto clicked = click(*f);
+    if (!clicked) return clicked;
+    type(text);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult WorldApp::press(int viewId, const std::string& label) {
+    auto* p = place(viewId);
+    auto* b = p ? p->button(label) : nullptr;
+    if (!b) return ::testing::AssertionFailure() << "no button " << label << " on view " << viewId;
+    return click(*b);
+}
+
+::testing::AssertionResult WorldApp::logIn(const std::string& user, const std::string& password) {
+    if (!loaded(4273)) return ::testing::AssertionFailure() << "the start view is not up";
+    if (auto r = fill(4273, "User name", user); !r) return r;
+    if (auto r = fill(4273, "Password", password); !r) return r;
+    if (auto r = press(4273, "Log in"); !r) return r;
+    if (!waitForView(9)) return ::testing::AssertionFailure() << "the house did not open";
+    return ::testing::AssertionSuccess();
+}
+
+int32_t WorldApp::offlineRow(int32_t userId) {
+    auto core = entry ? entry->core() : nullptr;
+    auto storage =
+        core ? core->getInstanceByInterface<services::localStorageService::interfaces::ILocalStorageService>() : nullptr;
+    if (!storage) return -1;
+    platform::base::Value rows;
+    bool done = false;
+    storage->executeSQLStatement(
+        "SELECT zuzeRodi FROM USER_INFO_TABLE WHERE userId = :id", platform::base::Value::object({{"id", userId}}),
+        [&](const std::shared_ptr<services::localStorageService::interfaces::ISQLResultProxy>& r) {
+            rows = r ? r->data() : platform::base::Value();
+            done = true;
+        },
+        [&](const std::shared_ptr<platform::sql::SQLError>&) { done = true; });
+    clock.runUntil([&] { return done; }, 10000);
+    if (!rows.isArray() || rows.size() == 0) return -1;
+    return rows.at(0).get("zuzeRodi").toInt32();
+}
+
+}  // namespace testsupport
