@@ -22,6 +22,11 @@ MainInWorld::MainInWorld(platform::base::Value pageParameters) : pageParameters_
 // the core goes with the base view, after this destructor.
 MainInWorld::~MainInWorld() {
     unloadViews();
+    // What is still on the display (a view whose unload has not called
+    // back, the view service's own layers) goes now, while the services
+    // its clean-up reaches are there.
+    while (numChildren() > 0) removeChildAt(numChildren() - 1);
+    _pawBackground.reset();
     gameBase::GameBase::setInWorldAccessPointFactory(nullptr);
 }
 

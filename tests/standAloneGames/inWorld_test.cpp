@@ -31,3 +31,25 @@ TEST(InWorld, BootsOnTheDevicePathToTheStartView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InWorld, LogInOpensTheHouseWithTheTopInterfaceAndDock) {
+    WorldApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.logIn());
+    ASSERT_TRUE(app.framesUntil([&] { return app.loaded(4256) && app.loaded(4165); }, 24 * 10));
+    for (int i = 0; i < 24; ++i) app.settledFrame();
+    auto stack = app.viewStack();
+    EXPECT_EQ(stack, (Ids{9, 4256, 4165}));
+    EXPECT_EQ(app.server.callsOf("AccountService.login"), 1u);
+    EXPECT_EQ(app.server.callsOf("AccountService.load"), 1u);
+    auto* top = app.place(4256);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->line(0), "tumlet");
+    EXPECT_EQ(top->line(1), "40 ZuzeRodi");
+    EXPECT_EQ(top->line(2), "Fluffy");
+    EXPECT_TRUE(app.matchesFrame("standAloneGames/golden/inWorld/house.png"));
+}
+
+}  // namespace
