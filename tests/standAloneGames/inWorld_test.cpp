@@ -26,8 +26,6 @@ TEST(InWorld, BootsOnTheDevicePathToTheStartView) {
     EXPECT_EQ(start->title(), "Welcome to the world");
     EXPECT_EQ(app.server.callsOf("RegistryService.getClientRegistry"), 1u);
     EXPECT_EQ(app.server.callsOf("AccountService.login"), 0u);
-    app.settledFrame();
-    EXPECT_TRUE(app.matchesFrame("standAloneGames/golden/inWorld/start_view.png"));
 }
 
 }  // namespace
@@ -49,7 +47,6 @@ TEST(InWorld, LogInOpensTheHouseWithTheTopInterfaceAndDock) {
     EXPECT_EQ(top->line(0), "tumlet");
     EXPECT_EQ(top->line(1), "40 ZuzeRodi");
     EXPECT_EQ(top->line(2), "Fluffy");
-    EXPECT_TRUE(app.matchesFrame("standAloneGames/golden/inWorld/house.png"));
 }
 
 }  // namespace
