@@ -45,7 +45,9 @@
 #include "platform/fs/FileSystem.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/screen/Display.hpp"
+#include "services/viewService/interfaces/IViewService.hpp"
 #include "standAloneGames/Main.hpp"
+#include "standAloneGames/MainInWorld.hpp"
 #include "standAloneGames/Packages.hpp"
 #include "support/TempDir.hpp"
 #include "support/worldServer/WorldServer.hpp"
@@ -127,13 +129,24 @@ bool startMenuOnStage(const standAloneGames::Main& entry) {
     return splash && splash->view() && splash->view()->stage();
 }
 
-int childApp() {
+// The world client's first view: the start view's place on the stage.
+bool startViewOnStage(const standAloneGames::MainInWorld& entry) {
+    auto core = entry.core();
+    auto views = core ? core->getInstanceByInterface<services::viewService::interfaces::IViewService>() : nullptr;
+    auto view = views ? views->findView(4273) : nullptr;
+    auto place = std::dynamic_pointer_cast<platform::display::DisplayObject>(view ? view->subAppRef() : nullptr);
+    return place && place->stage();
+}
+
+// The app (or, with `inWorld`, the world client) as main.cpp starts it.
+int childApp(bool inWorld) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     standAloneGames::ServerAddresses servers;
     if (const char* api = std::getenv("TUMLET_LOCAL_API_URL")) servers.apiUrl = api;
     standAloneGames::registerPackages(servers);
     if (!std::filesystem::exists(platform::fs::applicationDirectory() / "subApplications"))
         platform::fs::setApplicationDirectory(TUMLET_DATA_DIR);
+    if (inWorld) platform::fs::setApplicationDirectory(platform::fs::applicationDirectory() / "inWorld");
     auto& loop = platform::loop::EventLoop::instance();
     int code = 0;
     {
@@ -143,7 +156,12 @@ int childApp() {
         if (!display.ok()) return 1;
         auto* desktop = dynamic_cast<platform::device::SdlDevice*>(&platform::device::device());
         if (desktop) desktop->setWindow(display.window());
-        auto entry = std::make_shared<standAloneGames::Main>();
+        std::shared_ptr<standAloneGames::Main> lab;
+        std::shared_ptr<standAloneGames::MainInWorld> world;
+        std::shared_ptr<platform::display::Sprite> entry;
+        if (inWorld) entry = world = std::make_shared<standAloneGames::MainInWorld>();
+        else entry = lab = std::make_shared<standAloneGames::Main>();
+        auto firstScreenUp = [&] { return inWorld ? startViewOnStage(*world) : startMenuOnStage(*lab); };
         display.stage()->addChild(entry);
         display.stage()->resize(display.width(), display.height());
 
@@ -156,7 +174,7 @@ int childApp() {
         auto hook = loop.addFrameHook(platform::loop::FramePhase::Present, [&] {
             uint64_t drawn = display.framesDrawn();
             if (idleSeen < 0) {
-                if (drawn > drawnBefore && startMenuOnStage(*entry)) {
+                if (drawn > drawnBefore && firstScreenUp()) {
                     report("drawn");
                     report("rss " + std::to_string(residentKb()));
                     idleSeen = 0;
@@ -273,7 +291,8 @@ Summary summarize(const std::vector<Run>& runs) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child-sdl") == 0) return childSdl();
-    if (argc > 1 && std::strcmp(argv[1], "--child-app") == 0) return childApp();
+    if (argc > 1 && std::strcmp(argv[1], "--child-app") == 0) return childApp(false);
+    if (argc > 1 && std::strcmp(argv[1], "--child-world") == 0) return childApp(true);
 
     const int rounds = ratiobench::intOption(argc, argv, "--rounds", 5);
     const int idle = ratiobench::intOption(argc, argv, "--idle-frames", 48);
@@ -285,21 +304,23 @@ int main(int argc, char** argv) {
     std::string self = std::filesystem::canonical("/proc/self/exe").string();
 
     worldserver::WorldServer server;
-    server.addAccount({1, "tumlet", "tumlet", "tumlet-token", 0});
+    server.addAccount(
+        {.userId = 1, .userName = "tumlet", .password = "tumlet", .token = "tumlet-token", .pets = {}, .contents = {}});
     server.start();
     const std::string api = server.url() + "/";
 
-    std::vector<Run> sdl, app;
+    std::vector<Run> sdl, app, world;
     for (int r = 0; r < rounds; ++r) {
         sdl.push_back(spawnChild(self.c_str(), "--child-sdl", api));
         app.push_back(spawnChild(self.c_str(), "--child-app", api));
-        std::fprintf(stderr, "round %d: minimal SDL2 %.1f ms, app %.1f ms\n", r + 1, sdl.back().startMs,
-                     app.back().startMs);
+        world.push_back(spawnChild(self.c_str(), "--child-world", api));
+        std::fprintf(stderr, "round %d: minimal SDL2 %.1f ms, app %.1f ms, world client %.1f ms\n", r + 1,
+                     sdl.back().startMs, app.back().startMs, world.back().startMs);
     }
     server.stop();
 
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    Summary s = summarize(sdl), a = summarize(app);
+    Summary s = summarize(sdl), a = summarize(app), w = summarize(world);
     std::printf("start-up, %d rounds, video driver %s, %d idle frames (medians)\n", rounds,
                 driver ? driver : (std::getenv("DISPLAY") ? "x11" : "default"), idle);
     std::printf("%-34s %14s %14s %10s\n", "", "minimal SDL2", "app", "app / SDL2");
@@ -309,10 +330,13 @@ int main(int argc, char** argv) {
                 a.rssMb, "");
     std::printf("%-34s %14.1f %14.1f %10s\n", "CPU per idle frame, us", s.cpuUs, a.cpuUs, "");
     std::printf("%-34s %14.0f %14.0f %10s   (goal 0)\n", "idle frames drawn again", s.redrawn, a.redrawn, "");
-    if (s.failed || a.failed) {
-        std::printf("failed runs: minimal SDL2 %d, app %d\n", s.failed, a.failed);
+    std::printf("%-34s %14.1f %14.1f %9.2fx   (goal <= 3x)\n", "world client: start to first view, ms", s.startMs,
+                w.startMs, w.startMs / s.startMs);
+    std::printf("%-34s %14s %14.1f\n", "world client: resident memory, MB", "", w.rssMb);
+    if (s.failed || a.failed || w.failed) {
+        std::printf("failed runs: minimal SDL2 %d, app %d, world client %d\n", s.failed, a.failed, w.failed);
         return 1;
     }
-    const bool missed = a.startMs > 3 * s.startMs || a.rssMb > 80 || a.redrawn > 0;
+    const bool missed = a.startMs > 3 * s.startMs || a.rssMb > 80 || a.redrawn > 0 || w.startMs > 3 * s.startMs;
     return missed ? 1 : 0;
 }

@@ -103,20 +103,34 @@ void ExtendedServiceAggregation::submitStatsToArcade(AMFCallback successCallBack
     if (online && !_testingAvoidServerCalls && _inWorldTransportHTTPHelper) {
         std::weak_ptr<bool> alive = _alive;
         _inWorldTransportHTTPHelper->submitStatsToArcade(
-            successCallBack, [this, alive, successCallBack, errorCallback](const AMFResponsePtr& reply) {
-                if (alive.expired()) {
-                    if (errorCallback) errorCallback(reply);
-                    return;
-                }
-                onUnloadFailed(reply, successCallBack, errorCallback);
-            });
+            successCallBack, communication::TransportHTTPHelper::AMFFailureCallback(
+                                 [this, alive, successCallBack, errorCallback](
+                                     const AMFResponsePtr& reply,
+                                     services::transportHTTPService::interfaces::CallFailure how) {
+                                     if (alive.expired()) {
+                                         if (errorCallback) errorCallback(reply);
+                                         return;
+                                     }
+                                     onUnloadFailed(reply, how, successCallBack, errorCallback);
+                                 }));
         return;
     }
     bookOffline();
     if (successCallBack) successCallBack(nullptr);
 }
 
-void ExtendedServiceAggregation::onUnloadFailed(const AMFResponsePtr& reply, AMFCallback, AMFCallback errorCallback) {
+// An unload that is known not to have reached the server (the network went
+// after Play began) changed nothing there: the game's ZuzeRodi are booked on
+// the offline balance, as when the device had no network at the end, and
+// the end screen goes on as after an answer without a record. One whose
+// outcome is unknown may have been credited: nothing is booked.
+void ExtendedServiceAggregation::onUnloadFailed(const AMFResponsePtr& reply,
+                                                services::transportHTTPService::interfaces::CallFailure how,
+                                                AMFCallback successCallBack, AMFCallback errorCallback) {
+    if (how == services::transportHTTPService::interfaces::CallFailure::NotSent && bookOffline()) {
+        if (successCallBack) successCallBack(nullptr);
+        return;
+    }
     if (errorCallback) errorCallback(reply);
 }
 

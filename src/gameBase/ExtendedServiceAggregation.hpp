@@ -73,7 +73,8 @@ private:
     // Books the game's ZuzeRodi on the member's offline balance; false
     // without a world model.
     bool bookOffline();
-    void onUnloadFailed(const services::transportHTTPService::AMFResponsePtr& reply, AMFCallback successCallBack,
+    void onUnloadFailed(const services::transportHTTPService::AMFResponsePtr& reply,
+                        services::transportHTTPService::interfaces::CallFailure how, AMFCallback successCallBack,
                         AMFCallback errorCallback);
 
     std::shared_ptr<services::modelService::interfaces::IModelService> _modelService;

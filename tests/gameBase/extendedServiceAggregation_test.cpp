@@ -224,3 +224,29 @@ TEST_F(InWorldAccess, SoftwareRenderingAsksTheMemberToLearnMore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The network goes after Play began: an unload that is known not to have
+// reached the server is booked offline; one that the server may have
+// carried out (its answer lost) is not, so nothing is credited twice.
+TEST_F(InWorldAccess, AnUnloadThatNeverReachedTheServerIsBookedOfflineOnly) {
+    reward->setScore(456);  // 45 ZuzeRodi at 0.1
+    kit.server.scriptNext("VozizidOruService.unload", {worldserver::Behaviour::DoneThen500});
+    std::string outcome;
+    ask([&](auto ok, auto error) { access->submitStatsToArcade(ok, error); }, &outcome);
+    EXPECT_EQ(outcome, "error");
+    EXPECT_EQ(kit.server.zuzeRodiOf("tumlet"), 145);  // credited by the unload itself
+    kit.settle();
+    EXPECT_EQ(row(), 0);
+
+    ASSERT_TRUE(kit.logIn("tumlet", "pw"));  // the failed call ended the session
+    kit.server.stop();                         // the device has not noticed yet
+    EXPECT_EQ(ask([&](auto ok, auto error) { access->submitStatsToArcade(ok, error); }, &outcome), nullptr);
+    EXPECT_EQ(outcome, "success");
+    EXPECT_TRUE(kit.waitFor([&] { return row() == 45; })) << row();
+    EXPECT_EQ(kit.server.zuzeRodiOf("tumlet"), 145);
+    EXPECT_EQ(kit.server.callsOf("VozizidOruService.unload"), 1u);
+}
+
+}  // namespace

@@ -5,7 +5,26 @@
 // row, the bus and the view stacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "gameBase/GameBase.hpp"
+#include "gameBase/controllers/GameBaseController.hpp"
+#include "gameBase/controllers/ScreenController.hpp"
+#include "gameBase/rewardData/RewardData.hpp"
+#include "gameBase/views/ScreenView.hpp"
 #include "services/modelService/ModelService.hpp"
+#include "services/modelService/interfaces/IFriends.hpp"
+#include "services/modelService/interfaces/IPetsCollection.hpp"
+#include "services/modelService/models/UserModel.hpp"
+#include "services/viewService/events/ViewEvent.hpp"
+#include "subApplications/vozizidOru/Startup.hpp"
+#include "subApplications/vozizidOru/VozizidOru.hpp"
+#include "subApplications/vozizidOru/VozizidOruGame.hpp"
+#include "subApplications/vozizidOru/gameObjects/ui/UI.hpp"
+#include "support/Golden.hpp"
+#include "support/LabPlayer.hpp"
+#include "utilities/pObjectLibrary/amf/event/PViewLauncherEvent.hpp"
+#include "utilities/pObjectLibrary/amf/game/gameStates/PVozizidOruState.hpp"
 #include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
 #include "services/viewService/interfaces/IViewService.hpp"
 #include "standAloneGames/worldViews/Places.hpp"
@@ -15,6 +34,7 @@ namespace {
 
 using testsupport::WorldApp;
 using Ids = std::vector<int>;
+using platform::base::Value;
 
 TEST(InWorld, BootsOnTheDevicePathToTheStartView) {
     WorldApp app;
@@ -47,6 +67,197 @@ TEST(InWorld, LogInOpensTheHouseWithTheTopInterfaceAndDock) {
     EXPECT_EQ(top->line(0), "tumlet");
     EXPECT_EQ(top->line(1), "40 ZuzeRodi");
     EXPECT_EQ(top->line(2), "Fluffy");
+}
+
+}  // namespace
+
+namespace {
+
+Value launchOf(int viewId) {
+    auto launch = std::make_shared<utilities::pObjectLibrary::amf::event::PViewLauncherEvent>();
+    launch->setViewId(viewId);
+    return Value(std::static_pointer_cast<platform::base::Object>(launch));
+}
+
+TEST(InWorld, AServerPushedViewWaitsForTheHouseAndCloses) {
+    WorldApp app;
+    app.server.pushNextReplyEvents("AccountService.load", {launchOf(4178)});
+    ASSERT_TRUE(app.start());
+    std::vector<int> loadedOrder;
+    platform::events::Listener onLoaded([&](platform::events::Event& e) {
+        if (auto* v = dynamic_cast<services::viewService::events::ViewEvent*>(&e)) loadedOrder.push_back(v->affectedViewID());
+    });
+    app.views()->addEventListener(services::viewService::events::ViewEvent::VIEW_LOADED_EVENT, onLoaded);
+    ASSERT_TRUE(app.logIn());
+    ASSERT_TRUE(app.waitForView(4178)) << "the pushed view did not open";
+    app.views()->removeEventListener(services::viewService::events::ViewEvent::VIEW_LOADED_EVENT, onLoaded);
+    auto house = std::find(loadedOrder.begin(), loadedOrder.end(), 9);
+    auto pushed = std::find(loadedOrder.begin(), loadedOrder.end(), 4178);
+    ASSERT_NE(house, loadedOrder.end());
+    EXPECT_LT(house, pushed) << "the launch queue waits for the house";
+    EXPECT_EQ(app.place(4178)->title(), "Daily care");
+    ASSERT_TRUE(app.press(4178, "Close"));
+    ASSERT_TRUE(app.waitForView(4178, false));
+    EXPECT_TRUE(app.loaded(9));
+}
+
+TEST(InWorld, LogOutResetsTheModelsAndTheNextMemberStartsAfresh) {
+    WorldApp app;
+    app.server.addAccount({.userId = 8, .userName = "quorl", .password = "pw2", .token = "tok2", .zuzeRodi = 7,
+                           .pets = {}, .contents = {}});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.logIn());
+    ASSERT_TRUE(app.framesUntil([&] { return app.loaded(4256); }, 24 * 10));
+    ASSERT_TRUE(app.framesUntil([&] { return app.model()->getPetsCollection()->size() == 1; }, 24 * 10));
+    EXPECT_EQ(app.model()->userModel->id(), 7);
+
+    ASSERT_TRUE(app.press(4165, "Log out"));
+    ASSERT_TRUE(app.waitForView(4201));
+    ASSERT_TRUE(app.framesUntil([&] { return !app.transport()->loggedIn(); }, 24 * 5));
+    EXPECT_EQ(app.model()->getPetsCollection()->size(), 0);
+    EXPECT_EQ(app.model()->getFriendsCollection()->size(), 0);
+    EXPECT_EQ(app.viewStack(), Ids{4201});
+
+    ASSERT_TRUE(app.press(4201, "OK"));
+    ASSERT_TRUE(app.waitForView(4273));
+    ASSERT_TRUE(app.logIn("quorl", "pw2"));
+    ASSERT_TRUE(app.framesUntil([&] { return app.loaded(4256) && app.place(4256)->line(0) == "quorl"; }, 24 * 10));
+    for (int i = 0; i < 12; ++i) app.settledFrame();
+    EXPECT_EQ(app.place(4256)->line(1), "7 ZuzeRodi");
+    EXPECT_EQ(app.place(4256)->line(2), "no pet");
+    EXPECT_EQ(app.model()->getPetsCollection()->size(), 0);
+    EXPECT_EQ(app.server.liveSessions(), 1u);
+}
+
+}  // namespace
+
+// --- the whole road, clicked where things are drawn -------------------------
+
+namespace {
+
+namespace vo = subApplications::vozizidOru;
+using gameBase::views::ScreenView;
+using worldserver::WorldServer;
+
+constexpr const char* kRoad = "standAloneGames/golden/inWorld/";
+
+struct Road : ::testing::Test {
+    WorldApp app{WorldApp::Options{.width = 800, .height = 500}};
+    testsupport::LabPlayer player{app, [this] { return scene(); }};
+
+    vo::VozizidOruGame* scene() const {
+        auto* lab = dynamic_cast<vo::VozizidOru*>(app.game());
+        return lab && lab->startup() ? lab->startup()->scene() : nullptr;
+    }
+    gameBase::controllers::GameBaseController* flow() const {
+        return app.game() ? app.game()->gameBaseController().get() : nullptr;
+    }
+    static ScreenView* shown(gameBase::controllers::ScreenController* c) {
+        if (!c || !c->view()) return nullptr;
+        return c->view()->stage() ? c->view().get() : nullptr;
+    }
+    ScreenView* startMenu() const { return flow() ? shown(flow()->splashScreenProxy.get()) : nullptr; }
+    ScreenView* endScreen() const { return flow() ? shown(flow()->endScreenProxy.get()) : nullptr; }
+    gameBase::rewardData::RewardData* reward() const {
+        return app.game() ? app.game()->rewardData().get() : nullptr;
+    }
+    void settle(int n = 12) {
+        for (int i = 0; i < n; ++i) app.settledFrame();
+    }
+    void look(const std::string& name, testsupport::GoldenCheck check = {}) {
+        auto frame = app.display->captureFrame();
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(testsupport::matchesGolden(*frame, kRoad + name, check)) << name;
+    }
+};
+
+TEST_F(Road, FromTheStartViewThroughTheLabToTheAwardAndOut) {
+    // The game's load names 20 points a ZuzeRodi.
+    app.server.on("VozizidOruService.load", WorldServer::withSession([](WorldServer&, const WorldServer::Call&,
+                                                                         WorldServer::Account&, Value& reply) {
+        auto state = std::make_shared<utilities::pObjectLibrary::amf::game::gameStates::PVozizidOruState>();
+        state->setZuzeRodiRatio(20);
+        reply.set("result", Value(std::static_pointer_cast<platform::base::Object>(state)));
+    }));
+    ASSERT_TRUE(app.start());
+    settle();
+    look("start_view.png");
+
+    ASSERT_TRUE(app.logIn());
+    ASSERT_TRUE(app.framesUntil([&] { return app.loaded(4256) && app.loaded(4165); }, 24 * 10));
+    settle();
+    EXPECT_EQ(app.viewStack(), (Ids{9, 4256, 4165}));
+    EXPECT_EQ(app.place(4256)->line(1), "40 ZuzeRodi");
+    look("house.png");
+
+    ASSERT_TRUE(app.press(4165, "Arcade"));
+    ASSERT_TRUE(app.waitForView(13));
+    ASSERT_TRUE(app.waitForView(9, false));
+    settle();
+    EXPECT_EQ(app.viewStack(), (Ids{13, 4256, 4165}));
+
+    // The lab game, through the view service: its start menu.
+    ASSERT_TRUE(app.press(13, "Tumlet's Lab"));
+    ASSERT_TRUE(app.framesUntil([&] { return startMenu() != nullptr && scene() != nullptr; }, 24 * 60))
+        << "the lab's start menu did not open";
+    settle();
+    EXPECT_TRUE(app.views()->isUserBusy());
+    EXPECT_EQ(app.viewStack().front(), 1025);
+    // The software renderer: the game asks the member about hardware
+    // acceleration; OK closes the box.
+    look("acceleration_box.png");
+    ASSERT_TRUE(app.pressBoxButton(1));
+    settle();
+
+    // Play: the load call with the server's ratio.
+    ASSERT_TRUE(player.press(*startMenu(), "Play"));
+    ASSERT_TRUE(app.framesUntil([&] { return scene()->waitingForMove(); }, 24 * 10)) << "play did not start";
+    ASSERT_EQ(app.server.callsOf("VozizidOruService.load"), 1u);
+    EXPECT_DOUBLE_EQ(reward()->getZuzerodiRatio(), 0.05);
+
+    // The network goes; the device learns it from the next exchange that
+    // cannot reach the server. The game plays on.
+    ASSERT_TRUE(app.loseNetwork());
+    ASSERT_TRUE(player.playUntil([&] { return reward()->getScore() >= 200; }, 24 * 120)) << reward()->getScore();
+    const int32_t earned = reward()->getZuzerodi();
+    ASSERT_GT(earned, 0);
+    auto* close = scene()->hud() ? scene()->hud()->closeButton() : nullptr;
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(player.tap(*close));
+    ASSERT_TRUE(app.framesUntil([&] { return endScreen() != nullptr; }, 24 * 10)) << "no end screen";
+    // Offline: no unload; the game's ZuzeRodi are in the member's row.
+    ASSERT_TRUE(app.framesUntil([&] { return app.offlineRow() == earned; }, 24 * 5)) << app.offlineRow();
+    EXPECT_EQ(app.server.callsOf("VozizidOruService.unload"), 0u);
+    settle();
+    look("end_offline.png");
+
+    // Back to the arcade: the game's view goes.
+    ASSERT_TRUE(player.press(*endScreen(), "Arcade"));
+    ASSERT_TRUE(app.waitForView(13));
+    ASSERT_TRUE(app.waitForView(1025, false));
+    EXPECT_FALSE(app.views()->isUserBusy());
+
+    // The network comes back: one award of exactly what was earned; the row goes to 0.
+    app.server.setReachable(true);
+    ASSERT_TRUE(app.framesUntil([&] { return app.server.zuzeRodiOf("tumlet") == 40 + earned; }, 24 * 30))
+        << app.server.zuzeRodiOf("tumlet");
+    ASSERT_TRUE(app.framesUntil([&] { return app.offlineRow() == 0; }, 24 * 5)) << app.offlineRow();
+    settle(24 * 3);
+    EXPECT_EQ(app.server.callsOf("UserService.awardZuzerodi"), 1u);
+    EXPECT_EQ(app.server.zuzeRodiOf("tumlet"), 40 + earned);
+    EXPECT_EQ(app.place(4256)->line(1), std::to_string(40 + earned) + " ZuzeRodi");
+    look("arcade_after_award.png");
+
+    // Log out: the start view again, no session left.
+    ASSERT_TRUE(app.press(4165, "Log out"));
+    ASSERT_TRUE(app.waitForView(4201));
+    settle();
+    EXPECT_EQ(app.viewStack(), Ids{4201});
+    EXPECT_EQ(app.server.liveSessions(), 0u);
+    look("log_out.png");
+    ASSERT_TRUE(app.press(4201, "OK"));
+    ASSERT_TRUE(app.waitForView(4273));
+    EXPECT_EQ(app.viewStack(), Ids{4273});
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 #include "support/WorldApp.hpp"
 
 #include "gameBase/GameBase.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/fs/FileSystem.hpp"
+#include "platform/net/Http.hpp"
+#include "services/deviceDataService/IDeviceDataService.hpp"
 #include "services/localStorageService/interfaces/ILocalStorageService.hpp"
 #include "services/modelService/ModelService.hpp"
+#include "services/systemDialogueService/SystemDialogueService.hpp"
+#include "services/systemDialogueService/dialogue/BasicButton.hpp"
+#include "services/systemDialogueService/dialogue/mobile/MobileDialogue.hpp"
 #include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
 #include "services/viewService/interfaces/IViewService.hpp"
 #include "standAloneGames/worldViews/WorldPlace.hpp"
+#include "subApplications/vozizidOru/VozizidOruGame.hpp"
 #include "support/PetRecords.hpp"
 
 namespace testsupport {
@@ -36,9 +43,15 @@ WorldApp::WorldApp(const Options& options) : AppHarness(worldOptions(options)), 
                        .pets = {platform::base::Value(std::static_pointer_cast<platform::base::Object>(
                            pets::pet({.id = 31, .name = "Fluffy", .active = true})))},
                        .contents = {}});
+    // The lab game's stream and Tumlet's moods are seeded: every run plays alike.
+    subApplications::vozizidOru::VozizidOruGame::randomSeed = 7;
+    platform::base::seedRandom(7);
 }
 
-WorldApp::~WorldApp() { entry.reset(); }
+WorldApp::~WorldApp() {
+    entry.reset();
+    subApplications::vozizidOru::VozizidOruGame::randomSeed.reset();
+}
 
 bool WorldApp::start() {
     entry = std::make_shared<standAloneGames::MainInWorld>(pageParameters);
@@ -115,12 +128,41 @@ std::vector<int> WorldApp::viewStack() const {
     return click(*b);
 }
 
+::testing::AssertionResult WorldApp::pressBoxButton(size_t index) {
+    auto core = entry ? entry->core() : nullptr;
+    auto* dialogues = core ? dynamic_cast<services::systemDialogueService::SystemDialogueService*>(
+                                 core->getInstanceByContentName("SystemDialogueService").get())
+                           : nullptr;
+    auto box = dialogues ? std::dynamic_pointer_cast<services::systemDialogueService::dialogue::mobile::MobileDialogue>(
+                               dialogues->currentDialogueWindow())
+                         : nullptr;
+    if (!box) return ::testing::AssertionFailure() << "no box on screen";
+    if (index >= box->buttons().size()) return ::testing::AssertionFailure() << "the box has no button " << index;
+    return click(*box->buttons()[index]);
+}
+
 ::testing::AssertionResult WorldApp::logIn(const std::string& user, const std::string& password) {
     if (!loaded(4273)) return ::testing::AssertionFailure() << "the start view is not up";
     if (auto r = fill(4273, "User name", user); !r) return r;
     if (auto r = fill(4273, "Password", password); !r) return r;
     if (auto r = press(4273, "Log in"); !r) return r;
     if (!waitForView(9)) return ::testing::AssertionFailure() << "the house did not open";
+    return ::testing::AssertionSuccess();
+}
+
+bool WorldApp::networkAvailable() const {
+    auto core = entry ? entry->core() : nullptr;
+    auto device = core ? core->getInstanceByInterface<services::deviceDataService::IDeviceDataService>() : nullptr;
+    return device && device->isNetworkAvailable();
+}
+
+::testing::AssertionResult WorldApp::loseNetwork() {
+    server.setReachable(false);
+    bool done = false;
+    platform::net::HttpClient::shared()->send(platform::net::HttpRequest::head(server.url() + "/"),
+                                              [&](const platform::net::HttpResponse&) { done = true; });
+    clock.runUntil([&] { return done; }, 10000);
+    if (networkAvailable()) return ::testing::AssertionFailure() << "the device did not notice the network go";
     return ::testing::AssertionSuccess();
 }
 

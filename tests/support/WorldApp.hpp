@@ -60,8 +60,14 @@ struct WorldApp : AppHarness {
     // Types into a place's field and clicks its buttons where they are drawn.
     ::testing::AssertionResult fill(int viewId, const std::string& field, const std::string& text);
     ::testing::AssertionResult press(int viewId, const std::string& button);
+    // Presses a button (by its place in the box) of the system box on screen.
+    ::testing::AssertionResult pressBoxButton(size_t index);
     // Logs in through the start view's form and waits for the house.
     ::testing::AssertionResult logIn(const std::string& user = "tumlet", const std::string& password = "pw");
+    // The network goes: the server is no longer reached, and the device
+    // learns it from an exchange of the process that cannot reach it.
+    ::testing::AssertionResult loseNetwork();
+    bool networkAvailable() const;
     // The member's offline ZuzeRodi row (-1 without one).
     int32_t offlineRow(int32_t userId = 7);
 

@@ -36,6 +36,7 @@ public:
 private:
     void onContextCreated(platform::events::Event&);
     void onActivate(platform::events::Event&);
+    void onViewLoaded(platform::events::Event&);
 
     ViewService* viewService_;  // never owned
     std::shared_ptr<views::Background> background_;
@@ -43,6 +44,8 @@ private:
         platform::events::Listener::bind(this, &BackgroundController::onContextCreated);
     platform::events::Listener activateListener_ =
         platform::events::Listener::bind(this, &BackgroundController::onActivate);
+    platform::events::Listener viewLoadedListener_ =
+        platform::events::Listener::bind(this, &BackgroundController::onViewLoaded);
 };
 
 // The loading cover over the whole stage, with the brand logo, while the
