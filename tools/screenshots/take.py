@@ -122,6 +122,65 @@ def wait_for(screen, test, seconds, step=0.5):
     return False
 
 
+def world_road(screen, game, url, env, work, keep):
+    """The world client: start view, log-in, house, arcade, the lab game, its
+    end, the arcade again and the log-out view."""
+    log = open(os.path.join(work, "world.log"), "w")
+    world = subprocess.Popen([game, "--in-world", "--api-url=%s/" % url], env=env, stdout=log, stderr=log)
+    try:
+        card = lambda im: near(Screen.pixel(im, 640, 420), (30, 44, 85), 30)
+        if not wait_for(screen, card, 60):
+            raise SystemExit("no start view (see %s/world.log)" % work)
+        time.sleep(1)
+        screen.click(640, 375)  # the user name
+        screen.type("tumlet")
+        screen.click(640, 462)  # the password
+        screen.type("secret")
+        keep("w1-start-view.png")
+        screen.click(640, 541)  # Log in
+        dock = lambda im: near(Screen.pixel(im, 923, 764), (227, 168, 58), 30)
+        if not wait_for(screen, dock, 20):
+            raise SystemExit("no house")
+        time.sleep(1.5)
+        keep("w2-house.png")
+        screen.click(923, 764)  # Arcade
+        time.sleep(2)
+        keep("w3-arcade.png")
+        screen.click(640, 454)  # Tumlet's Lab
+        play_button = lambda im: near(Screen.pixel(im, 560, 628), (255, 200, 40), 60)
+        box = lambda im: near(Screen.pixel(im, 640, 330), (240, 244, 250), 40)
+        if not wait_for(screen, lambda im: play_button(im) or box(im), 60):
+            raise SystemExit("no lab game")
+        time.sleep(1.5)
+        if box(screen.grab()):
+            keep("w4-acceleration.png")
+            screen.click(819, 621)  # OK
+            time.sleep(1)
+        keep("w5-lab.png")
+        screen.click(640, 628)  # Play
+        time.sleep(3)
+        for _ in range(6):
+            swap = find_swap(board_of(screen, screen.grab()))
+            if not swap:
+                break
+            for cell in swap:
+                screen.click(*cell_xy(cell))
+                time.sleep(0.15)
+            time.sleep(0.8)
+        screen.click(1208, 72)  # the HUD's close
+        time.sleep(3)
+        keep("w6-end-screen.png")
+        screen.click(864, 640)  # Arcade
+        time.sleep(3)
+        keep("w7-arcade-after.png")
+        screen.click(1147, 764)  # Log out
+        time.sleep(2)
+        keep("w8-log-out.png")
+    finally:
+        world.terminate()
+        world.wait(10)
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__)
@@ -211,6 +270,10 @@ def main():
         screen.click(865, 712)  # Send
         time.sleep(3)
         keep("7-sent.png")
+
+        procs[-1].terminate()
+        procs[-1].wait(10)
+        world_road(screen, game, url, env, work, keep)
     finally:
         for p in reversed(procs):
             p.terminate()
