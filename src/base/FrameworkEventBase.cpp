@@ -38,7 +38,7 @@ FrameworkEventBase::FrameworkEventBase(core::interfaces::ICore* core, std::strin
                                        std::string eventIdentifier, platform::base::Value vornTarget,
                                        std::optional<std::string> uniqueIdentifier, int viewID, bool bubbles,
                                        bool cancelable)
-    : Event(std::string(), bubbles, cancelable),
+    : ClonedEvent(std::string(), bubbles, cancelable),
       coreReference_(core),
       bus_(nullptr),
       eventIdentifier_(std::move(eventIdentifier)),
@@ -48,11 +48,6 @@ FrameworkEventBase::FrameworkEventBase(core::interfaces::ICore* core, std::strin
       viewID_(viewID) {
     completeEventIdentifier_ = composeType(core, contentName_, eventIdentifier_, uniqueIdentifier_, viewID_, &bus_);
     setType(completeEventIdentifier_);
-}
-
-std::shared_ptr<platform::events::Event> FrameworkEventBase::clone() const {
-    return std::make_shared<FrameworkEventBase>(coreReference_, contentName_, eventIdentifier_, vornTarget_,
-                                                uniqueIdentifier_, viewID_);
 }
 
 }  // namespace base

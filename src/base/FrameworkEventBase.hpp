@@ -14,7 +14,7 @@ namespace base {
 
 // An event that travels on the event bus. Its type is the bus's composed
 // identifier "<content>_<event>[_<unique id>][_<view id>]".
-class FrameworkEventBase : public platform::events::Event {
+class FrameworkEventBase : public platform::events::ClonedEvent<FrameworkEventBase, platform::events::Event> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.base::FrameworkEventBase";
     static constexpr const char* UNESTABLISHED = "event_identifier_could_not_be_established";
@@ -23,7 +23,6 @@ public:
                        platform::base::Value vornTarget, std::optional<std::string> uniqueIdentifier = std::nullopt,
                        int viewID = -1, bool bubbles = false, bool cancelable = false);
 
-    std::shared_ptr<platform::events::Event> clone() const override;
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     const std::string& eventIdentifier() const { return eventIdentifier_; }

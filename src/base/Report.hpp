@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/Severities.hpp"
 #include "platform/base/Error.hpp"
 #include "platform/base/Object.hpp"
 #include "platform/base/Value.hpp"
@@ -28,7 +29,7 @@ struct ReportSource {
     std::optional<std::string> text;  // the reporting text, when a text reported
 };
 
-class ReportErrorEvent : public platform::events::Event {
+class ReportErrorEvent : public platform::events::ClonedEvent<ReportErrorEvent, platform::events::Event> {
 public:
     static constexpr const char* TYPE_ERROR = "TYPE_ERROR";
 
@@ -36,7 +37,7 @@ public:
                      std::optional<platform::base::Error> errorObject = std::nullopt,
                      std::optional<std::vector<int>> viewsToCloseIfSevTwo = std::nullopt,
                      bool hasToBeSentOverToAmf = false)
-        : Event(std::move(type)),
+        : ClonedEvent(std::move(type)),
           source_(std::move(source)),
           severity_(std::move(severity)),
           errorMessage_(std::move(errorMessage)),
@@ -44,10 +45,6 @@ public:
           viewsToCloseIfSevTwo_(std::move(viewsToCloseIfSevTwo)),
           hasToBeSentOverToAmf_(hasToBeSentOverToAmf) {}
 
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<ReportErrorEvent>(type(), source_, severity_, errorMessage_, errorObject_,
-                                                  viewsToCloseIfSevTwo_, hasToBeSentOverToAmf_);
-    }
     std::string qualifiedClassName() const override { return "com.pomarly.base::ReportErrorEvent"; }
 
     const ReportSource& source() const { return source_; }
@@ -68,15 +65,9 @@ private:
 
 // The static channel for developer traces and error reports. A report is
 // handed to whoever listens; with no listener it is lost without a trace.
-class Report {
+class Report : public core::utils::Severities {
 public:
     Report() = delete;
-
-    static std::string SEV_1_ERROR() { return "SEV_1_ERROR"; }
-    static std::string SEV_2_ERROR() { return "SEV_2_ERROR"; }
-    static std::string SEV_3_ERROR() { return "SEV_3_ERROR"; }
-    static std::string SEV_4_ERROR() { return "SEV_4_ERROR"; }
-    static std::string SEV_5_ERROR() { return "SEV_5_ERROR"; }
 
     // "[<package part>] word word …"; absent words are empty texts.
     template <class... W>

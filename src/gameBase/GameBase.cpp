@@ -240,22 +240,17 @@ void GameBase::gameOverFromInfoBarHandler(platform::events::Event*) {
 }
 
 void GameBase::gameWonHandler(platform::events::Event*) {
-    if (!beginEndOfPlay()) return;
-    _rewardData->setResultFlag(rewardData::RewardData::GAME_RESULT_WON);
-    if (auto plate = _gameFrameworkConfig->wonPlateData) {
-        std::weak_ptr<platform::base::Object> alive = weak_from_this();
-        _panelManager->addPanel(plate, [this, alive] {
-            if (alive.lock()) gameOverHandler();
-        });
-        return;
-    }
-    onGameEnd(false);
+    endPlayWith(rewardData::RewardData::GAME_RESULT_WON, _gameFrameworkConfig->wonPlateData);
 }
 
 void GameBase::gameLostHandler(platform::events::Event*) {
+    endPlayWith(rewardData::RewardData::GAME_RESULT_LOST_NO_LEVELS, _gameFrameworkConfig->lostPlateData);
+}
+
+void GameBase::endPlayWith(int32_t resultFlag, const std::shared_ptr<panels::PanelData>& plate) {
     if (!beginEndOfPlay()) return;
-    _rewardData->setResultFlag(rewardData::RewardData::GAME_RESULT_LOST_NO_LEVELS);
-    if (auto plate = _gameFrameworkConfig->lostPlateData) {
+    _rewardData->setResultFlag(resultFlag);
+    if (plate) {
         std::weak_ptr<platform::base::Object> alive = weak_from_this();
         _panelManager->addPanel(plate, [this, alive] {
             if (alive.lock()) gameOverHandler();

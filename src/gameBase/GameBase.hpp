@@ -25,6 +25,7 @@ class SoundManager;
 }
 namespace gameBase::panels {
 class PanelManager;
+class PanelData;
 }
 namespace gameBase::views {
 class CustomCursor;
@@ -127,6 +128,9 @@ private:
     void onMobileFrameClose(platform::events::Event& event);
     // Whether an end of play is taken: one per game, and only while one runs.
     bool beginEndOfPlay();
+    // The end of play as won or lost: the result, then the plate (when the
+    // game has one) before the game is over.
+    void endPlayWith(int32_t resultFlag, const std::shared_ptr<panels::PanelData>& plate);
     bool isLastingChild(const platform::display::DisplayObject* child) const;
     bool isDevice() const;
 

@@ -39,18 +39,14 @@ public:
 };
 
 // Base of every service event.
-class ServiceEventBase : public base::FrameworkEventBase {
+class ServiceEventBase : public platform::events::ClonedEvent<ServiceEventBase, base::FrameworkEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.serviceBase::ServiceEventBase";
     ServiceEventBase(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                      platform::base::Value vornTarget, std::optional<std::string> uniqueIdentifier = std::nullopt,
                      int viewID = -1, bool bubbles = false, bool cancelable = false)
-        : FrameworkEventBase(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget),
                              std::move(uniqueIdentifier), viewID, bubbles, cancelable) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<ServiceEventBase>(coreReference(), contentName(), eventIdentifier(), vornTarget(),
-                                                  uniqueIdentifier(), viewID());
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const std::string& serviceName() const { return contentName(); }
 };

@@ -11,14 +11,11 @@
 namespace subApplicationBase {
 
 // Asks whoever hosts the view to show or hide a blocker over the screen.
-class ScreenBlockerEvent : public platform::events::Event {
+class ScreenBlockerEvent : public platform::events::ClonedEvent<ScreenBlockerEvent, platform::events::Event> {
 public:
     static constexpr const char* SCREEN_BLOCKER_SHOW = "SCREEN_BLOCKER_SHOW";
     static constexpr const char* SCREEN_BLOCKER_HIDE = "SCREEN_BLOCKER_HIDE";
-    explicit ScreenBlockerEvent(std::string type) : Event(std::move(type)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<ScreenBlockerEvent>(type());
-    }
+    explicit ScreenBlockerEvent(std::string type) : ClonedEvent(std::move(type)) {}
     std::string qualifiedClassName() const override {
         return "com.pomarly.subApplicationBase::ScreenBlockerEvent";
     }

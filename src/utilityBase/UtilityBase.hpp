@@ -31,18 +31,14 @@ public:
     using Base::eventDispatcherService;
 };
 
-class UtilityEventBase : public base::FrameworkEventBase {
+class UtilityEventBase : public platform::events::ClonedEvent<UtilityEventBase, base::FrameworkEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.utilityBase::UtilityEventBase";
     UtilityEventBase(core::interfaces::ICore* core, std::string utilityName, std::string eventIdentifier,
                      platform::base::Value vornTarget, std::optional<std::string> uniqueIdentifier = std::nullopt,
                      int viewID = -1, bool bubbles = false, bool cancelable = false)
-        : FrameworkEventBase(core, std::move(utilityName), std::move(eventIdentifier), std::move(vornTarget),
+        : ClonedEvent(core, std::move(utilityName), std::move(eventIdentifier), std::move(vornTarget),
                              std::move(uniqueIdentifier), viewID, bubbles, cancelable) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<UtilityEventBase>(coreReference(), contentName(), eventIdentifier(), vornTarget(),
-                                                  uniqueIdentifier(), viewID());
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const std::string& utilityName() const { return contentName(); }
 };

@@ -5,6 +5,7 @@
 #include "core/Core.hpp"
 #include "platform/base/Trace.hpp"
 #include "serviceBase/ServiceBase.hpp"
+#include "utilityBase/UtilityBase.hpp"
 #include "services/eventDispatcherService/EventDispatcherService.hpp"
 #include "support/EventBus.hpp"
 
@@ -87,11 +88,42 @@ TEST_F(World, AfterCleanupEventsCannotBeComposed) {
     EXPECT_TRUE(sink.contains("[assetLoaderService] [FrameworkObjectBase] (dispatchEvent) Event Dispatcher Service not available"));
     EXPECT_EQ(a->contentName(), "AssetLoaderService");
     base::Report::removeEventListener(base::ReportErrorEvent::TYPE_ERROR, onReport);
-    // Null and empty unique identifiers compose alike; clone composes again.
+    // Null and empty unique identifiers compose alike; a clone keeps the type.
     serviceBase::ServiceEventBase n(core.get(), "S", "E", nullptr, std::nullopt);
     serviceBase::ServiceEventBase m(core.get(), "S", "E", nullptr, std::string());
     EXPECT_EQ(n.type(), m.type());
     EXPECT_EQ(n.clone()->type(), "S_E");
+}
+
+// Each base of the bus's events clones into its own class with bubbles,
+// cancelable and its fields, and the clone is not yet delivered.
+TEST_F(World, ClonesKeepEveryFieldAndAreUndelivered) {
+    std::vector<std::shared_ptr<base::FrameworkEventBase>> events = {
+        std::make_shared<base::FrameworkEventBase>(core.get(), "S", "E", 3, "U", 2, true, true),
+        std::make_shared<serviceBase::ServiceEventBase>(core.get(), "S", "E", 3, "U", 2, true, true),
+        std::make_shared<utilityBase::UtilityEventBase>(core.get(), "S", "E", 3, "U", 2, true, true),
+    };
+    for (auto& e : events) {
+        SCOPED_TRACE(e->qualifiedClassName());
+        platform::events::EventDispatcher target;
+        e->setTarget(&target);
+        e->setPhase(platform::events::EventPhase::AtTarget);
+        e->preventDefault();
+        e->stopPropagation();
+        auto copy = std::dynamic_pointer_cast<base::FrameworkEventBase>(e->clone());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->qualifiedClassName(), e->qualifiedClassName());
+        EXPECT_EQ(copy->type(), e->type());
+        EXPECT_TRUE(copy->bubbles());
+        EXPECT_TRUE(copy->cancelable());
+        EXPECT_EQ(copy->vornTarget().toInt32(), 3);
+        EXPECT_EQ(copy->uniqueIdentifier(), std::optional<std::string>("U"));
+        EXPECT_EQ(copy->viewID(), 2);
+        EXPECT_EQ(copy->target(), nullptr);
+        EXPECT_EQ(copy->eventPhase(), platform::events::EventPhase::None);
+        EXPECT_FALSE(copy->isDefaultPrevented());
+        EXPECT_FALSE(copy->propagationStopped());
+    }
 }
 
 TEST_F(World, NativePointerEventsFromTheRuntimeReachForwardedListeners) {

@@ -10,14 +10,11 @@
 namespace core::coreBootstrap {
 
 // Reports the end of one start-up stage.
-class ContentStageEvent : public platform::events::Event {
+class ContentStageEvent : public platform::events::ClonedEvent<ContentStageEvent, platform::events::Event> {
 public:
     static constexpr const char* STAGE_INITIALIZED = "STAGE_INITIALIZED";
     ContentStageEvent(std::string type, int stageIndex = 0, std::string stageType = "")
-        : Event(std::move(type)), stageIndex_(stageIndex), stageType_(std::move(stageType)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<ContentStageEvent>(type(), stageIndex_, stageType_);
-    }
+        : ClonedEvent(std::move(type)), stageIndex_(stageIndex), stageType_(std::move(stageType)) {}
     std::string qualifiedClassName() const override { return "com.pomarly.core.coreBootstrap::ContentStageEvent"; }
     int stageIndex() const { return stageIndex_; }
     const std::string& stageType() const { return stageType_; }

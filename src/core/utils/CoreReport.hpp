@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "core/utils/Severities.hpp"
 #include "platform/base/Error.hpp"
 #include "platform/base/Object.hpp"
 
@@ -15,15 +16,9 @@ struct CallSite {
 
 // Trace output of the core's own classes: "[<Class>] (<method>) <message>".
 // The method is the calling function, found from the call site.
-class CoreReport {
+class CoreReport : public core::utils::Severities {
 public:
     CoreReport() = delete;
-
-    static std::string SEV_1_ERROR() { return "SEV_1_ERROR"; }
-    static std::string SEV_2_ERROR() { return "SEV_2_ERROR"; }
-    static std::string SEV_3_ERROR() { return "SEV_3_ERROR"; }
-    static std::string SEV_4_ERROR() { return "SEV_4_ERROR"; }
-    static std::string SEV_5_ERROR() { return "SEV_5_ERROR"; }
 
     static void TRACE_INFO(const platform::base::Object* source, const std::string& message,
                            CallSite where = CallSite::current());

@@ -38,6 +38,14 @@ DisplayObjectPtr TopBarController::piece(const DisplayObjectPtr& given, const ch
     return clip;
 }
 
+template <class Kind>
+std::shared_ptr<Kind> TopBarController::label(const std::string& id, const DisplayObjectPtr& leftAsset,
+                                              const DisplayObjectPtr& midAsset, const DisplayObjectPtr& rightAsset,
+                                              std::vector<DataObjects::TopBarDataObjectPtr> records) const {
+    return SimpleLabel::make<Kind>(id, piece(leftAsset, "buttonLeft", false), piece(midAsset, "buttonCenterFill", false),
+                                   piece(rightAsset, "buttonRight", true), std::move(records), serviceAggregation_);
+}
+
 std::shared_ptr<SimpleLabel> TopBarController::createSimpleLabel(const std::string& id, const std::string& headerStr,
                                                                  const std::string& defaultValue,
                                                                  DisplayObjectPtr leftAsset, DisplayObjectPtr midAsset,
@@ -45,8 +53,7 @@ std::shared_ptr<SimpleLabel> TopBarController::createSimpleLabel(const std::stri
     std::vector<DataObjects::TopBarDataObjectPtr> records{
         std::make_shared<DataObjects::LabelDataObject>(id, headerStr, "left"),
         std::make_shared<DataObjects::LabelDataObject>(id + VALUE, defaultValue, "right")};
-    return SimpleLabel::make(id, piece(leftAsset, "buttonLeft", false), piece(midAsset, "buttonCenterFill", false),
-                             piece(rightAsset, "buttonRight", true), std::move(records), serviceAggregation_);
+    return label<SimpleLabel>(id, leftAsset, midAsset, rightAsset, std::move(records));
 }
 
 std::shared_ptr<interfaces::ITimerHandler> TopBarController::createTimerLabel(
@@ -55,8 +62,7 @@ std::shared_ptr<interfaces::ITimerHandler> TopBarController::createTimerLabel(
     std::vector<DataObjects::TopBarDataObjectPtr> records{
         std::make_shared<DataObjects::LabelDataObject>(id, headerStr, "left"),
         std::make_shared<DataObjects::LabelDataObject>(id + VALUE, defaultValue, "right")};
-    return TimerLabel::make(id, piece(leftAsset, "buttonLeft", false), piece(midAsset, "buttonCenterFill", false),
-                            piece(rightAsset, "buttonRight", true), std::move(records), serviceAggregation_);
+    return label<TimerLabel>(id, leftAsset, midAsset, rightAsset, std::move(records));
 }
 
 std::shared_ptr<IconLabel> TopBarController::createIconLabel(const std::string& id, const std::string& defaultValue,
@@ -74,8 +80,7 @@ std::shared_ptr<IconLabel> TopBarController::createIconLabel(const std::string& 
     std::vector<DataObjects::TopBarDataObjectPtr> records{
         std::make_shared<DataObjects::IconDataObject>(id + "Icon", icon),
         std::make_shared<DataObjects::LabelDataObject>(id + VALUE, defaultValue, "right")};
-    return IconLabel::make(id, piece(leftAsset, "buttonLeft", false), piece(midAsset, "buttonCenterFill", false),
-                           piece(rightAsset, "buttonRight", true), std::move(records), serviceAggregation_);
+    return label<IconLabel>(id, leftAsset, midAsset, rightAsset, std::move(records));
 }
 
 void TopBarController::listenToRewardData() {

@@ -61,6 +61,13 @@ private:
     void listenToRewardData();
     platform::display::DisplayObjectPtr piece(const platform::display::DisplayObjectPtr& given, const char* symbol,
                                               bool right) const;
+    // A label of the given kind on the three pieces (the game base's own
+    // where the game gives none).
+    template <class Kind>
+    std::shared_ptr<Kind> label(const std::string& id, const platform::display::DisplayObjectPtr& leftAsset,
+                                const platform::display::DisplayObjectPtr& midAsset,
+                                const platform::display::DisplayObjectPtr& rightAsset,
+                                std::vector<DataObjects::TopBarDataObjectPtr> records) const;
 
     IAssetLoaderObjectPtr gameAssets_;
     IAssetLoaderObjectPtr gameBaseAssets_;

@@ -7,17 +7,14 @@
 namespace gameBase::events {
 
 // A plain event of the game base, named by its type alone.
-class GameBaseEvent : public platform::events::Event {
+class GameBaseEvent : public platform::events::ClonedEvent<GameBaseEvent, platform::events::Event> {
 public:
     static constexpr const char* GAME_LOST = "GameBaseEvent.GAME_LOST";
     static constexpr const char* GAME_WON = "GameBaseEvent.GAME_WON";
     static constexpr const char* GO_TO_MOCKUP_ARCADE = "GameBaseEvent.GO_TO_MOCKUP_ARCADE";
 
     explicit GameBaseEvent(std::string type, bool bubbles = false, bool cancelable = false)
-        : Event(std::move(type), bubbles, cancelable) {}
-    std::shared_ptr<Event> clone() const override {
-        return std::make_shared<GameBaseEvent>(type(), bubbles(), cancelable());
-    }
+        : ClonedEvent(std::move(type), bubbles, cancelable) {}
     std::string qualifiedClassName() const override { return "com.pomarly.gameBase.events::GameBaseEvent"; }
 };
 

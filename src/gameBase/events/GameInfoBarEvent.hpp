@@ -7,7 +7,7 @@
 namespace gameBase::events {
 
 // The top bars' event; it bubbles up the display tree.
-class GameInfoBarEvent : public platform::events::Event {
+class GameInfoBarEvent : public platform::events::ClonedEvent<GameInfoBarEvent, platform::events::Event> {
 public:
     static constexpr const char* CLOSE_BUTTON_CLICKED = "GameBaseEvent.GameInfoBarEvent.CLOSE_BUTTON_CLICKED";
     static constexpr const char* TOGGLE_SOUND = "GameBaseEvent.TOGGLE_SOUND";
@@ -15,8 +15,7 @@ public:
     static constexpr const char* UNMUTE_SOUND = "GameBaseEvent.UNMUTE_SOUND";
     static constexpr const char* READY = "GameBaseEvent.READY";
 
-    explicit GameInfoBarEvent(std::string type) : Event(std::move(type), true, false) {}
-    std::shared_ptr<Event> clone() const override { return std::make_shared<GameInfoBarEvent>(type()); }
+    explicit GameInfoBarEvent(std::string type) : ClonedEvent(std::move(type), true, false) {}
     std::string qualifiedClassName() const override { return "com.pomarly.gameBase.events::GameInfoBarEvent"; }
 };
 

@@ -7,17 +7,14 @@
 namespace gameBase::events {
 
 // A reward value changed: variableId and what getValue(variableId) gives now.
-class RewardDataEvent : public platform::events::Event {
+class RewardDataEvent : public platform::events::ClonedEvent<RewardDataEvent, platform::events::Event> {
 public:
     static constexpr const char* UPDATE_VALUE = "UPDATE_VALUE";
 
     RewardDataEvent(std::string type, std::string variableId, double value)
-        : Event(std::move(type)), variableId_(std::move(variableId)), value_(value) {}
+        : ClonedEvent(std::move(type)), variableId_(std::move(variableId)), value_(value) {}
     const std::string& variableId() const { return variableId_; }
     double value() const { return value_; }
-    std::shared_ptr<Event> clone() const override {
-        return std::make_shared<RewardDataEvent>(type(), variableId_, value_);
-    }
     std::string qualifiedClassName() const override { return "com.pomarly.gameBase.events::RewardDataEvent"; }
 
 private:

@@ -8,13 +8,13 @@
 namespace gameBase::events {
 
 // The log-in panel's outcome: sent, switched or cancelled.
-class SendZuzerodiResultEvent : public platform::events::Event {
+class SendZuzerodiResultEvent : public platform::events::ClonedEvent<SendZuzerodiResultEvent, platform::events::Event> {
 public:
     static constexpr const char* COMPLETE = "COMPLETE";
 
     SendZuzerodiResultEvent(std::string type, bool success, services::transportHTTPService::AMFResponsePtr response,
                             std::string additionalMessage)
-        : Event(std::move(type)),
+        : ClonedEvent(std::move(type)),
           success_(success),
           response_(std::move(response)),
           additionalMessage_(std::move(additionalMessage)) {}
@@ -23,9 +23,6 @@ public:
     const services::transportHTTPService::AMFResponsePtr& response() const { return response_; }
     const std::string& additionalMessage() const { return additionalMessage_; }
 
-    std::shared_ptr<Event> clone() const override {
-        return std::make_shared<SendZuzerodiResultEvent>(type(), success_, response_, additionalMessage_);
-    }
     std::string qualifiedClassName() const override {
         return "com.pomarly.gameBase.events::SendZuzerodiResultEvent";
     }

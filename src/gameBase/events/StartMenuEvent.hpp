@@ -7,7 +7,7 @@
 namespace gameBase::events {
 
 // The start menu's buttons; playOptionId is -1 for the plain Play button.
-class StartMenuEvent : public platform::events::Event {
+class StartMenuEvent : public platform::events::ClonedEvent<StartMenuEvent, platform::events::Event> {
 public:
     static constexpr const char* PLAY_BUTTON_CLICKED = "GameBaseEvent.PLAY_BUTTON_CLICKED";
     static constexpr const char* INSTRUCTIONS_BUTTON_CLICKED = "GameBaseEvent.INSTRUCTIONS_BUTTON_CLICKED";
@@ -15,9 +15,8 @@ public:
     static constexpr const char* BACK_TO_ARCADE_BUTTON_CLICKED = "GameBaseEvent.BACK_TO_ARCADE_BUTTON_CLICKED";
 
     explicit StartMenuEvent(std::string type, int playOptionId = -1)
-        : Event(std::move(type)), playOptionId_(playOptionId) {}
+        : ClonedEvent(std::move(type)), playOptionId_(playOptionId) {}
     int playOptionId() const { return playOptionId_; }
-    std::shared_ptr<Event> clone() const override { return std::make_shared<StartMenuEvent>(type(), playOptionId_); }
     std::string qualifiedClassName() const override { return "com.pomarly.gameBase.events::StartMenuEvent"; }
 
 private:

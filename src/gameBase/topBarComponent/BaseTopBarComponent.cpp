@@ -153,28 +153,6 @@ void IconLabel::makeFields() {
     }
 }
 
-std::shared_ptr<IconLabel> IconLabel::make(std::string name, DisplayObjectPtr leftEdge, DisplayObjectPtr centerFill,
-                                           DisplayObjectPtr rightEdge,
-                                           std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
-                                           ServiceAggregation* serviceAggregation) {
-    auto label = std::make_shared<IconLabel>(std::move(name), std::move(leftEdge), std::move(centerFill),
-                                             std::move(rightEdge), std::move(labelArr), serviceAggregation);
-    label->assemble();
-    label->renderAssets();
-    return label;
-}
-
-std::shared_ptr<SimpleLabel> SimpleLabel::make(std::string name, DisplayObjectPtr leftEdge,
-                                               DisplayObjectPtr centerFill, DisplayObjectPtr rightEdge,
-                                               std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
-                                               ServiceAggregation* serviceAggregation) {
-    auto label = std::make_shared<SimpleLabel>(std::move(name), std::move(leftEdge), std::move(centerFill),
-                                               std::move(rightEdge), std::move(labelArr), serviceAggregation);
-    label->assemble();
-    label->renderAssets();
-    return label;
-}
-
 // The time label.
 TimerLabel::TimerLabel(std::string name, DisplayObjectPtr leftEdge, DisplayObjectPtr centerFill,
                        DisplayObjectPtr rightEdge, std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
@@ -184,17 +162,6 @@ TimerLabel::TimerLabel(std::string name, DisplayObjectPtr leftEdge, DisplayObjec
       ClockedTimerHandler(
           0x000000, 0xCD0000, [this](int32_t color) { setColor(valueField(), color); },
           [this](const std::string& text) { updateTimeValue(text); }) {}
-
-std::shared_ptr<TimerLabel> TimerLabel::make(std::string name, DisplayObjectPtr leftEdge, DisplayObjectPtr centerFill,
-                                             DisplayObjectPtr rightEdge,
-                                             std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
-                                             ServiceAggregation* serviceAggregation) {
-    auto label = std::make_shared<TimerLabel>(std::move(name), std::move(leftEdge), std::move(centerFill),
-                                              std::move(rightEdge), std::move(labelArr), serviceAggregation);
-    label->assemble();
-    label->renderAssets();
-    return label;
-}
 
 TimerLabel::~TimerLabel() = default;
 

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "gameBase/DataObjects/TopBarDataObject.hpp"
@@ -40,12 +41,21 @@ public:
                 platform::display::DisplayObjectPtr centerFill, platform::display::DisplayObjectPtr rightEdge,
                 std::vector<DataObjects::TopBarDataObjectPtr> labelArr, ServiceAggregation* serviceAggregation);
     ~SimpleLabel() override;
-    // Made, assembled and shown (the fields are made by the kind's own rule).
-    static std::shared_ptr<SimpleLabel> make(std::string name, platform::display::DisplayObjectPtr leftEdge,
-                                             platform::display::DisplayObjectPtr centerFill,
-                                             platform::display::DisplayObjectPtr rightEdge,
-                                             std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
-                                             ServiceAggregation* serviceAggregation);
+    // A label of this kind or one derived from it, made, assembled and shown
+    // (the fields are made by the kind's own rule): make<IconLabel>(…).
+    template <class Kind>
+    static std::shared_ptr<Kind> make(std::string name, platform::display::DisplayObjectPtr leftEdge,
+                                      platform::display::DisplayObjectPtr centerFill,
+                                      platform::display::DisplayObjectPtr rightEdge,
+                                      std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
+                                      ServiceAggregation* serviceAggregation) {
+        static_assert(std::is_base_of_v<SimpleLabel, Kind>);
+        auto label = std::make_shared<Kind>(std::move(name), std::move(leftEdge), std::move(centerFill),
+                                            std::move(rightEdge), std::move(labelArr), serviceAggregation);
+        static_cast<SimpleLabel&>(*label).assemble();
+        label->renderAssets();
+        return label;
+    }
 
     void updateValue(const std::string& fieldName, const std::string& value);
     // The field's text read as a number plus value ("NaN" for no number).
@@ -76,11 +86,6 @@ protected:
 class IconLabel : public SimpleLabel {
 public:
     using SimpleLabel::SimpleLabel;
-    static std::shared_ptr<IconLabel> make(std::string name, platform::display::DisplayObjectPtr leftEdge,
-                                           platform::display::DisplayObjectPtr centerFill,
-                                           platform::display::DisplayObjectPtr rightEdge,
-                                           std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
-                                           ServiceAggregation* serviceAggregation);
 
 protected:
     void makeFields() override;
@@ -94,11 +99,6 @@ public:
                platform::display::DisplayObjectPtr centerFill, platform::display::DisplayObjectPtr rightEdge,
                std::vector<DataObjects::TopBarDataObjectPtr> labelArr, ServiceAggregation* serviceAggregation);
     ~TimerLabel() override;
-    static std::shared_ptr<TimerLabel> make(std::string name, platform::display::DisplayObjectPtr leftEdge,
-                                            platform::display::DisplayObjectPtr centerFill,
-                                            platform::display::DisplayObjectPtr rightEdge,
-                                            std::vector<DataObjects::TopBarDataObjectPtr> labelArr,
-                                            ServiceAggregation* serviceAggregation);
 
     void init(double minutes, double seconds, int32_t warningTime, bool showingMinutes,
               std::optional<std::string> warningSoundId = std::nullopt) override;

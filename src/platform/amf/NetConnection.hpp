@@ -18,15 +18,12 @@ namespace platform::amf {
 // (no address, no connection made, the request refused before it went out,
 // a failed TLS handshake); a call that went out and lost its answer is never
 // "not sent", since the server may have carried it out.
-class NetStatusEvent : public events::Event {
+class NetStatusEvent : public platform::events::ClonedEvent<NetStatusEvent, events::Event> {
 public:
     static constexpr const char* NET_STATUS = "netStatus";
 
     NetStatusEvent(std::string type, base::Value info, uint64_t callId = 0, bool notSent = false)
-        : Event(std::move(type)), info(std::move(info)), callId(callId), notSent(notSent) {}
-    std::shared_ptr<events::Event> clone() const override {
-        return std::make_shared<NetStatusEvent>(type(), info, callId, notSent);
-    }
+        : ClonedEvent(std::move(type)), info(std::move(info)), callId(callId), notSent(notSent) {}
     std::string qualifiedClassName() const override { return "platform.amf::NetStatusEvent"; }
 
     // Empty where the member is missing or no text.

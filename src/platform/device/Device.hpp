@@ -24,15 +24,12 @@ constexpr const char* PORTRAIT = "portrait";
 }  // namespace aspectRatio
 
 // Sent by the device after the stage took another orientation.
-class StageOrientationEvent : public events::Event {
+class StageOrientationEvent : public platform::events::ClonedEvent<StageOrientationEvent, events::Event> {
 public:
     static constexpr const char* ORIENTATION_CHANGE = "orientationChange";
     StageOrientationEvent(std::string type, std::string beforeOrientation, std::string afterOrientation)
-        : Event(std::move(type)), beforeOrientation(std::move(beforeOrientation)),
+        : ClonedEvent(std::move(type)), beforeOrientation(std::move(beforeOrientation)),
           afterOrientation(std::move(afterOrientation)) {}
-    std::shared_ptr<Event> clone() const override {
-        return std::make_shared<StageOrientationEvent>(type(), beforeOrientation, afterOrientation);
-    }
     std::string beforeOrientation;
     std::string afterOrientation;
 };
@@ -40,13 +37,12 @@ public:
 // Sent by the device when the soft keyboard opens or closes. `field` is
 // the text field that asked for it, or null when the target is no text
 // field.
-class SoftKeyboardEvent : public events::Event {
+class SoftKeyboardEvent : public platform::events::ClonedEvent<SoftKeyboardEvent, events::Event> {
 public:
     static constexpr const char* SOFT_KEYBOARD_ACTIVATE = "softKeyboardActivate";
     static constexpr const char* SOFT_KEYBOARD_DEACTIVATE = "softKeyboardDeactivate";
     SoftKeyboardEvent(std::string type, std::shared_ptr<display::DisplayObject> field)
-        : Event(std::move(type)), field(std::move(field)) {}
-    std::shared_ptr<Event> clone() const override { return std::make_shared<SoftKeyboardEvent>(type(), field); }
+        : ClonedEvent(std::move(type)), field(std::move(field)) {}
     std::shared_ptr<display::DisplayObject> field;
 };
 

@@ -8,7 +8,7 @@ namespace platform::display {
 class DisplayObject;
 
 // Pointer events of the classic tree; they travel capture → target → bubble.
-class MouseEvent : public events::Event {
+class MouseEvent : public platform::events::ClonedEvent<MouseEvent, events::Event> {
 public:
     static constexpr const char* CLICK = "click";
     static constexpr const char* MOUSE_DOWN = "mouseDown";
@@ -23,12 +23,8 @@ public:
     MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, double localX = 0, double localY = 0,
                double stageX = 0, double stageY = 0, bool buttonDown = false, int delta = 0,
                DisplayObject* relatedObject = nullptr)
-        : Event(std::move(type), bubbles, cancelable), localX(localX), localY(localY), stageX(stageX),
+        : ClonedEvent(std::move(type), bubbles, cancelable), localX(localX), localY(localY), stageX(stageX),
           stageY(stageY), buttonDown(buttonDown), delta(delta), relatedObject(relatedObject) {}
-    std::shared_ptr<Event> clone() const override {
-        return std::make_shared<MouseEvent>(type(), bubbles(), cancelable(), localX, localY, stageX, stageY,
-                                            buttonDown, delta, relatedObject);
-    }
     std::string qualifiedClassName() const override { return "platform.events::MouseEvent"; }
     double localX, localY, stageX, stageY;
     bool buttonDown;
@@ -36,17 +32,14 @@ public:
     DisplayObject* relatedObject;  // never owns
 };
 
-class KeyboardEvent : public events::Event {
+class KeyboardEvent : public platform::events::ClonedEvent<KeyboardEvent, events::Event> {
 public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
     KeyboardEvent(std::string type, uint32_t charCode = 0, uint32_t keyCode = 0, bool shiftKey = false,
                   bool ctrlKey = false)
-        : Event(std::move(type), true, true), charCode(charCode), keyCode(keyCode), shiftKey(shiftKey),
+        : ClonedEvent(std::move(type), true, true), charCode(charCode), keyCode(keyCode), shiftKey(shiftKey),
           ctrlKey(ctrlKey) {}
-    std::shared_ptr<Event> clone() const override {
-        return std::make_shared<KeyboardEvent>(type(), charCode, keyCode, shiftKey, ctrlKey);
-    }
     uint32_t charCode, keyCode;
     bool shiftKey, ctrlKey;
 };

@@ -11,8 +11,9 @@ class EventDispatcher;
 
 enum class EventPhase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 
-// A typed event. Subclasses override clone() so that an event that was
-// already delivered can be sent again as a copy.
+// A typed event. An event that was already delivered is sent again as its
+// clone(): subclasses derive from ClonedEvent<Self, Base> (below), which
+// clones by copy, so no field is left behind.
 class Event {
 public:
     static constexpr const char* COMPLETE = "complete";
@@ -61,6 +62,14 @@ public:
         stopped_ = false;
         stoppedImmediate_ = false;
     }
+    // Forgets a delivery: no target, no phase, nothing stopped or prevented.
+    void resetDelivery() {
+        resetPropagation();
+        defaultPrevented_ = false;
+        target_ = nullptr;
+        currentTarget_ = nullptr;
+        phase_ = EventPhase::None;
+    }
 
 protected:
     void setType(std::string t) { type_ = std::move(t); }
@@ -80,29 +89,39 @@ private:
 using EventPtr = std::shared_ptr<Event>;
 using Listener = base::Callback<void(Event&)>;
 
+// The clone of every event class: a copy of the whole event (its type,
+// bubbles, cancelable and every field of its own), not yet delivered.
+//   class MyEvent : public ClonedEvent<MyEvent, Event> { ... MyEvent(...) : ClonedEvent(type) {} };
+template <class Self, class Base>
+class ClonedEvent : public Base {
+public:
+    using Base::Base;
+    std::shared_ptr<Event> clone() const override {
+        auto copy = std::make_shared<Self>(static_cast<const Self&>(*this));
+        copy->resetDelivery();
+        return copy;
+    }
+};
+
 // Progress of a load or a start-up.
-class ProgressEvent : public Event {
+class ProgressEvent : public ClonedEvent<ProgressEvent, Event> {
 public:
     static constexpr const char* PROGRESS = "progress";
     ProgressEvent(std::string type, bool bubbles = false, bool cancelable = false, double bytesLoaded = 0,
                   double bytesTotal = 0)
-        : Event(std::move(type), bubbles, cancelable), bytesLoaded(bytesLoaded), bytesTotal(bytesTotal) {}
-    std::shared_ptr<Event> clone() const override {
-        return std::make_shared<ProgressEvent>(type(), bubbles(), cancelable(), bytesLoaded, bytesTotal);
-    }
+        : ClonedEvent(std::move(type), bubbles, cancelable), bytesLoaded(bytesLoaded), bytesTotal(bytesTotal) {}
     double bytesLoaded;
     double bytesTotal;
 };
 
 // A failure text carried by an event ("ioError", "securityError", "error").
-class ErrorEvent : public Event {
+class ErrorEvent : public ClonedEvent<ErrorEvent, Event> {
 public:
     static constexpr const char* IO_ERROR = "ioError";
     static constexpr const char* SECURITY_ERROR = "securityError";
     static constexpr const char* ERROR = "error";
     ErrorEvent(std::string type, std::string text = "", int errorID = 0)
-        : Event(std::move(type)), text(std::move(text)), errorID(errorID) {}
-    std::shared_ptr<Event> clone() const override { return std::make_shared<ErrorEvent>(type(), text, errorID); }
+        : ClonedEvent(std::move(type)), text(std::move(text)), errorID(errorID) {}
     std::string text;
     int errorID;
 };

@@ -9,11 +9,10 @@
 namespace platform::fs {
 
 // The answer to a permission request.
-class PermissionEvent : public events::Event {
+class PermissionEvent : public platform::events::ClonedEvent<PermissionEvent, events::Event> {
 public:
     static constexpr const char* PERMISSION_STATUS = "permissionStatus";
-    explicit PermissionEvent(std::string status) : Event(PERMISSION_STATUS), status(std::move(status)) {}
-    std::shared_ptr<Event> clone() const override { return std::make_shared<PermissionEvent>(status); }
+    explicit PermissionEvent(std::string status) : ClonedEvent(PERMISSION_STATUS), status(std::move(status)) {}
     std::string qualifiedClassName() const override { return "platform.events::PermissionEvent"; }
     std::string status;
 };

@@ -8,11 +8,10 @@ namespace platform::gpu {
 
 // Sent on a layer slot when the drawing context of the layer in it has been
 // made, with the driver's description ("software", "opengl", …).
-class Context3DEvent : public events::Event {
+class Context3DEvent : public platform::events::ClonedEvent<Context3DEvent, events::Event> {
 public:
     Context3DEvent(std::string type, std::string driverInfo)
-        : Event(std::move(type)), driverInfo(std::move(driverInfo)) {}
-    std::shared_ptr<Event> clone() const override { return std::make_shared<Context3DEvent>(type(), driverInfo); }
+        : ClonedEvent(std::move(type)), driverInfo(std::move(driverInfo)) {}
     std::string driverInfo;
 };
 

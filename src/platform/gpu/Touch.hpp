@@ -70,12 +70,11 @@ private:
 using TouchPtr = std::shared_ptr<Touch>;
 
 // "touch": sent to the touched object, bubbling, with every current touch.
-class TouchEvent : public events::Event {
+class TouchEvent : public platform::events::ClonedEvent<TouchEvent, events::Event> {
 public:
     static constexpr const char* TOUCH = "touch";
     explicit TouchEvent(std::vector<TouchPtr> touches, bool shiftKey = false, bool ctrlKey = false)
-        : Event(TOUCH, true), shiftKey(shiftKey), ctrlKey(ctrlKey), touches_(std::move(touches)) {}
-    std::shared_ptr<Event> clone() const override { return std::make_shared<TouchEvent>(touches_, shiftKey, ctrlKey); }
+        : ClonedEvent(TOUCH, true), shiftKey(shiftKey), ctrlKey(ctrlKey), touches_(std::move(touches)) {}
     const std::vector<TouchPtr>& touches() const { return touches_; }
     // Touches on `target` or its descendants, optionally of one phase.
     std::vector<TouchPtr> getTouches(const display::DisplayObject* target, const std::string& phase = "") const;

@@ -19,11 +19,10 @@ struct LoaderContext {
 };
 
 // A failed decode: "ioError" with the reason.
-class IOErrorEvent : public events::Event {
+class IOErrorEvent : public platform::events::ClonedEvent<IOErrorEvent, events::Event> {
 public:
     static constexpr const char* IO_ERROR = "ioError";
-    explicit IOErrorEvent(std::string text) : Event(IO_ERROR), text(std::move(text)) {}
-    std::shared_ptr<Event> clone() const override { return std::make_shared<IOErrorEvent>(text); }
+    explicit IOErrorEvent(std::string text) : ClonedEvent(IO_ERROR), text(std::move(text)) {}
     std::string qualifiedClassName() const override { return "platform.library::IOErrorEvent"; }
     std::string text;
 };

@@ -5,12 +5,11 @@
 
 namespace platform::loop {
 
-class TimerEvent : public events::Event {
+class TimerEvent : public platform::events::ClonedEvent<TimerEvent, events::Event> {
 public:
     static constexpr const char* TIMER = "timer";
     static constexpr const char* TIMER_COMPLETE = "timerComplete";
-    explicit TimerEvent(std::string type) : Event(std::move(type)) {}
-    std::shared_ptr<events::Event> clone() const override { return std::make_shared<TimerEvent>(type()); }
+    explicit TimerEvent(std::string type) : ClonedEvent(std::move(type)) {}
 };
 
 // Ticks every delay ms; after repeatCount ticks (0: without end) it stops

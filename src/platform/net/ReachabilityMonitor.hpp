@@ -10,15 +10,14 @@ namespace platform::net {
 
 // Sent by a ReachabilityMonitor after its first probe and after every probe
 // whose outcome differs from the one before.
-class StatusEvent : public events::Event {
+class StatusEvent : public platform::events::ClonedEvent<StatusEvent, events::Event> {
 public:
     static constexpr const char* STATUS = "status";
     static constexpr const char* AVAILABLE = "Service.available";
     static constexpr const char* UNAVAILABLE = "Service.unavailable";
 
     StatusEvent(std::string type, std::string code, std::string level = "status")
-        : Event(std::move(type)), code(std::move(code)), level(std::move(level)) {}
-    std::shared_ptr<Event> clone() const override { return std::make_shared<StatusEvent>(type(), code, level); }
+        : ClonedEvent(std::move(type)), code(std::move(code)), level(std::move(level)) {}
     std::string qualifiedClassName() const override { return "platform.events::StatusEvent"; }
 
     std::string code;

@@ -4,7 +4,7 @@
 namespace services::deviceDataService {
 
 // Carries no data: handlers read the fresh value from the service.
-class DeviceDataServiceEvent : public serviceBase::ServiceEventBase {
+class DeviceDataServiceEvent : public platform::events::ClonedEvent<DeviceDataServiceEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.deviceDataService::DeviceDataServiceEvent";
     static constexpr const char* NETWORK_STATUS_CHANGE = "NETWORK_STATUS_CHANGE";
@@ -13,11 +13,7 @@ public:
 
     DeviceDataServiceEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                            platform::base::Value vornTarget)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<DeviceDataServiceEvent>(coreReference(), contentName(), eventIdentifier(),
-                                                        vornTarget());
-    }
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget)) {}
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 };
 

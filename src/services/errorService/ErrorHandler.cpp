@@ -81,15 +81,10 @@ namespace events {
 
 ErrorServiceEvent::ErrorServiceEvent(core::interfaces::ICore* core, std::string serviceName, std::string type,
                                      std::shared_ptr<ErrorHandler> handler, std::string uniqueIdentifier, int)
-    : ServiceEventBase(core, std::move(serviceName), std::move(type), base::refTo(handler.get()),
+    : ClonedEvent(core, std::move(serviceName), std::move(type), base::refTo(handler.get()),
                        uniqueIdentifier.empty() ? std::nullopt : std::optional<std::string>(uniqueIdentifier), -1),
       handler_(std::move(handler)),
       uniqueIdentifier_(std::move(uniqueIdentifier)) {}
-
-std::shared_ptr<platform::events::Event> ErrorServiceEvent::clone() const {
-    return std::make_shared<ErrorServiceEvent>(coreReference(), contentName(), eventIdentifier(), handler_,
-                                               uniqueIdentifier_);
-}
 
 std::string ErrorServiceEvent::severity() const { return handler_ ? handler_->severity() : std::string(); }
 std::string ErrorServiceEvent::errorMessage() const { return handler_ ? handler_->errorMessage() : std::string(); }

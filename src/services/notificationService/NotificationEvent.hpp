@@ -9,7 +9,7 @@ namespace services::notificationService {
 
 // One notification of a topic; its identifier is the topic, so listeners
 // register on the notification service for the topic's text.
-class NotificationEvent : public serviceBase::ServiceEventBase {
+class NotificationEvent : public platform::events::ClonedEvent<NotificationEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.notificationService::NotificationEvent";
     static constexpr const char* REZODIDA_NOTIFICATION = "REZODIDA_NOTIFICATION";
@@ -24,12 +24,9 @@ public:
 
     NotificationEvent(core::interfaces::ICore* core, std::string serviceName, std::string topic,
                       NotificationRecord pNotificationEvent)
-        : ServiceEventBase(core, std::move(serviceName), topic, platform::base::Value(pNotificationEvent)),
+        : ClonedEvent(core, std::move(serviceName), topic, platform::base::Value(pNotificationEvent)),
           topic_(std::move(topic)),
           pNotificationEvent_(std::move(pNotificationEvent)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<NotificationEvent>(coreReference(), contentName(), topic_, pNotificationEvent_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     const std::string& topic() const { return topic_; }

@@ -6,7 +6,7 @@
 namespace services::soundService {
 
 // The events of sound assets and groups; vornTarget is the sender.
-class SoundServiceEvent : public serviceBase::ServiceEventBase {
+class SoundServiceEvent : public platform::events::ClonedEvent<SoundServiceEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.soundService::SoundServiceEvent";
     static constexpr const char* SOUND_PLAYING = "soundPlaying";
@@ -21,13 +21,9 @@ public:
     SoundServiceEvent(core::interfaces::ICore* core, std::string serviceName, std::string type,
                       platform::base::Value vornTarget, std::string uniqueIdentifier = "", int viewID = -1,
                       bool bubbles = false, bool cancelable = false)
-        : ServiceEventBase(core, std::move(serviceName), std::move(type), std::move(vornTarget),
+        : ClonedEvent(core, std::move(serviceName), std::move(type), std::move(vornTarget),
                            uniqueIdentifier.empty() ? std::nullopt : std::optional<std::string>(uniqueIdentifier),
                            viewID, bubbles, cancelable) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<SoundServiceEvent>(coreReference(), contentName(), eventIdentifier(), vornTarget(),
-                                                   uniqueIdentifier().value_or(""), viewID(), bubbles(), cancelable());
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 };
 

@@ -6,7 +6,7 @@
 namespace services::statisticsService {
 
 // A page-view service event. Nothing sends or hears it yet.
-class TrackingEvent : public serviceBase::ServiceEventBase {
+class TrackingEvent : public platform::events::ClonedEvent<TrackingEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.statisticsService::TrackingEvent";
     static constexpr const char* PAGE_VIEW = "PAGE_VIEW";
@@ -14,13 +14,9 @@ public:
     TrackingEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                   platform::base::Value vornTarget, std::optional<std::string> uniqueIdentifier = std::nullopt,
                   int viewID = -1, bool bubbles = false, bool cancelable = false, std::string page = "")
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget),
                            std::move(uniqueIdentifier), viewID, bubbles, cancelable),
           page(std::move(page)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<TrackingEvent>(coreReference(), contentName(), eventIdentifier(), vornTarget(),
-                                               uniqueIdentifier(), viewID(), bubbles(), cancelable(), page);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     std::string page;

@@ -7,13 +7,12 @@
 namespace utilities::iconLoaderUtility {
 
 // Sent by an icon (IIcon) once its picture has arrived or could not be had.
-class IconEvent : public platform::events::Event {
+class IconEvent : public platform::events::ClonedEvent<IconEvent, platform::events::Event> {
 public:
     static constexpr const char* ICON_LOADED = "ICON_LOADED";
     static constexpr const char* ICON_FAILED_TO_LOAD = "ICON_FAILED_TO_LOAD";
 
-    explicit IconEvent(std::string type) : Event(std::move(type)) {}
-    std::shared_ptr<platform::events::Event> clone() const override { return std::make_shared<IconEvent>(type()); }
+    explicit IconEvent(std::string type) : ClonedEvent(std::move(type)) {}
     std::string qualifiedClassName() const override { return "com.pomarly.utilities.iconLoaderUtility::IconEvent"; }
 };
 

@@ -10,7 +10,7 @@ namespace services::assetLoaderService::events {
 // The events of file loads and asset groups; each travels on the event bus
 // as an event of the object that sends it (vornTarget), so a listener added
 // on a file load or a group hears that object's events only.
-class AssetLoaderEvent : public serviceBase::ServiceEventBase {
+class AssetLoaderEvent : public platform::events::ClonedEvent<AssetLoaderEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.assetLoaderService.events::AssetLoaderEvent";
 
@@ -28,12 +28,8 @@ public:
     AssetLoaderEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                      platform::base::Value vornTarget, std::optional<std::string> uniqueIdentifier = std::string(),
                      int viewID = -1, bool bubbles = false, bool cancelable = false)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget),
                            std::move(uniqueIdentifier), viewID, bubbles, cancelable) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<AssetLoaderEvent>(coreReference(), contentName(), eventIdentifier(), vornTarget(),
-                                                  uniqueIdentifier(), viewID(), bubbles(), cancelable());
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 };
 

@@ -16,14 +16,13 @@ namespace services::errorService::events {
 // One handled report, sent by the error service under its severity text:
 // on the bus "ErrorService_<severity>" ("ErrorService_SEV_2_ERROR").
 // vornTarget is the handler.
-class ErrorServiceEvent : public serviceBase::ServiceEventBase {
+class ErrorServiceEvent : public platform::events::ClonedEvent<ErrorServiceEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.errorService.events::ErrorServiceEvent";
 
     // The view id is always -1.
     ErrorServiceEvent(core::interfaces::ICore* core, std::string serviceName, std::string type,
                       std::shared_ptr<ErrorHandler> handler, std::string uniqueIdentifier = "", int viewID = -1);
-    std::shared_ptr<platform::events::Event> clone() const override;
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     std::string severity() const;

@@ -7,7 +7,7 @@
 namespace services::localStorageService::events {
 
 // The outcome of a picture save, sent through the service.
-class LocalStorageServiceEvent : public serviceBase::ServiceEventBase {
+class LocalStorageServiceEvent : public platform::events::ClonedEvent<LocalStorageServiceEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME =
         "com.pomarly.services.localStorageService.events::LocalStorageServiceEvent";
@@ -17,13 +17,8 @@ public:
     LocalStorageServiceEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                              platform::base::Value target, std::optional<std::string> uniqueIdentifier = std::nullopt,
                              int viewID = -1, bool bubbles = false, bool cancelable = false)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), std::move(target),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), std::move(target),
                            std::move(uniqueIdentifier), viewID, bubbles, cancelable) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<LocalStorageServiceEvent>(coreReference(), contentName(), eventIdentifier(),
-                                                          vornTarget(), uniqueIdentifier(), viewID(), bubbles(),
-                                                          cancelable());
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 };
 

@@ -5,7 +5,7 @@ namespace services::modelService::events {
 
 // A bonus the server granted; the amount is the vornTarget, its text
 // bonusAmount.
-class BonusEvent : public serviceBase::ServiceEventBase {
+class BonusEvent : public platform::events::ClonedEvent<BonusEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::BonusEvent";
     static constexpr const char* CASH_BONUS = "CASH_BONUS";
@@ -13,11 +13,8 @@ public:
 
     BonusEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                platform::base::Value amount)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), amount),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), amount),
           bonusAmount_(amount.isNullish() ? std::string() : amount.toString()) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<BonusEvent>(coreReference(), contentName(), eventIdentifier(), vornTarget());
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const std::string& bonusAmount() const { return bonusAmount_; }
 

@@ -9,7 +9,7 @@
 namespace services::modelService::events {
 
 // A change of a dock; the dock is the emitting object.
-class DockModelEvent : public serviceBase::ServiceEventBase {
+class DockModelEvent : public platform::events::ClonedEvent<DockModelEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::DockModelEvent";
     static constexpr const char* ITEMS_AVAILABLE = "ITEMS_AVAILABLE";
@@ -26,14 +26,10 @@ public:
     DockModelEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                    interfaces::IDockViewModelPtr dock, Entries affectedItems = std::nullopt,
                    platform::base::Value affectedPItems = nullptr)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(dock)),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(dock)),
           dockItemsCollection(std::move(dock)),
           affectedItemsArray_(std::move(affectedItems)),
           affectedPItemsArray_(std::move(affectedPItems)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<DockModelEvent>(coreReference(), contentName(), eventIdentifier(), dockItemsCollection,
-                                                affectedItemsArray_, affectedPItemsArray_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     interfaces::IDockViewModelPtr dockItemsCollection;

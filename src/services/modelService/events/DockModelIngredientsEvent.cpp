@@ -6,7 +6,7 @@ namespace services::modelService::events {
 
 DockModelIngredientsEvent::DockModelIngredientsEvent(std::string eventIdentifier, interfaces::IDockViewModelPtr dock,
                                                      platform::base::Value itemIds)
-    : ServiceEventBase(ServiceUtilityAccessor::CORE,
+    : ClonedEvent(ServiceUtilityAccessor::CORE,
                        ServiceUtilityAccessor::MODEL_SERVICE ? ServiceUtilityAccessor::MODEL_SERVICE->serviceName()
                                                              : std::string("ModelService"),
                        std::move(eventIdentifier), platform::base::Value(dock)),

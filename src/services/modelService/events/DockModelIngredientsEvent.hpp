@@ -7,16 +7,13 @@ namespace services::modelService::events {
 // "COMBINER_INGREDIENTS_RECEIVED": a view-launcher event named the
 // ingredients of a combining item. Made with the accessor's core and the
 // model service's name.
-class DockModelIngredientsEvent : public serviceBase::ServiceEventBase {
+class DockModelIngredientsEvent : public platform::events::ClonedEvent<DockModelIngredientsEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::DockModelIngredientsEvent";
     static constexpr const char* COMBINER_INGREDIENTS_RECEIVED = "COMBINER_INGREDIENTS_RECEIVED";
 
     DockModelIngredientsEvent(std::string eventIdentifier, interfaces::IDockViewModelPtr dock,
                               platform::base::Value itemIds);
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<DockModelIngredientsEvent>(eventIdentifier(), dockItemsCollection, itemIds_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     interfaces::IDockViewModelPtr dockItemsCollection;

@@ -10,7 +10,7 @@ namespace services::modelService::events {
 
 // "TYPE_SWITCH_ROOM": the member switched rooms; the map model is the
 // vornTarget.
-class MapModelEvent : public serviceBase::ServiceEventBase {
+class MapModelEvent : public platform::events::ClonedEvent<MapModelEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::MapModelEvent";
     static constexpr const char* TYPE_SWITCH_ROOM = "TYPE_SWITCH_ROOM";
@@ -24,16 +24,12 @@ public:
     MapModelEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                   std::shared_ptr<interfaces::IMapModel> mapModel, int32_t roomId, int32_t mapId, std::string roomType,
                   std::string eventSourceType)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(mapModel)),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(mapModel)),
           mapModel_(std::move(mapModel)),
           roomId_(roomId),
           mapId_(mapId),
           roomType_(std::move(roomType)),
           eventSourceType_(std::move(eventSourceType)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<MapModelEvent>(coreReference(), contentName(), eventIdentifier(), mapModel_, roomId_,
-                                               mapId_, roomType_, eventSourceType_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const std::shared_ptr<interfaces::IMapModel>& mapModel() const { return mapModel_; }
     int32_t roomId() const { return roomId_; }

@@ -5,7 +5,7 @@ namespace services::modelService::events {
 
 // Mission signals: load the missions again, or progress from the page's
 // older content (carrying its object as data).
-class MissionEvent : public serviceBase::ServiceEventBase {
+class MissionEvent : public platform::events::ClonedEvent<MissionEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::MissionEvent";
     static constexpr const char* RELOAD_MISSION = "RELOAD_MISSION";
@@ -14,10 +14,7 @@ public:
 
     MissionEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                  platform::base::Value data = nullptr)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), nullptr), data_(std::move(data)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<MissionEvent>(coreReference(), contentName(), eventIdentifier(), data_);
-    }
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), nullptr), data_(std::move(data)) {}
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const platform::base::Value& data() const { return data_; }
 

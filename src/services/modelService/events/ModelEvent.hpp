@@ -7,7 +7,7 @@
 namespace services::modelService::events {
 
 // "CONFIG_READY" with the member's configuration as its vornTarget.
-class ModelEvent : public serviceBase::ServiceEventBase {
+class ModelEvent : public platform::events::ClonedEvent<ModelEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::ModelEvent";
     static constexpr const char* CONFIG_READY = "CONFIG_READY";
@@ -15,11 +15,8 @@ public:
 
     ModelEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                std::shared_ptr<records::IPConfig> config)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(config)),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(config)),
           config_(std::move(config)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<ModelEvent>(coreReference(), contentName(), eventIdentifier(), config_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const std::shared_ptr<records::IPConfig>& config() const { return config_; }
 

@@ -8,7 +8,7 @@ namespace services::modelService::events {
 
 // "PET_ACTION": a pet action to perform; its model is the vornTarget. The
 // constants are the animation names callers pass.
-class PetActionEvent : public serviceBase::ServiceEventBase {
+class PetActionEvent : public platform::events::ClonedEvent<PetActionEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::PetActionEvent";
     static constexpr const char* PET_ACTION = "PET_ACTION";
@@ -29,12 +29,9 @@ public:
 
     PetActionEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                    std::shared_ptr<models::PetActionModel> petActionModel)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier),
                            platform::base::Value(petActionModel)),
           petActionModel_(std::move(petActionModel)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<PetActionEvent>(coreReference(), contentName(), eventIdentifier(), petActionModel_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const std::shared_ptr<models::PetActionModel>& petActionModel() const { return petActionModel_; }
 

@@ -7,7 +7,7 @@
 namespace services::modelService::events {
 
 // The pet action list was handed out or fetched anew.
-class PetActionListEvent : public serviceBase::ServiceEventBase {
+class PetActionListEvent : public platform::events::ClonedEvent<PetActionListEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::PetActionListEvent";
     static constexpr const char* ACTION_LIST_AVAILABLE = "ACTION_LIST_AVAILABLE";
@@ -15,11 +15,8 @@ public:
 
     PetActionListEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                        std::shared_ptr<records::IPActionList> actionList)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), nullptr),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), nullptr),
           actionList_(std::move(actionList)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<PetActionListEvent>(coreReference(), contentName(), eventIdentifier(), actionList_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const std::shared_ptr<records::IPActionList>& actionList() const { return actionList_; }
 

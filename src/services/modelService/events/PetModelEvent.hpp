@@ -5,7 +5,7 @@
 namespace services::modelService::events {
 
 // The pet events of the world model; the pet model is the vornTarget.
-class PetModelEvent : public serviceBase::ServiceEventBase {
+class PetModelEvent : public platform::events::ClonedEvent<PetModelEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::PetModelEvent";
     static constexpr const char* MODEL_CHANGE_PET = "MODEL_CHANGE_PET";
@@ -22,15 +22,11 @@ public:
     PetModelEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                   interfaces::IPetModelPtr petModel = nullptr, platform::base::Value petArray = nullptr,
                   platform::base::Value paramObj = nullptr, bool isEventOnAdoptPetCall = false)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(petModel)),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(petModel)),
           petModel_(std::move(petModel)),
           petArray_(std::move(petArray)),
           paramObj_(std::move(paramObj)),
           isEventOnAdoptPetCall_(isEventOnAdoptPetCall) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<PetModelEvent>(coreReference(), contentName(), eventIdentifier(), petModel_, petArray_,
-                                               paramObj_, isEventOnAdoptPetCall_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const interfaces::IPetModelPtr& petModel() const { return petModel_; }
     const platform::base::Value& petArray() const { return petArray_; }

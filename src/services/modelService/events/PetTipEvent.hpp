@@ -8,20 +8,16 @@ namespace services::modelService::events {
 
 // "PET_TIP": every pet tip leaves the world model as one of these; the tip
 // model is the vornTarget.
-class PetTipEvent : public serviceBase::ServiceEventBase {
+class PetTipEvent : public platform::events::ClonedEvent<PetTipEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::PetTipEvent";
     static constexpr const char* PET_TIP = "PET_TIP";
 
     PetTipEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                 std::shared_ptr<interfaces::IPetTipModel> petTipModel, bool isAlwaysShown = false)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(petTipModel)),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(petTipModel)),
           petTipModel_(std::move(petTipModel)),
           isAlwaysShown_(isAlwaysShown) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<PetTipEvent>(coreReference(), contentName(), eventIdentifier(), petTipModel_,
-                                             isAlwaysShown_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const std::shared_ptr<interfaces::IPetTipModel>& petTipModel() const { return petTipModel_; }
     bool isAlwaysShown() const { return isAlwaysShown_; }

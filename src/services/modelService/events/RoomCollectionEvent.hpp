@@ -5,7 +5,7 @@
 namespace services::modelService::events {
 
 // A room was loaded or changed, or a load failed (no room then).
-class RoomCollectionEvent : public serviceBase::ServiceEventBase {
+class RoomCollectionEvent : public platform::events::ClonedEvent<RoomCollectionEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::RoomCollectionEvent";
     static constexpr const char* ROOM_READY = "ROOM_READY";
@@ -17,11 +17,8 @@ public:
 
     RoomCollectionEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                         interfaces::IRoomModelPtr roomModel = nullptr)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), nullptr),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), nullptr),
           roomModel_(std::move(roomModel)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<RoomCollectionEvent>(coreReference(), contentName(), eventIdentifier(), roomModel_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const interfaces::IRoomModelPtr& roomModel() const { return roomModel_; }
 

@@ -16,7 +16,7 @@ platform::base::Value modelServiceRef() {
 
 SubApplicationStateEvent::SubApplicationStateEvent(std::string eventIdentifier, int32_t subApplicationId,
                                                    std::string newState, std::optional<std::string> oldState)
-    : ServiceEventBase(ServiceUtilityAccessor::CORE, modelServiceName(), std::move(eventIdentifier), modelServiceRef()),
+    : ClonedEvent(ServiceUtilityAccessor::CORE, modelServiceName(), std::move(eventIdentifier), modelServiceRef()),
       subApplicationId_(subApplicationId),
       newState_(std::move(newState)),
       oldState_(std::move(oldState)) {}

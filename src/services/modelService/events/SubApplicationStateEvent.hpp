@@ -9,16 +9,13 @@ namespace services::modelService::events {
 
 // "CHANGED": a sub-application changed its state. Made with the accessor's
 // core and the model service's name; the model service is its vornTarget.
-class SubApplicationStateEvent : public serviceBase::ServiceEventBase {
+class SubApplicationStateEvent : public platform::events::ClonedEvent<SubApplicationStateEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::SubApplicationStateEvent";
     static constexpr const char* CHANGED = "CHANGED";
 
     SubApplicationStateEvent(std::string eventIdentifier, int32_t subApplicationId, std::string newState,
                              std::optional<std::string> oldState = std::nullopt);
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<SubApplicationStateEvent>(eventIdentifier(), subApplicationId_, newState_, oldState_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     int32_t subApplicationId() const { return subApplicationId_; }
     const std::string& newState() const { return newState_; }

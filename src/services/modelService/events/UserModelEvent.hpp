@@ -7,7 +7,7 @@
 namespace services::modelService::events {
 
 // A change of the user model; the model is both userModel and vornTarget.
-class UserModelEvent : public serviceBase::ServiceEventBase {
+class UserModelEvent : public platform::events::ClonedEvent<UserModelEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.events::UserModelEvent";
     static constexpr const char* USERID_IS_SET = "USERID_IS_SET";
@@ -17,11 +17,8 @@ public:
 
     UserModelEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                    interfaces::IUserModelPtr userModel)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(userModel)),
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), platform::base::Value(userModel)),
           userModel_(std::move(userModel)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<UserModelEvent>(coreReference(), contentName(), eventIdentifier(), userModel_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const interfaces::IUserModelPtr& userModel() const { return userModel_; }
 

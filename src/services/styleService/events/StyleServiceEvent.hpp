@@ -7,7 +7,7 @@
 namespace services::styleService {
 
 // A change of the foreground or background colour scheme; carries the scheme.
-class StyleServiceEvent : public serviceBase::ServiceEventBase {
+class StyleServiceEvent : public platform::events::ClonedEvent<StyleServiceEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.styleService.events::StyleServiceEvent";
     // Identifiers; callers may change them before the first event.
@@ -18,14 +18,10 @@ public:
     StyleServiceEvent(core::interfaces::ICore* core, std::string serviceName, std::string type,
                       platform::base::Value vornTarget, std::string uniqueIdentifier = "", int viewID = -1,
                       ColorSchemePtr colorScheme = nullptr)
-        : ServiceEventBase(core, std::move(serviceName), std::move(type), std::move(vornTarget),
+        : ClonedEvent(core, std::move(serviceName), std::move(type), std::move(vornTarget),
                            uniqueIdentifier.empty() ? std::nullopt : std::optional<std::string>(uniqueIdentifier),
                            viewID, false, false),
           colorScheme_(std::move(colorScheme)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<StyleServiceEvent>(coreReference(), contentName(), eventIdentifier(), vornTarget(),
-                                                   uniqueIdentifier().value_or(""), viewID(), colorScheme_);
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
     const ColorSchemePtr& colorScheme() const { return colorScheme_; }
 

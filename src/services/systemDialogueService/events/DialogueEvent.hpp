@@ -9,7 +9,7 @@ namespace services::systemDialogueService::events {
 // A box was made (also one that only waits) or removed. Sent by the
 // dialogue service with itself as vornTarget; on the bus it travels as
 // "SystemDialogueService_POPUP_CREATED" / "…_POPUP_REMOVED".
-class DialogueEvent : public serviceBase::ServiceEventBase {
+class DialogueEvent : public platform::events::ClonedEvent<DialogueEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.systemDialogueService.events::DialogueEvent";
     static constexpr const char* POPUP_CREATED = "POPUP_CREATED";
@@ -17,10 +17,7 @@ public:
 
     DialogueEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
                   platform::base::Value vornTarget)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<DialogueEvent>(coreReference(), contentName(), eventIdentifier(), vornTarget());
-    }
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget)) {}
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 };
 

@@ -7,7 +7,7 @@ namespace services::transportHTTPService::events {
 
 // The outcome of a log-in: the type says it, the transport service (the
 // target) tells the rest.
-class LoginReceivedEvent : public serviceBase::ServiceEventBase {
+class LoginReceivedEvent : public platform::events::ClonedEvent<LoginReceivedEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.transportHTTPService.events::LoginReceivedEvent";
     static constexpr const char* LOGIN_SUCCEEDED_EVENT = "LOGIN_SUCCEEDED_EVENT";
@@ -18,11 +18,8 @@ public:
         : LoginReceivedEvent(pICore, std::move(pServiceName), base::refTo(pTransportService), std::move(type)) {}
     LoginReceivedEvent(core::interfaces::ICore* pICore, std::string pServiceName, platform::base::Value target,
                        std::string type)
-        : ServiceEventBase(pICore, std::move(pServiceName), std::move(type), std::move(target)) {}
+        : ClonedEvent(pICore, std::move(pServiceName), std::move(type), std::move(target)) {}
 
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<LoginReceivedEvent>(coreReference(), contentName(), vornTarget(), eventIdentifier());
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 };
 

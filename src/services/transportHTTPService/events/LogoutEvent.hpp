@@ -6,7 +6,7 @@
 namespace services::transportHTTPService::events {
 
 // A log-out has completed; the target is the transport service.
-class LogoutEvent : public serviceBase::ServiceEventBase {
+class LogoutEvent : public platform::events::ClonedEvent<LogoutEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.transportHTTPService.events::LogoutEvent";
     static constexpr const char* LOGOUT_EVENT = "LOGOUT_EVENT";
@@ -14,13 +14,9 @@ public:
     LogoutEvent(core::interfaces::ICore* coreReference, std::string serviceName, std::string eventIdentifier,
                 platform::base::Value vornTarget, std::optional<std::string> uniqueIdentifier = std::nullopt,
                 int viewID = -1, bool bubbles = false, bool cancelable = false)
-        : ServiceEventBase(coreReference, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget),
+        : ClonedEvent(coreReference, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget),
                            std::move(uniqueIdentifier), viewID, bubbles, cancelable) {}
 
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<LogoutEvent>(coreReference(), contentName(), eventIdentifier(), vornTarget(),
-                                             uniqueIdentifier(), viewID(), bubbles(), cancelable());
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 };
 

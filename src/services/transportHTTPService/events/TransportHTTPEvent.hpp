@@ -10,7 +10,7 @@ namespace services::transportHTTPService::events {
 // A reply announced on the event bus, by the service object that carried
 // the request (under its unique identifier) and, service-wide, by the
 // transport service (no unique identifier, no target).
-class TransportHTTPEvent : public serviceBase::ServiceEventBase {
+class TransportHTTPEvent : public platform::events::ClonedEvent<TransportHTTPEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.transportHTTPService.events::TransportHTTPEvent";
     static constexpr const char* RECEIVE_COMPLETED = "RECEIVE_COMPLETED";
@@ -24,30 +24,18 @@ public:
                        const platform::base::Object* pTransportService, std::string type = "",
                        std::string uniqueIdentifier = "", platform::base::Value attachment = nullptr,
                        bool bubbles = false, bool cancelable = false, std::string pDecriptedContent = "")
-        : ServiceEventBase(pICore, std::move(pServiceName), type, base::refTo(pTransportService),
-                           uniqueIdentifier.empty() ? std::nullopt : std::optional<std::string>(uniqueIdentifier),
-                           -1, bubbles, cancelable),
+        : ClonedEvent(pICore, std::move(pServiceName), type, base::refTo(pTransportService),
+                      uniqueIdentifier.empty() ? std::nullopt : std::optional<std::string>(uniqueIdentifier), -1,
+                      bubbles, cancelable),
           attachment_(std::move(attachment)),
           decriptedContent_(std::move(pDecriptedContent)) {}
 
-    std::shared_ptr<platform::events::Event> clone() const override {
-        auto e = std::make_shared<TransportHTTPEvent>(*this, Copy{});
-        return e;
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     const platform::base::Value& getAttachment() const { return attachment_; }
     const std::string& decriptedContent() const { return decriptedContent_; }
     const interfaces::IRequestPtr& request() const { return request_; }
     void setRequest(interfaces::IRequestPtr r) { request_ = std::move(r); }
-
-    struct Copy {};
-    TransportHTTPEvent(const TransportHTTPEvent& o, Copy)
-        : ServiceEventBase(o.coreReference(), o.contentName(), o.eventIdentifier(), o.vornTarget(),
-                           o.uniqueIdentifier(), o.viewID(), o.bubbles(), o.cancelable()),
-          attachment_(o.attachment_),
-          decriptedContent_(o.decriptedContent_),
-          request_(o.request_) {}
 
 private:
     platform::base::Value attachment_;

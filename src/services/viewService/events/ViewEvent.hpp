@@ -10,7 +10,7 @@ namespace services::viewService::events {
 // bus as "ViewService_<type>", so listeners subscribe on the view service
 // with the plain type; the unique identifier and view id given are kept but
 // never change the type.
-class ViewEvent : public serviceBase::ServiceEventBase {
+class ViewEvent : public platform::events::ClonedEvent<ViewEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.viewService.events::ViewEvent";
     static constexpr const char* VIEW_LOADED_EVENT = "VIEW_LOADED_EVENT";
@@ -24,18 +24,13 @@ public:
               platform::base::Value vornTarget, int affectedViewID = 0, std::string affectedViewType = "",
               std::optional<std::string> uniqueIdentifier = std::nullopt, int viewID = -1, bool bubbles = false,
               bool cancelable = false)
-        : ServiceEventBase(core, std::move(serviceName), std::move(type), std::move(vornTarget), std::nullopt, -1,
+        : ClonedEvent(core, std::move(serviceName), std::move(type), std::move(vornTarget), std::nullopt, -1,
                            bubbles, cancelable),
           affectedViewID_(affectedViewID),
           affectedViewType_(std::move(affectedViewType)),
           givenUniqueIdentifier_(std::move(uniqueIdentifier)),
           givenViewID_(viewID) {}
 
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<ViewEvent>(coreReference(), contentName(), eventIdentifier(), vornTarget(),
-                                           affectedViewID_, affectedViewType_, givenUniqueIdentifier_, givenViewID_,
-                                           bubbles(), cancelable());
-    }
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     int affectedViewID() const { return affectedViewID_; }

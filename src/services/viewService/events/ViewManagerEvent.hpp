@@ -4,11 +4,10 @@
 namespace services::viewService::events {
 
 // A view stack's unload pass is complete. A plain event of the stack.
-class ViewManagerEvent : public platform::events::Event {
+class ViewManagerEvent : public platform::events::ClonedEvent<ViewManagerEvent, platform::events::Event> {
 public:
     static constexpr const char* ALL_VIEWS_UNLOADED = "ALL_VIEWS_UNLOADED";
-    explicit ViewManagerEvent(std::string type) : Event(std::move(type)) {}
-    std::shared_ptr<platform::events::Event> clone() const override { return std::make_shared<ViewManagerEvent>(type()); }
+    explicit ViewManagerEvent(std::string type) : ClonedEvent(std::move(type)) {}
     std::string qualifiedClassName() const override { return "com.pomarly.services.viewService.events::ViewManagerEvent"; }
 };
 

@@ -5,17 +5,14 @@ namespace services::viewService::events {
 
 // The first screen blocker of any view appeared ("BLOCKER_ADDED"), or the
 // last one went ("BLOCKER_REMOVED"). Sent on the view service.
-class ViewScreenBlockerEvent : public serviceBase::ServiceEventBase {
+class ViewScreenBlockerEvent : public platform::events::ClonedEvent<ViewScreenBlockerEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.viewService.events::ViewScreenBlockerEvent";
     static constexpr const char* BLOCKER_ADDED = "BLOCKER_ADDED";
     static constexpr const char* BLOCKER_REMOVED = "BLOCKER_REMOVED";
 
     ViewScreenBlockerEvent(core::interfaces::ICore* core, std::string serviceName, std::string type)
-        : ServiceEventBase(core, std::move(serviceName), std::move(type), nullptr) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<ViewScreenBlockerEvent>(coreReference(), contentName(), eventIdentifier());
-    }
+        : ClonedEvent(core, std::move(serviceName), std::move(type), nullptr) {}
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 };
 

@@ -9,7 +9,7 @@ namespace subApplications::vozizidOru::events {
 // board's highlight frames, the character's invalid-move reaction, the
 // flask, the hint hand. The model runs without them; the scene forwards
 // them to the sound scheduler, the banner, the character and the flask.
-class FeedbackEvent : public platform::events::Event {
+class FeedbackEvent : public platform::events::ClonedEvent<FeedbackEvent, platform::events::Event> {
 public:
     // text: the sound id.
     static constexpr const char* PLAY_SOUND = "PLAY_SOUND";
@@ -29,10 +29,7 @@ public:
 
     explicit FeedbackEvent(std::string type, std::string text = "", double value1 = 0, double value2 = 0,
                            int index = 0, int cell = -1)
-        : Event(std::move(type)), text(std::move(text)), value1(value1), value2(value2), index(index), cell(cell) {}
-    std::shared_ptr<Event> clone() const override {
-        return std::make_shared<FeedbackEvent>(type(), text, value1, value2, index, cell);
-    }
+        : ClonedEvent(std::move(type)), text(std::move(text)), value1(value1), value2(value2), index(index), cell(cell) {}
     std::string qualifiedClassName() const override {
         return "com.pomarly.subApplications.vozizidOru.events::FeedbackEvent";
     }

@@ -7,7 +7,7 @@ namespace subApplications::vozizidOru::events {
 
 // What an atom cell of the model tells the view that follows it (and what
 // the view reports back). Sent on the Node; none bubbles.
-class NodeEvent : public platform::events::Event {
+class NodeEvent : public platform::events::ClonedEvent<NodeEvent, platform::events::Event> {
 public:
     // buildChildren found the cell marked: redraw the atom image for colorId.
     static constexpr const char* COLOR_CHANGED = "COLOR_CHANGED";
@@ -27,8 +27,7 @@ public:
     static constexpr const char* DESTROYED = "DESTROYED";
 
     explicit NodeEvent(std::string type, bool preAnimationEnabled = false)
-        : Event(std::move(type)), preAnimationEnabled(preAnimationEnabled) {}
-    std::shared_ptr<Event> clone() const override { return std::make_shared<NodeEvent>(type(), preAnimationEnabled); }
+        : ClonedEvent(std::move(type)), preAnimationEnabled(preAnimationEnabled) {}
     std::string qualifiedClassName() const override {
         return "com.pomarly.subApplications.vozizidOru.events::NodeEvent";
     }
