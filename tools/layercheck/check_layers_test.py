@@ -38,6 +38,9 @@ GOOD = {
     "core/ICore.hpp": '#pragma once\n#include "platform/net/Http.hpp"\n',
     "Registry.hpp": '#pragma once\n#include "core/ICore.hpp"\n',
     "main.cpp": '#include "services/fooService/FooService.cpp"\n',
+    "gameBase/interfaces/IThing.hpp": "#pragma once\n",
+    "gameBase/views/View.hpp": '#pragma once\n#include <gameBase/interfaces/IThing.hpp>\n',
+    "gameBase/controllers/Controller.cpp": '#define VIEW "gameBase/views/View.hpp"\n#include VIEW\n',
 }
 
 
@@ -63,6 +66,24 @@ class LayerCheck(unittest.TestCase):
             # an include relative to the file's own folder
             ("platform/draw/Bad.cpp", '#include "../display/DisplayObject.hpp"\n',
              "src/platform/draw/Bad.cpp:1: includes platform/display/DisplayObject.hpp"),
+            # both include forms and an include through a macro the file defines
+            ("core/Angled.cpp", '#include <services/fooService/FooService.cpp>\n',
+             "src/core/Angled.cpp:1: includes services/fooService/FooService.cpp"),
+            ("core/Macro.cpp", '#define FOO <services/fooService/FooService.cpp>\n#include FOO\n',
+             "src/core/Macro.cpp:2: includes services/fooService/FooService.cpp"),
+            ("core/Unknown.cpp", '#include SOMEWHERE\n',
+             "src/core/Unknown.cpp:1: includes SOMEWHERE, a macro this file does not define"),
+            # inside a game layer: upwards, beside on one step, and a file no step names
+            ("gameBase/interfaces/IBad.hpp", '#pragma once\n#include "gameBase/views/View.hpp"\n',
+             "src/gameBase/interfaces/IBad.hpp:2: includes gameBase/views/View.hpp: inside gameBase/ interfaces "
+             "may not include views, which stands above it"),
+            ("gameBase/views/Bad.cpp", '#define C "gameBase/controllers/Controller.cpp"\n#include C\n',
+             "src/gameBase/views/Bad.cpp:2: includes gameBase/controllers/Controller.cpp: inside gameBase/ views "
+             "may not include controllers, which stands above it"),
+            ("gameBase/enum/Bad.hpp", '#pragma once\n#include <gameBase/interfaces/IThing.hpp>\n',
+             "src/gameBase/enum/Bad.hpp:2: includes gameBase/interfaces/IThing.hpp: inside gameBase/ enum "
+             "may not include interfaces, which stands beside it"),
+            ("gameBase/Stray.hpp", "#pragma once\n", "src/gameBase/Stray.hpp:1: no step of gameBase/ names this file"),
             # a folder no layer names
             ("elsewhere/Thing.hpp", "#pragma once\n", "src/elsewhere/Thing.hpp:1: the folder elsewhere/ belongs to no layer"),
         ]

@@ -1,7 +1,7 @@
 #include "gameBase/config/GameFrameworkConfig.hpp"
 
 #include "gameBase/rewardData/RewardData.hpp"
-#include "gameBase/controllers/TopBarController.hpp"
+#include "platform/display/DisplayObject.hpp"
 
 namespace gameBase::config {
 

@@ -11,10 +11,6 @@
 namespace gameBase::rewardData {
 class RewardData;
 }
-namespace gameBase::controllers {
-class TopBarController;
-}
-
 namespace gameBase::config {
 
 // The per-game settings that a game fills in its userInit, with the
@@ -41,7 +37,8 @@ public:
     std::string getGameWonScreenSkin_assetName() const { return "gameWonScreen"; }
 
     // Write-only; never owned. Setting topBarVisible applies to it at once.
-    void setTopBarController(controllers::TopBarController* controller) { topBarController_ = controller; }
+    // The top bar that setTopBarVisible shows and hides.
+    void setTopBarController(platform::display::DisplayObject* topBar) { topBarController_ = topBar; }
     bool topBarVisible() const { return topBarVisible_; }
     void setTopBarVisible(bool value);
 
@@ -58,7 +55,7 @@ public:
 
 private:
     static inline bool standalone_ = false;
-    controllers::TopBarController* topBarController_ = nullptr;
+    platform::display::DisplayObject* topBarController_ = nullptr;
     bool topBarVisible_ = true;
     std::optional<std::vector<config::ExtraButtonDataPtr>> extraButtons_;
     std::shared_ptr<rewardData::RewardData> rewardData_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameBase/controllers/ScreenController.hpp"
+#include "gameBase/interfaces/IScreenActions.hpp"
 #include "gameBase/controllers/ZuzeRodiSend.hpp"
 #include "platform/events/Event.hpp"
 #include "services/transportHTTPService/AMFResponse.hpp"
@@ -15,7 +16,7 @@ namespace gameBase::controllers {
 
 // The end screen: score, earned and bonus ZuzeRodi, best score, the two
 // animations; stand-alone it sends at once when a member is logged in.
-class EndScreenController : public ScreenController {
+class EndScreenController : public ScreenController, public virtual interfaces::IEndScreenActions {
 public:
     EndScreenController();
     ~EndScreenController() override;
@@ -26,10 +27,10 @@ public:
     void showSendZuzerodiSuccessMessage(bool success, const std::string& message);
 
     // The view's buttons.
-    void replayClickHandler(platform::events::Event& event);
-    void arcadeClickHandler(platform::events::Event& event);
-    void sendZuzerodiClickHandler(platform::events::Event& event);
-    void onClickAppStore(platform::events::Event& event);
+    void replayClickHandler(platform::events::Event& event) override;
+    void arcadeClickHandler(platform::events::Event& event) override;
+    void sendZuzerodiClickHandler(platform::events::Event& event) override;
+    void onClickAppStore(platform::events::Event& event) override;
 
     // The automatic send's answer.
     void sendZuzeRodiSuccesHandler(const services::transportHTTPService::AMFResponsePtr& response);

@@ -5,6 +5,7 @@
 
 #include "gameBase/componenets/CredentialsVO.hpp"
 #include "gameBase/controllers/ScreenController.hpp"
+#include "gameBase/interfaces/IScreenActions.hpp"
 #include "gameBase/controllers/ZuzeRodiSend.hpp"
 #include "platform/events/Event.hpp"
 #include "services/transportHTTPService/AMFResponse.hpp"
@@ -18,7 +19,7 @@ namespace gameBase::controllers {
 // The stand-alone log-in panel: logs out an earlier account, logs in with
 // the typed credentials and the client-version token, sends the earned
 // ZuzeRodi once per game and reports "COMPLETE" on the Dispatcher.
-class StandAloneGameController : public ScreenController {
+class StandAloneGameController : public ScreenController, public virtual interfaces::ISendZuzerodiActions {
 public:
     static constexpr const char* SESSION_FORMAT_VERSION = "1.0";
 
@@ -29,9 +30,9 @@ public:
     // The view's "Send": ifSaveCredentials has no effect.
     void loginAndSendZuzerodiClickHandler(const std::shared_ptr<componenets::CredentialsVO>& credentials,
                                           bool ifSaveCredentials = false,
-                                          std::function<void(platform::events::Event*)> pageViewFailureHandler = nullptr);
+                                          std::function<void(platform::events::Event*)> pageViewFailureHandler = nullptr) override;
     // The view's "Back".
-    void backClickHandler(platform::events::Event& event);
+    void backClickHandler(platform::events::Event& event) override;
     // A new client-version token; "" without a key.
     std::string getVersion();
     void sendZuzeRodi();

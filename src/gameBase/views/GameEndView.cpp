@@ -3,7 +3,7 @@
 #include "gameBase/ServiceAggregation.hpp"
 #include "gameBase/componenets/TextButton.hpp"
 #include "gameBase/config/GameFrameworkConfig.hpp"
-#include "gameBase/controllers/EndScreenController.hpp"
+#include "gameBase/interfaces/IScreenActions.hpp"
 #include "gameBase/enum/Constants.hpp"
 #include "gameBase/rewardData/RewardData.hpp"
 #include "platform/display/Events.hpp"
@@ -19,7 +19,7 @@ using platform::display::MovieClip;
 using platform::display::TextField;
 using Constants = enums::Constants;
 
-GameEndView::GameEndView(controllers::EndScreenController* controller,
+GameEndView::GameEndView(interfaces::IEndScreenActions* controller,
                          const platform::display::DisplayObjectPtr& screenAsset, ServiceAggregation* serviceAggregation)
     : ScreenView(controller, screenAsset, serviceAggregation), _endScreenController(controller) {
     _kind = Kind::EndScreen;

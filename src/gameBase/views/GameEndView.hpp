@@ -7,8 +7,8 @@
 namespace platform::display {
 class MovieClip;
 }
-namespace gameBase::controllers {
-class EndScreenController;
+namespace gameBase::interfaces {
+class IEndScreenActions;
 }
 
 namespace gameBase::views {
@@ -24,7 +24,7 @@ public:
     // network note below it when the two would overlap.
     static constexpr double NOTE_GAP = 4;
 
-    GameEndView(controllers::EndScreenController* controller,
+    GameEndView(interfaces::IEndScreenActions* controller,
                 const platform::display::DisplayObjectPtr& screenAsset,
                 ServiceAggregation* serviceAggregation);
     ~GameEndView() override;
@@ -70,7 +70,7 @@ private:
     void onAppStoreClick(platform::events::Event& event);
     bool isStandalone() const;
 
-    controllers::EndScreenController* _endScreenController = nullptr;
+    interfaces::IEndScreenActions* _endScreenController = nullptr;
     platform::display::DisplayObjectPtr _bgClip;
     std::shared_ptr<platform::display::MovieClip> _piggyBank;
     std::shared_ptr<platform::display::MovieClip> _gameOverAnimation;

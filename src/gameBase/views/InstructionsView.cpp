@@ -20,7 +20,7 @@ using platform::display::DisplayObjectContainer;
 using platform::display::TextField;
 using Names = enums::AssetNames;
 
-InstructionsView::InstructionsView(controllers::ScreenController* controller,
+InstructionsView::InstructionsView(interfaces::IScreenProxy* controller,
                                    const platform::display::DisplayObjectPtr& screenAsset,
                                    ServiceAggregation* serviceAggregation)
     : ScreenView(controller, screenAsset, serviceAggregation) {

@@ -14,7 +14,7 @@ class InstructionsView : public ScreenView {
 public:
     static constexpr double WEB_NEXT_PREV_BUTTONS_Y = 430;
 
-    InstructionsView(controllers::ScreenController* controller,
+    InstructionsView(interfaces::IScreenProxy* controller,
                      const platform::display::DisplayObjectPtr& screenAsset,
                      ServiceAggregation* serviceAggregation);
     ~InstructionsView() override;

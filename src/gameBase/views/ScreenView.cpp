@@ -8,7 +8,6 @@
 #include "gameBase/componenets/TextButton.hpp"
 #include "gameBase/componenets/UISimpleButton.hpp"
 #include "gameBase/config/GameFrameworkConfig.hpp"
-#include "gameBase/controllers/ScreenController.hpp"
 #include "gameBase/enum/Constants.hpp"
 #include "gameBase/enum/EmbeddedSkins.hpp"
 #include "gameBase/utils/AlignmentUtil.hpp"
@@ -34,7 +33,7 @@ bool isCornerName(const std::string& name) {
 }
 }  // namespace
 
-ScreenView::ScreenView(controllers::ScreenController* controller, const platform::display::DisplayObjectPtr& screenAsset,
+ScreenView::ScreenView(interfaces::IScreenProxy* controller, const platform::display::DisplayObjectPtr& screenAsset,
                        ServiceAggregation* serviceAggregation)
     : _screenAsset(std::dynamic_pointer_cast<DisplayObjectContainer>(screenAsset)),
       _serviceAggregation(serviceAggregation),

@@ -12,8 +12,8 @@
 namespace gameBase {
 class ServiceAggregation;
 }
-namespace gameBase::controllers {
-class ScreenController;
+namespace gameBase::interfaces {
+class IScreenProxy;
 }
 namespace gameBase::componenets {
 class TextButton;
@@ -50,7 +50,7 @@ public:
     static constexpr double MESSAGE_X = 10;
 
     // The screen clip may be absent (null) or any container.
-    ScreenView(controllers::ScreenController* controller, const platform::display::DisplayObjectPtr& screenAsset,
+    ScreenView(interfaces::IScreenProxy* controller, const platform::display::DisplayObjectPtr& screenAsset,
                ServiceAggregation* serviceAggregation);
     ~ScreenView() override;
 
@@ -118,7 +118,7 @@ protected:
     Kind _kind = Kind::Generic;
     std::shared_ptr<platform::display::DisplayObjectContainer> _screenAsset;
     ServiceAggregation* _serviceAggregation = nullptr;
-    controllers::ScreenController* _controller = nullptr;
+    interfaces::IScreenProxy* _controller = nullptr;
     int _width = 0;
     int _height = 0;
     double _minScale = 1;

@@ -1,7 +1,7 @@
 #include "gameBase/views/StandAloneGameView.hpp"
 
 #include "gameBase/componenets/CredentialsVO.hpp"
-#include "gameBase/controllers/StandAloneGameController.hpp"
+#include "gameBase/interfaces/IScreenActions.hpp"
 #include "gameBase/enum/Constants.hpp"
 #include "gameBase/rewardData/RewardData.hpp"
 #include "platform/display/Events.hpp"
@@ -16,7 +16,7 @@ using platform::display::TextField;
 using platform::display::FocusEvents;
 using Constants = enums::Constants;
 
-StandAloneGameView::StandAloneGameView(controllers::StandAloneGameController* controller,
+StandAloneGameView::StandAloneGameView(interfaces::ISendZuzerodiActions* controller,
                                        const platform::display::DisplayObjectPtr& screenAsset,
                                        ServiceAggregation* serviceAggregation)
     : ScreenView(controller, screenAsset, serviceAggregation), _sendZuzerodiController(controller) {
@@ -26,7 +26,7 @@ StandAloneGameView::StandAloneGameView(controllers::StandAloneGameController* co
     initialize();
 }
 
-StandAloneGameView::StandAloneGameView(controllers::StandAloneGameController* controller, const AssetGroupPtr&,
+StandAloneGameView::StandAloneGameView(interfaces::ISendZuzerodiActions* controller, const AssetGroupPtr&,
                                        const platform::display::DisplayObjectPtr& screenAsset,
                                        ServiceAggregation* serviceAggregation)
     : StandAloneGameView(controller, screenAsset, serviceAggregation) {}

@@ -8,8 +8,8 @@
 namespace platform::display {
 class MovieClip;
 }
-namespace gameBase::controllers {
-class StandAloneGameController;
+namespace gameBase::interfaces {
+class ISendZuzerodiActions;
 }
 namespace gameBase::componenets {
 class CredentialsVO;
@@ -30,11 +30,11 @@ public:
     static constexpr int MAX_CHAR = 20;
     static constexpr uint32_t PLACEHOLDER_COLOR = 0x999999;
 
-    StandAloneGameView(controllers::StandAloneGameController* controller,
+    StandAloneGameView(interfaces::ISendZuzerodiActions* controller,
                        const platform::display::DisplayObjectPtr& screenAsset,
                        ServiceAggregation* serviceAggregation);
     // The same; the asset group is not needed by the panel.
-    StandAloneGameView(controllers::StandAloneGameController* controller, const AssetGroupPtr& assetObject,
+    StandAloneGameView(interfaces::ISendZuzerodiActions* controller, const AssetGroupPtr& assetObject,
                        const platform::display::DisplayObjectPtr& screenAsset,
                        ServiceAggregation* serviceAggregation);
     ~StandAloneGameView() override;
@@ -66,7 +66,7 @@ private:
     std::shared_ptr<platform::display::TextField> createInputField();
     void showPlaceholder(platform::display::TextField& field);
 
-    controllers::StandAloneGameController* _sendZuzerodiController = nullptr;
+    interfaces::ISendZuzerodiActions* _sendZuzerodiController = nullptr;
     std::shared_ptr<componenets::CredentialsVO> _credentials;
     platform::draw::Rectangle _screenSize;
     std::shared_ptr<platform::display::MovieClip> _zuzeRodiSentMessage;

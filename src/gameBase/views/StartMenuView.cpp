@@ -11,7 +11,7 @@ namespace gameBase::views {
 
 using events::StartMenuEvent;
 
-StartMenuView::StartMenuView(controllers::ScreenController* controller,
+StartMenuView::StartMenuView(interfaces::IScreenProxy* controller,
                              const platform::display::DisplayObjectPtr& screenAsset,
                              ServiceAggregation* serviceAggregation)
     : ScreenView(controller, screenAsset, serviceAggregation) {

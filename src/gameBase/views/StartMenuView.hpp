@@ -15,7 +15,7 @@ namespace gameBase::views {
 // close button. Every button sends a StartMenuEvent on the Dispatcher.
 class StartMenuView : public ScreenView {
 public:
-    StartMenuView(controllers::ScreenController* controller,
+    StartMenuView(interfaces::IScreenProxy* controller,
                   const platform::display::DisplayObjectPtr& screenAsset,
                   ServiceAggregation* serviceAggregation);
     ~StartMenuView() override;

@@ -21,8 +21,8 @@ double scaleOfBar(ServiceAggregation* access, int32_t artWidth, int32_t artHeigh
 
 CustomAssetInfoBar::CustomAssetInfoBar(ServiceAggregation* serviceAggregation, platform::xml::XmlNode data,
                                        int32_t artAssetScreenWidth, int32_t artAssetScreenHeight,
-                                       controllers::IAssetLoaderObjectPtr gameBaseDefaultAssets,
-                                       controllers::IAssetLoaderObjectPtr customAssets)
+                                       IAssetLoaderObjectPtr gameBaseDefaultAssets,
+                                       IAssetLoaderObjectPtr customAssets)
     : BaseComponent(serviceAggregation, data, scaleOfBar(serviceAggregation, artAssetScreenWidth, artAssetScreenHeight),
                     this),
       gameBaseAssets_(std::move(gameBaseDefaultAssets)),

@@ -2,10 +2,12 @@
 #include <memory>
 #include <string>
 
-#include "gameBase/controllers/ScreenController.hpp"
+#include "services/assetLoaderService/interfaces/IAssetLoaderObject.hpp"
 #include "gameBase/topBarComponent/customAssetComponents/BaseComponent.hpp"
 
 namespace gameBase::topBarComponent::customAssetComponents {
+
+using IAssetLoaderObjectPtr = std::shared_ptr<services::assetLoaderService::interfaces::IAssetLoaderObject>;
 
 // The root of the XML-described bar and the asset provider of its nodes.
 class CustomAssetInfoBar : public BaseComponent {
@@ -14,8 +16,8 @@ public:
 
     CustomAssetInfoBar(ServiceAggregation* serviceAggregation, platform::xml::XmlNode data,
                        int32_t artAssetScreenWidth, int32_t artAssetScreenHeight,
-                       controllers::IAssetLoaderObjectPtr gameBaseDefaultAssets,
-                       controllers::IAssetLoaderObjectPtr customAssets);
+                       IAssetLoaderObjectPtr gameBaseDefaultAssets,
+                       IAssetLoaderObjectPtr customAssets);
     // Builds and lays out the tree (after construction).
     void build();
 
@@ -30,7 +32,7 @@ public:
     double barScale() const { return scale_; }
 
 private:
-    controllers::IAssetLoaderObjectPtr gameBaseAssets_, customAssets_;
+    IAssetLoaderObjectPtr gameBaseAssets_, customAssets_;
     int32_t artWidth_, artHeight_;
 };
 

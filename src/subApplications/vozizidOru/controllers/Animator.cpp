@@ -5,7 +5,7 @@
 #include "platform/anim/Juggler.hpp"
 #include "subApplications/vozizidOru/enum/Config.hpp"
 #include "subApplications/vozizidOru/events/FeedbackEvent.hpp"
-#include "subApplications/vozizidOru/gameObjects/Board.hpp"
+#include "subApplications/vozizidOru/gameObjects/IBoard.hpp"
 
 namespace subApplications::vozizidOru::controllers {
 

@@ -4,7 +4,7 @@
 #include "platform/events/EventDispatcher.hpp"
 
 namespace subApplications::vozizidOru::gameObjects {
-class Board;
+class IBoard;
 class Node;
 }  // namespace subApplications::vozizidOru::gameObjects
 
@@ -24,7 +24,7 @@ public:
     // The invalid swap's sound.
     static constexpr const char* INVALID_SWAP_SOUND = "quickBuzz";
 
-    explicit Animator(gameObjects::Board* board) : board_(board) {}
+    explicit Animator(gameObjects::IBoard* board) : board_(board) {}
 
     // Valid (found): the colours have changed places already; each view
     // starts at the other's cell and slides home in 0.3 s. Invalid: both go
@@ -45,7 +45,7 @@ private:
     void tweenTo(gameObjects::Node* node, double x, double y, double time, double delay, const char* easing,
                  std::function<void()> onComplete);
 
-    gameObjects::Board* board_;
+    gameObjects::IBoard* board_;
     int running_ = 0;
 };
 

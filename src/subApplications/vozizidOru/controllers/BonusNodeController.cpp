@@ -7,7 +7,7 @@
 #include "subApplications/vozizidOru/enum/Config.hpp"
 #include "subApplications/vozizidOru/enum/Constants.hpp"
 #include "subApplications/vozizidOru/enum/StatusObject.hpp"
-#include "subApplications/vozizidOru/gameObjects/Board.hpp"
+#include "subApplications/vozizidOru/gameObjects/IBoard.hpp"
 #include "subApplications/vozizidOru/gameObjects/Group.hpp"
 #include "subApplications/vozizidOru/utils/uMath.hpp"
 
@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kPops[] = {"pop1", "pop2", "pop3"};
 }
 
-BonusNodeController::BonusNodeController(gameObjects::Board* board) : board_(board) {
+BonusNodeController::BonusNodeController(gameObjects::IBoard* board) : board_(board) {
     freeCells_.reserve(64);
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 namespace subApplications::vozizidOru::gameObjects {
-class Board;
+class IBoard;
 class Group;
 class Node;
 }  // namespace subApplications::vozizidOru::gameObjects
@@ -15,7 +15,7 @@ namespace subApplications::vozizidOru::controllers {
 // points and turns the roots of lines of four or more into special atoms.
 class BonusNodeController {
 public:
-    explicit BonusNodeController(gameObjects::Board* board);
+    explicit BonusNodeController(gameObjects::IBoard* board);
 
     // Returns the strongest kind formed: "BA", "UA" or empty.
     std::string searchForBonusesToClaimAndSetNewBonuses(const std::vector<gameObjects::Group*>& lines);
@@ -31,7 +31,7 @@ public:
 private:
     void chainReaction();
 
-    gameObjects::Board* board_;
+    gameObjects::IBoard* board_;
     int popCounter_ = 1;
     std::vector<int> freeCells_;
     std::vector<gameObjects::Node*> swept_, drawn_, bonusList_, unstableList_;

@@ -1,7 +1,7 @@
 #include "subApplications/vozizidOru/controllers/HintNoMovesController.hpp"
 
 #include "subApplications/vozizidOru/events/FeedbackEvent.hpp"
-#include "subApplications/vozizidOru/gameObjects/Board.hpp"
+#include "subApplications/vozizidOru/gameObjects/IBoard.hpp"
 
 namespace subApplications::vozizidOru::controllers {
 
@@ -10,7 +10,7 @@ using platform::events::Event;
 using platform::events::Listener;
 using platform::loop::TimerEvent;
 
-HintNoMovesController::HintNoMovesController(gameObjects::Board* board, IHintView* view)
+HintNoMovesController::HintNoMovesController(gameObjects::IBoard* board, IHintView* view)
     : board_(board), view_(view), timer_(std::make_shared<platform::loop::Timer>(1000, HINT_DELAY)) {
     timer_->addEventListener(TimerEvent::TIMER, Listener::bind(this, &HintNoMovesController::onTick));
     timer_->addEventListener(TimerEvent::TIMER_COMPLETE, Listener::bind(this, &HintNoMovesController::onComplete));

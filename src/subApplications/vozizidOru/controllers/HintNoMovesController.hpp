@@ -4,21 +4,13 @@
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/loop/Timer.hpp"
 #include "subApplications/vozizidOru/controllers/HintController.hpp"
+#include "subApplications/vozizidOru/controllers/IHintView.hpp"
 
 namespace subApplications::vozizidOru::gameObjects {
-class Board;
+class IBoard;
 }
 
 namespace subApplications::vozizidOru::controllers {
-
-// What the hint controller needs of the hand that shows a hint (the
-// scene's HintView implements it).
-class IHintView {
-public:
-    virtual ~IHintView() = default;
-    virtual void showHintAt(gameObjects::Node& node) = 0;
-    virtual void hideHint() = 0;
-};
 
 // The idle timer of the board: one second after startTimer the move check
 // ("NO_MOVES" when there is none), ten seconds after it the hint. Also
@@ -28,7 +20,7 @@ public:
     static constexpr const char* NO_MOVES = "NO_MOVES";
     static constexpr int HINT_DELAY = 10;
 
-    HintNoMovesController(gameObjects::Board* board, IHintView* view = nullptr);
+    HintNoMovesController(gameObjects::IBoard* board, IHintView* view = nullptr);
     ~HintNoMovesController() override;
 
     void startTimer();
@@ -47,7 +39,7 @@ private:
     void onComplete(platform::events::Event&);
     const std::vector<gameObjects::Node*>& nodes();
 
-    gameObjects::Board* board_;
+    gameObjects::IBoard* board_;
     IHintView* view_;
     std::shared_ptr<platform::loop::Timer> timer_;
     gameObjects::Node* pointing_ = nullptr;

@@ -5,7 +5,7 @@
 #include "subApplications/vozizidOru/enum/Constants.hpp"
 #include "subApplications/vozizidOru/events/CollapseEvent.hpp"
 #include "subApplications/vozizidOru/events/NodeEvent.hpp"
-#include "subApplications/vozizidOru/gameObjects/Board.hpp"
+#include "subApplications/vozizidOru/gameObjects/IBoard.hpp"
 
 namespace subApplications::vozizidOru::controllers {
 
@@ -15,7 +15,7 @@ using gameObjects::Node;
 using platform::events::Event;
 using platform::events::Listener;
 
-NodeController::NodeController(gameObjects::Board* board)
+NodeController::NodeController(gameObjects::IBoard* board)
     : board_(board), bonus_(std::make_unique<BonusNodeController>(board)), animator_(std::make_shared<Animator>(board)) {
     animator_->addEventListener(Animator::SWAP_COMPLETE, Listener::bind(this, &NodeController::onSwapComplete));
     animator_->addEventListener(Animator::FALLING_COMPLETE, Listener::bind(this, &NodeController::onFallingComplete));

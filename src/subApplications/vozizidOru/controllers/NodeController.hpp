@@ -19,7 +19,7 @@ public:
     static constexpr const char* START_SWAP_FOR_FOUND_GROUP = "START_SWAP_FOR_FOUND_GROUP";
     static constexpr const char* SWAP_BACK_COMPLETE = "SWAP_BACK_COMPLETE";
 
-    explicit NodeController(gameObjects::Board* board);
+    explicit NodeController(gameObjects::IBoard* board);
     ~NodeController() override;
 
     // The swap request; true when it makes a line. Refused (false, nothing
@@ -59,7 +59,7 @@ private:
     gameObjects::Group* takeLine();
     void tryLine(gameObjects::Node* node, bool horizontal);
 
-    gameObjects::Board* board_;
+    gameObjects::IBoard* board_;
     std::unique_ptr<BonusNodeController> bonus_;
     std::shared_ptr<Animator> animator_;
     bool swapping_ = false, falling_ = false, busy_ = false;

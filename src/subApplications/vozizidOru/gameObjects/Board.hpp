@@ -5,6 +5,7 @@
 
 #include "platform/anim/Juggler.hpp"
 #include "platform/events/EventDispatcher.hpp"
+#include "subApplications/vozizidOru/gameObjects/IBoard.hpp"
 #include "subApplications/vozizidOru/gameObjects/Node.hpp"
 #include "subApplications/vozizidOru/gameStates/Level.hpp"
 #include "subApplications/vozizidOru/utils/RandomStream.hpp"
@@ -28,7 +29,7 @@ namespace subApplications::vozizidOru::gameObjects {
 // "SHOW_HIGHLIGHT", "HIDE_HIGHLIGHT", and the engine's "SHOW_BANNER",
 // "INVALID_MOVE"), and every timed step runs on the board's animation clock
 // (anim::defaultJuggler() unless setJuggler gives another).
-class Board : public platform::events::EventDispatcher {
+class Board : public platform::events::EventDispatcher, public IBoard {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.subApplications.vozizidOru.gameObjects::Board";
 
@@ -43,7 +44,7 @@ public:
     void createLevel(const gameStates::LevelPtr& level);
     // A colour of the level, never currentColorId when it is in the list.
     void setNodeRandomColor(Node* node, const std::string& currentColorId = "");
-    void setNodeRandomColorIndex(Node* node, int currentColorIndex = -1);
+    void setNodeRandomColorIndex(Node* node, int currentColorIndex = -1) override;
 
     // Touch input on or off.
     void setEnabled(bool on);
@@ -61,36 +62,33 @@ public:
     static int getIndex(int column, int row) {
         return (column < 0 || column > 7 || row < 0 || row > 7) ? -1 : column + 8 * row;
     }
-    Node* getNodeAt(int column, int row) const;
+    Node* getNodeAt(int column, int row) const override;
     // The cell nearest to a point in board units, or null off the board.
     Node* getNodeUnderMouse(double x, double y) const;
 
-    const std::vector<std::shared_ptr<Node>>& nods() const { return nods_; }
-    Node* node(int index) const { return nods_[static_cast<size_t>(index)].get(); }
-    const gameStates::LevelPtr& level() const { return level_; }
+    const std::vector<std::shared_ptr<Node>>& nods() const override { return nods_; }
+    Node* node(int index) const override { return nods_[static_cast<size_t>(index)].get(); }
+    const gameStates::LevelPtr& level() const override { return level_; }
     controllers::NodeController* nodeController() const { return nodeController_.get(); }
     std::shared_ptr<controllers::NodeController> nodeControllerPtr() const { return nodeController_; }
-    enum_::StatusObject* statusObject() const { return statusObject_; }
+    enum_::StatusObject* statusObject() const override { return statusObject_; }
 
-    int rows() const { return rows_; }
-    int columns() const { return columns_; }
-    int total() const { return total_; }
+    int rows() const override { return rows_; }
+    int columns() const override { return columns_; }
+    int total() const override { return total_; }
 
     Node* selectedNode() const { return selected_; }
     // The cell index a highlight frame marks, -1 while hidden.
     int highlightCell(int which) const { return which == 1 ? highlight1_ : highlight2_; }
 
-    utils::RandomStream& random() { return *random_; }
+    utils::RandomStream& random() override { return *random_; }
     const utils::RandomStreamPtr& randomPtr() const { return random_; }
-    platform::anim::Juggler& juggler() const { return *juggler_; }
+    platform::anim::Juggler& juggler() const override { return *juggler_; }
     void setJuggler(platform::anim::Juggler* juggler);
 
-    // Sends a FeedbackEvent "PLAY_SOUND" (only when someone listens).
-    void playSound(const char* id);
-    // Sends a FeedbackEvent "SHOW_BANNER" with its pop-in and display times.
-    void showBanner(const std::string& text, double animationTime = 0.5, double displayTime = 0.5);
-    // Sends a FeedbackEvent of that type without payload.
-    void feedback(const char* type);
+    void playSound(const char* id) override;
+    void showBanner(const std::string& text, double animationTime = 0.5, double displayTime = 0.5) override;
+    void feedback(const char* type) override;
 
     void cleanup();
 

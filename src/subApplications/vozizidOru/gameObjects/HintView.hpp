@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/gpu/Mesh.hpp"
 #include "subApplications/vozizidOru/characterBaseObjects/ChildSprite.hpp"
-#include "subApplications/vozizidOru/controllers/HintNoMovesController.hpp"
+#include "subApplications/vozizidOru/controllers/IHintView.hpp"
 
 namespace subApplications::vozizidOru::gameObjects {
 

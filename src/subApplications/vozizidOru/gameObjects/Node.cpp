@@ -4,7 +4,7 @@
 #include "subApplications/vozizidOru/enum/Config.hpp"
 #include "subApplications/vozizidOru/enum/Constants.hpp"
 #include "subApplications/vozizidOru/events/NodeEvent.hpp"
-#include "subApplications/vozizidOru/gameObjects/Board.hpp"
+#include "subApplications/vozizidOru/gameObjects/IBoard.hpp"
 
 namespace subApplications::vozizidOru::gameObjects {
 
@@ -13,7 +13,7 @@ using enum_::Constants;
 using events::NodeEvent;
 
 namespace {
-platform::anim::Juggler& clockOf(Board* board) {
+platform::anim::Juggler& clockOf(IBoard* board) {
     return board ? board->juggler() : platform::anim::defaultJuggler();
 }
 // A count of frames at 24 a second as the clock's seconds; a hair short, so
@@ -21,7 +21,7 @@ platform::anim::Juggler& clockOf(Board* board) {
 double framesToSeconds(int frames) { return static_cast<double>(frames) / Constants::fps - 1e-9; }
 }  // namespace
 
-Node::Node(Board* board) : board_(board) {}
+Node::Node(IBoard* board) : board_(board) {}
 
 Node::~Node() { cancelTimings(); }
 

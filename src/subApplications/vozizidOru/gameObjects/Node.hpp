@@ -6,7 +6,7 @@
 
 namespace subApplications::vozizidOru::gameObjects {
 
-class Board;
+class IBoard;
 
 // One atom cell of the board: the model that the board engine works on.
 // A cell keeps its Node for the life of the board; swaps and falls move its
@@ -46,11 +46,11 @@ public:
     static inline int SHRINK_FRAMES = 35;
     static inline int PRE_ANIMATION_FRAMES = 18;
 
-    explicit Node(Board* board = nullptr);
+    explicit Node(IBoard* board = nullptr);
     ~Node() override;
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
-    Board* board() const { return board_; }
+    IBoard* board() const { return board_; }
 
     int index() const { return index_; }
     void setIndex(int i) { index_ = i; }
@@ -168,7 +168,7 @@ private:
     void notify(const char* type, bool preAnimationEnabled = false);
     void cancelTimings();
 
-    Board* board_;
+    IBoard* board_;
     int index_ = 0, column_ = 0, row_ = 0;
     double x_ = 0, y_ = 0;
     int color_ = -1;
