@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gameBase/ServiceAggregation.hpp"
@@ -58,6 +59,11 @@ public:
 
     void init() final;
     void cleanup() final;
+
+    // A fixed seed for the game's random play, given before the game
+    // starts (the shell's, for repeatable runs); none: the game seeds itself.
+    void setPlaySeed(std::optional<uint64_t> seed) { _playSeed = seed; }
+    const std::optional<uint64_t>& playSeed() const { return _playSeed; }
 
     // The game's own asset group (the sub-application assets).
     AssetGroupPtr assetObject() const;
@@ -148,6 +154,7 @@ private:
     std::shared_ptr<platform::display::Sprite> _uiContainer;
     platform::display::DisplayObjectPtr _mobileFrame;
     bool _isMuted = false;
+    std::optional<uint64_t> _playSeed;
     bool _isInfoBarEnabled = false;
     int _playOptionId = -1;
     // Whether a game is being played (between Play and its end).

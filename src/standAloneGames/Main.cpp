@@ -54,6 +54,7 @@ void Main::loadGame(const std::string& gameName, const std::string& gameClass, c
             device->rotateView(orientation != PORTRAIT);
     _game = std::dynamic_pointer_cast<gameBase::GameBase>(platform::reflect::ClassRegistry::instance().create(gameClass));
     if (!_game) base::Report::TRACE_INFO(this, "(loadGame) the game's class is not compiled in:", gameClass);
+    if (_game) _game->setPlaySeed(gameSeed_);
     appLoader_ = std::make_shared<AppLoader>(_game, gameName, viewId, _core.get());
     listenToLoader();
     appLoader_->loadSubApplication();

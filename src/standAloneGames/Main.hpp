@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gameBase/GameBase.hpp"
@@ -26,6 +27,8 @@ public:
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     const std::shared_ptr<gameBase::GameBase>& game() const { return _game; }
+    // The play seed the game is given when it is made (for repeatable runs).
+    void setGameSeed(std::optional<uint64_t> seed) { gameSeed_ = seed; }
     const std::shared_ptr<AppLoader>& appLoader() const { return appLoader_; }
     // The message shown while the game could not be loaded (null otherwise).
     const std::shared_ptr<LoadFailedView>& loadFailedView() const { return loadFailedView_; }
@@ -48,6 +51,7 @@ private:
     void removeLoadFailedView();
 
     std::shared_ptr<gameBase::GameBase> _game;
+    std::optional<uint64_t> gameSeed_;
     std::shared_ptr<AppLoader> appLoader_;
     platform::events::Listener loadedListener_;
     platform::events::Listener notLoadedListener_;

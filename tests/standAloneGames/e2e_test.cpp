@@ -89,7 +89,6 @@ protected:
         server.addAccount({7, "tumlet", "secret", "tumlet-token", 0});
         port = server.start();
         standAloneGames::registerPackages({server.url() + "/", ""});
-        vo::VozizidOruGame::randomSeed = kSeed;
         platform::base::seedRandom(uint32_t(kSeed));  // Tumlet's moods
 
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -122,13 +121,13 @@ protected:
         device::setDevice(nullptr);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        vo::VozizidOruGame::randomSeed.reset();
         sound::setAudio(nullptr);
         fs::setApplicationDirectory({});
     }
 
     void start() {
         entry = std::make_shared<standAloneGames::Main>();
+        entry->setGameSeed(kSeed);
         display->stage()->addChild(entry);
         display->stage()->resize(display->width(), display->height());
     }

@@ -7,9 +7,7 @@
 namespace testsupport {
 
 namespace {
-AppHarness::Options labOptions(int width, int height, platform::screen::Backend backend, bool drawEveryFrame,
-                               std::optional<uint64_t> seed) {
-    subApplications::vozizidOru::VozizidOruGame::randomSeed = seed;
+AppHarness::Options labOptions(int width, int height, platform::screen::Backend backend, bool drawEveryFrame) {
     AppHarness::Options o;
     o.width = width;
     o.height = height;
@@ -21,17 +19,17 @@ AppHarness::Options labOptions(int width, int height, platform::screen::Backend 
 
 LabApp::LabApp(int width, int height, platform::screen::Backend backend, std::optional<uint64_t> seed,
                bool drawEveryFrame)
-    : AppHarness(labOptions(width, height, backend, drawEveryFrame, seed)) {
+    : AppHarness(labOptions(width, height, backend, drawEveryFrame)), seed_(seed) {
     server.addAccount({.userId = 7, .userName = "tumlet", .password = "pw", .token = "tok", .pets = {}, .contents = {}});
 }
 
 LabApp::~LabApp() {
     entry.reset();  // the harness takes the entry view down
-    subApplications::vozizidOru::VozizidOruGame::randomSeed.reset();
 }
 
 bool LabApp::start() {
     entry = std::make_shared<standAloneGames::Main>();
+    entry->setGameSeed(seed_);
     show(entry);
     return clock.runUntil([this] { return scene() != nullptr; }, 20000);
 }

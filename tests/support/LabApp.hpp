@@ -33,6 +33,9 @@ struct LabApp : AppHarness {
     subApplications::vozizidOru::VozizidOruGame* scene() const;
 
     std::shared_ptr<standAloneGames::Main> entry;
+
+private:
+    std::optional<uint64_t> seed_;
 };
 
 }  // namespace testsupport

@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         vo::ServiceUtilityAccessor::resetForTests();
         reward.setZuzerodiRatio(0.005);
-        vo::ServiceUtilityAccessor::TIMER_DISPLAY = &countDown;
+        status.setCountDown(&countDown);
         makeBoard(1);
     }
     void TearDown() override {
@@ -69,7 +69,7 @@ protected:
 
     void makeBoard(uint64_t seed, int levelId = 0) {
         if (board) board->cleanup();
-        board = std::make_shared<Board>(8, 8, &status, std::make_shared<vo::utils::RandomStream>(seed));
+        board = std::make_shared<Board>(&status, std::make_shared<vo::utils::RandomStream>(seed));
         level = levels.incrementLevel(levelId);
         board->createLevel(level);
         listen();

@@ -35,7 +35,7 @@ HeadlessGame::HeadlessGame(Options options) : options_(options) {
     reward_ = std::make_shared<gameBase::rewardData::RewardData>();
     reward_->setZuzerodiRatio(0.005);
     status_ = std::make_shared<vo::enum_::StatusObject>(reward_.get());
-    board_ = std::make_shared<vo::gameObjects::Board>(8, 8, status_.get(),
+    board_ = std::make_shared<vo::gameObjects::Board>(status_.get(),
                                                       std::make_shared<vo::utils::RandomStream>(options.seed));
     board_->setJuggler(&juggler_);
     for (auto& n : board_->nods()) nodes_.push_back(n.get());

@@ -31,7 +31,6 @@ LabScene::LabScene(int width, int height, screen::Backend backend, std::optional
     ServiceUtilityAccessor::TIMER_DISPLAY = reward->getTimerHandler().get();
     enum_::Config::isDevice = device;
     enum_::Config::hasTopToolBar = !device;
-    VozizidOruGame::randomSeed = seed;
     screen::DisplayOptions o;
     o.width = width;
     o.height = height;
@@ -42,7 +41,11 @@ LabScene::LabScene(int width, int height, screen::Backend backend, std::optional
         frameDriver = std::make_unique<display::FrameDriver>();
         animationDriver = std::make_unique<anim::AnimationDriver>();
     }
-    startup = std::make_unique<Startup>(display->stage().get(), nullptr, reward.get(), width, height);
+    status->setCountDown(ServiceUtilityAccessor::TIMER_DISPLAY);
+    // The board plays a bonus blast by the desktop's rule: the scene alone
+    // has no device service to ask.
+    startup = std::make_unique<Startup>(display->stage().get(), nullptr, reward.get(), width, height,
+                                        SceneSetup{status.get(), seed, false});
     if (build) clock.runPosted();  // the layer makes its root; the scene is built
 }
 
@@ -55,7 +58,6 @@ LabScene::~LabScene() {
     anim::defaultJuggler().purge();
     gameBase::dispatcher::Dispatcher::cleanup();
     ServiceUtilityAccessor::resetForTests();
-    VozizidOruGame::randomSeed.reset();
     gameBase::assets::SoundScheduler::resetForTests();
 }
 

@@ -44,13 +44,13 @@ WorldApp::WorldApp(const Options& options) : AppHarness(worldOptions(options)), 
                            pets::pet({.id = 31, .name = "Fluffy", .active = true})))},
                        .contents = {}});
     // The lab game's stream and Tumlet's moods are seeded: every run plays alike.
-    subApplications::vozizidOru::VozizidOruGame::randomSeed = 7;
+    subApplications::vozizidOru::VozizidOruGame::inWorldSeed = 7;
     platform::base::seedRandom(7);
 }
 
 WorldApp::~WorldApp() {
     entry.reset();
-    subApplications::vozizidOru::VozizidOruGame::randomSeed.reset();
+    subApplications::vozizidOru::VozizidOruGame::inWorldSeed.reset();
 }
 
 bool WorldApp::start() {

@@ -10,11 +10,11 @@ namespace subApplications::vozizidOru {
 namespace gpu = platform::gpu;
 
 Startup::Startup(platform::display::Stage* stage, std::function<void()> endOfPlay, gameBase::rewardData::RewardData*, int width,
-                 int height)
+                 int height, SceneSetup setup)
     : stage_(stage), endOfPlay_(std::move(endOfPlay)), width_(width), height_(height) {
     rootCreated_ = platform::events::Listener::bind(this, &Startup::gpuRootCreated);
     close_ = platform::events::Listener::bind(this, &Startup::gameXPress);
-    layer_ = std::make_unique<gpu::Layer>([] { return std::make_shared<VozizidOruGame>(); });
+    layer_ = std::make_unique<gpu::Layer>([setup] { return std::make_shared<VozizidOruGame>(setup); });
     layer_->addEventListener(gpu::Layer::ROOT_CREATED, rootCreated_);
     layer_->stage()->resize(width, height);
     layer_->stage()->color = GPU_BG_COLOR;

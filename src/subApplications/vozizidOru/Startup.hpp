@@ -4,6 +4,7 @@
 
 #include "platform/display/DisplayObject.hpp"
 #include "platform/gpu/Layer.hpp"
+#include "subApplications/vozizidOru/VozizidOruGame.hpp"
 
 namespace gameBase::rewardData {
 class RewardData;
@@ -12,7 +13,6 @@ class RewardData;
 namespace subApplications::vozizidOru {
 
 class VozizidOru;
-class VozizidOruGame;
 
 // Runs the game scene in a GPU-drawn layer of its own, drawn beneath the
 // game base's screens: starts the layer, builds the scene once its root
@@ -23,8 +23,9 @@ public:
 
     // endOfPlay: the game's end of play (VozizidOru's
     // gameOverFromInfoBarHandler), run on the scene's "close".
+    // setup: what the scene is made with.
     Startup(platform::display::Stage* stage, std::function<void()> endOfPlay, gameBase::rewardData::RewardData* rewardData,
-            int width, int height);
+            int width, int height, SceneSetup setup = {});
     ~Startup();
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;

@@ -73,6 +73,7 @@ void VozizidOru::userInit() {
     assets_ = std::make_unique<resource::Assets>();
     // 5. The count-down.
     ServiceUtilityAccessor::TIMER_DISPLAY = rewardData()->getTimerHandler().get();
+    statusObject_->setCountDown(ServiceUtilityAccessor::TIMER_DISPLAY);
     // 6. Device or not.
     auto* device = serviceAggregation()->deviceDataService();
     Config::isDevice = device && device->isDevice();
@@ -94,8 +95,9 @@ void VozizidOru::userInit() {
             "YellowBtnDownState");
     };
     // 8. The scene's layer, and the game base's "lost" as an end of play.
-    startup_ = std::make_unique<Startup>(stage(), [this] { gameOverFromInfoBarHandler(nullptr); }, rewardData().get(), serviceAggregation()->width(),
-                                         serviceAggregation()->height());
+    SceneSetup setup{statusObject_.get(), playSeed() ? playSeed() : VozizidOruGame::inWorldSeed, Config::isDevice};
+    startup_ = std::make_unique<Startup>(stage(), [this] { gameOverFromInfoBarHandler(nullptr); }, rewardData().get(),
+                                         serviceAggregation()->width(), serviceAggregation()->height(), setup);
     gameBase::dispatcher::Dispatcher::getInstance()->addEventListener(gameBase::events::GameBaseEvent::GAME_LOST,
                                                                       gameLost_);
     listening_ = true;
@@ -114,6 +116,7 @@ void VozizidOru::createTopBar0() {
     if (auto component = std::dynamic_pointer_cast<gameBase::topBarComponent::BaseTopBarComponent>(timerLabel_))
         params->addComponent(component);
     ServiceUtilityAccessor::TIMER_DISPLAY = timerLabel_.get();
+    if (statusObject_) statusObject_->setCountDown(timerLabel_.get());
     bar->initTopBar(params);
     Config::toolBarHeight = int(bar->height());
     Config::toolBarWidth = int(bar->width());

@@ -5,7 +5,7 @@
 #include "gameBase/dispatcher/Dispatcher.hpp"
 #include "gameBase/events/TimerHandlerEvent.hpp"
 #include "platform/anim/Juggler.hpp"
-#include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
+#include "gameBase/interfaces/ITimerHandler.hpp"
 #include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
 #include "subApplications/vozizidOru/controllers/HintNoMovesController.hpp"
 #include "subApplications/vozizidOru/controllers/NodeController.hpp"
@@ -43,7 +43,7 @@ using Sound = gameBase::assets::SoundScheduler;
 namespace go = gameObjects;
 namespace gv = gameObjects::gameView;
 
-VozizidOruGame::VozizidOruGame() {
+VozizidOruGame::VozizidOruGame(SceneSetup setup) : setup_(setup) {
     swapStarted_ = platform::events::Listener::bind(this, &VozizidOruGame::onSwapStarted);
     swapBack_ = platform::events::Listener::bind(this, &VozizidOruGame::onSwapBack);
     collapse_ = platform::events::Listener::bind(this, &VozizidOruGame::onCollapse);
@@ -54,6 +54,10 @@ VozizidOruGame::VozizidOruGame() {
 }
 
 VozizidOruGame::~VozizidOruGame() { destroy(); }
+
+gameBase::interfaces::ITimerHandler* VozizidOruGame::countDown() const {
+    return status_ ? status_->countDown() : nullptr;
+}
 
 void VozizidOruGame::init() {
     double w = 0, h = 0;
@@ -70,17 +74,18 @@ void VozizidOruGame::init(double screenWidth, double screenHeight, double toolBa
     layout_.setGamePositionAndScale(*this, screenWidth, screenHeight, toolBarHeight);
     const int aw = layout_.adjustedWidth(), ah = layout_.adjustedHeight();
     levels_ = std::make_unique<enum_::Levels>();
-    status_ = ServiceUtilityAccessor::STATUS_OBJECT;
-    // The removal of an exploding atom lasts as many frames as its clip.
-    if (auto* assets = resource::Assets::getInstance()) {
-        auto n = assets->getTextures(Constants::EXPLODE).size();
-        if (n > 0) go::Node::EXPLODE_FRAMES = int(n);
-    }
+    status_ = setup_.status;
 
     background_ = std::make_shared<gv::Background>(aw, ah);
     burnt_ = std::make_shared<gv::BurntBackground>();
-    board_ = std::make_shared<go::Board>(Constants::ROWS_NUM, Constants::COLUMNS_NUM, status_,
-                                         randomSeed ? std::make_shared<utils::RandomStream>(*randomSeed) : nullptr);
+    board_ = std::make_shared<go::Board>(status_,
+                                         setup_.seed ? std::make_shared<utils::RandomStream>(*setup_.seed) : nullptr);
+    board_->setOnDevice(setup_.onDevice);
+    // The removal of an exploding atom lasts as many frames as its clip.
+    if (auto* assets = resource::Assets::getInstance()) {
+        auto n = assets->getTextures(Constants::EXPLODE).size();
+        if (n > 0) board_->setExplodeFrames(int(n));
+    }
     boardView_ = std::make_shared<go::BoardView>(board_.get());
     flask_ = std::make_shared<gv::Flask>();
     character_ = std::make_shared<gv::TumletCharacter>();
@@ -132,7 +137,7 @@ void VozizidOruGame::createLevel(int levelId) {
 }
 
 void VozizidOruGame::startPlaying() {
-    if (auto* timer = ServiceUtilityAccessor::TIMER_DISPLAY)
+    if (auto* timer = countDown())
         timer->init(0, levels_->getLevel(levelId_)->timer(), 10, false, std::string("beep"));
     setEnabled(true);
 }
@@ -141,7 +146,7 @@ void VozizidOruGame::setEnabled(bool enabled) {
     if (!board_) return;
     board_->setEnabled(enabled);
     waiting_ = enabled;
-    auto* timer = ServiceUtilityAccessor::TIMER_DISPLAY;
+    auto* timer = countDown();
     if (enabled) {
         if (timer) timer->startTimer();
         reset();
@@ -163,7 +168,7 @@ void VozizidOruGame::onSwapBack(Event&) { setEnabled(true); }
 
 void VozizidOruGame::onCollapse(Event& e) {
     if (status_ && status_->checkForNextLevel()) {
-        if (auto* timer = ServiceUtilityAccessor::TIMER_DISPLAY) timer->stopTimer();
+        if (auto* timer = countDown()) timer->stopTimer();
         endLevelSequence();
         return;
     }

@@ -6,6 +6,10 @@
 #include "platform/gpu/Mesh.hpp"
 #include "subApplications/vozizidOru/GameLayout.hpp"
 
+namespace gameBase::interfaces {
+class ITimerHandler;
+}
+
 namespace subApplications::vozizidOru {
 namespace enum_ {
 class Levels;
@@ -35,6 +39,15 @@ class Text;
 }
 }  // namespace gameObjects
 
+// What the scene is made with: the game's status object (none: the scene
+// plays without one), the game stream's seed (none: the board seeds itself;
+// a fixed one makes a run repeatable) and whether it runs on a device.
+struct SceneSetup {
+    enum_::StatusObject* status = nullptr;
+    std::optional<uint64_t> seed;
+    bool onDevice = false;
+};
+
 // The root of the game scene on the GPU layer: builds the lab, runs the
 // level flow from the board engine's reports, ends a lost game with the
 // explosion and stops everything when the game base ends play. It decides
@@ -47,11 +60,12 @@ public:
     static constexpr double GAME_OVER_SPEECH_DELAY = 0.8;
     static constexpr double NO_MOVES_EXPLOSION_DELAY = 3;
 
-    // A fixed game stream makes a run repeatable (the headless player,
-    // tests); unset, the board seeds itself.
-    static inline std::optional<uint64_t> randomSeed;
+    // The seed of games the world starts: its start-up hands none on yet, so
+    // a run there is fixed here (tests); the stand-alone app hands its seed
+    // through Main::setGameSeed instead.
+    static inline std::optional<uint64_t> inWorldSeed;
 
-    VozizidOruGame();
+    explicit VozizidOruGame(SceneSetup setup = {});
     ~VozizidOruGame() override;
 
     // Builds the scene for a screen of that size below a top bar of that
@@ -104,6 +118,10 @@ private:
     GameLayout layout_;
     std::unique_ptr<enum_::Levels> levels_;
     int levelId_ = 0;
+    // The status object's count-down, or none.
+    gameBase::interfaces::ITimerHandler* countDown() const;
+
+    SceneSetup setup_;
     enum_::StatusObject* status_ = nullptr;  // the game's, never owned
     std::shared_ptr<gameObjects::gameView::Background> background_;
     std::shared_ptr<gameObjects::gameView::BurntBackground> burnt_;

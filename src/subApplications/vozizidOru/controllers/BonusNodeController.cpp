@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
 #include "subApplications/vozizidOru/controllers/NodeController.hpp"
 #include "subApplications/vozizidOru/enum/Config.hpp"
 #include "subApplications/vozizidOru/enum/Constants.hpp"
@@ -64,7 +63,7 @@ std::string BonusNodeController::searchForBonusesToClaimAndSetNewBonuses(const s
                 freeCells_.erase(std::remove(freeCells_.begin(), freeCells_.end(), m->index()), freeCells_.end());
         chainReaction();
     }
-    auto* status = board_->statusObject() ? board_->statusObject() : ServiceUtilityAccessor::STATUS_OBJECT;
+    auto* status = board_->statusObject();
     std::string kind;
     for (Group* g : lines) {
         if (status) status->applyRewardForChain(g->length());
@@ -97,8 +96,8 @@ std::string BonusNodeController::searchForBonusesToClaimAndSetNewBonuses(const s
 void BonusNodeController::chainReaction() {
     int B = 0, U = 0, S = 0, D = 0;
     bool swept[Constants::COLOR_COUNT] = {};
-    const bool device = ServiceUtilityAccessor::DEVICE_DATA_SERVICE && ServiceUtilityAccessor::DEVICE_DATA_SERVICE->isDevice();
-    auto* status = board_->statusObject() ? board_->statusObject() : ServiceUtilityAccessor::STATUS_OBJECT;
+    const bool device = board_->onDevice();
+    auto* status = board_->statusObject();
     while (!unstableList_.empty() || !bonusList_.empty()) {
         swept_.clear();
         drawn_.clear();

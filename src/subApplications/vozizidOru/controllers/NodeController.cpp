@@ -1,10 +1,10 @@
 #include "subApplications/vozizidOru/controllers/NodeController.hpp"
 
-#include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
 #include "subApplications/vozizidOru/enum/Config.hpp"
 #include "subApplications/vozizidOru/enum/Constants.hpp"
 #include "subApplications/vozizidOru/events/CollapseEvent.hpp"
 #include "subApplications/vozizidOru/events/NodeEvent.hpp"
+#include "subApplications/vozizidOru/enum/StatusObject.hpp"
 #include "subApplications/vozizidOru/gameObjects/IBoard.hpp"
 
 namespace subApplications::vozizidOru::controllers {
@@ -30,7 +30,8 @@ void NodeController::mergeKind(std::string& into, const std::string& kind) {
 
 bool NodeController::switchSpots(Node* first, Node* second) {
     if (!board_ || !first || !second || swapping_ || falling_ || busy_) return false;
-    if (auto* timer = ServiceUtilityAccessor::TIMER_DISPLAY) timer->stopTimer();
+    if (auto* status = board_->statusObject())
+        if (auto* timer = status->countDown()) timer->stopTimer();
     busy_ = true;
     auto swapColours = [&] {
         const int c = first->colorIndex();

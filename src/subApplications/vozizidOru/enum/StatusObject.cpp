@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
 #include "subApplications/vozizidOru/events/FeedbackEvent.hpp"
 
 namespace subApplications::vozizidOru::enum_ {
@@ -70,7 +69,7 @@ void StatusObject::addCashBonus() {
 void StatusObject::addGiftBonus() { giftCount_ += 1; }
 
 int StatusObject::getEndLevelBonus() {
-    auto* timer = ServiceUtilityAccessor::TIMER_DISPLAY;
+    auto* timer = countDown_;
     endLevelSeconds_ = timer ? toWhole(timer->getTime()) : 0;
     const int bonus = toWhole(1.0 * levelNumber_ * endLevelSeconds_);
     applyReward(bonus, false);
@@ -124,12 +123,12 @@ void StatusObject::setStopTime(int seconds) {
 
 void StatusObject::stopTimer() {
     paused_ = true;
-    if (auto* timer = ServiceUtilityAccessor::TIMER_DISPLAY) timer->stopTimer();
+    if (auto* timer = countDown_) timer->stopTimer();
 }
 
 void StatusObject::startTimer() {
     paused_ = false;
-    if (auto* timer = ServiceUtilityAccessor::TIMER_DISPLAY) timer->startTimer();
+    if (auto* timer = countDown_) timer->startTimer();
 }
 
 void StatusObject::updateTimer() {

@@ -21,6 +21,10 @@ public:
     // The reward data the points go to (the game base's, set by userInit).
     void setRewardData(RewardData* rewardData) { rewardData_ = rewardData; }
     RewardData* rewardData() const { return rewardData_; }
+    // The count-down on show (the game's TIMER_DISPLAY, set by userInit and
+    // the top bar); none: nothing is counted down.
+    void setCountDown(ITimerHandler* countDown) { countDown_ = countDown; }
+    ITimerHandler* countDown() const { return countDown_; }
 
     // Takes the row and its number; level points 0; flask emptied; the
     // reward data's level set.
@@ -38,7 +42,7 @@ public:
     void getBonusPoints(int count);
     void addCashBonus();
     void addGiftBonus();
-    // Seconds left of TIMER_DISPLAY × the level number; paid, not counted
+    // Seconds left of the count-down × the level number; paid, not counted
     // toward the level. Returns the bonus.
     int getEndLevelBonus();
     bool checkForNextLevel() const;
@@ -78,7 +82,7 @@ public:
     // (whole seconds of play, 0: none) it stops by itself.
     void setStopTime(int seconds);
     int stopTime() const { return stopTime_; }
-    // Stop and start also pause and resume the count-down of TIMER_DISPLAY.
+    // Stop and start also pause and resume the count-down.
     void stopTimer();
     void startTimer();
     // True while the clock stands.
@@ -121,6 +125,7 @@ public:
 private:
     void fillFlask();
 
+    ITimerHandler* countDown_ = nullptr;
     RewardData* rewardData_;
     gameStates::LevelPtr level_;
     int levelNumber_ = 0;

@@ -14,11 +14,8 @@ namespace subApplications::vozizidOru::gameObjects {
 using events::FeedbackEvent;
 using platform::events::Listener;
 
-Board::Board(int rows, int columns, enum_::StatusObject* statusObject, utils::RandomStreamPtr random)
-    : rows_(rows),
-      columns_(columns),
-      total_(rows * columns),
-      statusObject_(statusObject),
+Board::Board(enum_::StatusObject* statusObject, utils::RandomStreamPtr random)
+    : statusObject_(statusObject),
       random_(random ? std::move(random) : std::make_shared<utils::RandomStream>()),
       juggler_(&platform::anim::defaultJuggler()) {
     nodeController_ = std::make_shared<controllers::NodeController>(this);

@@ -5,6 +5,7 @@
 
 #include "platform/anim/Juggler.hpp"
 #include "platform/events/EventDispatcher.hpp"
+#include "subApplications/vozizidOru/enum/Constants.hpp"
 #include "subApplications/vozizidOru/gameObjects/IBoard.hpp"
 #include "subApplications/vozizidOru/gameObjects/Node.hpp"
 #include "subApplications/vozizidOru/gameStates/Level.hpp"
@@ -35,7 +36,7 @@ public:
 
     // random: the game stream (fill, refill colours and kinds, bonus
     // actions, unstable picks); a stream seeded from the system when null.
-    Board(int rows, int columns, enum_::StatusObject* statusObject, utils::RandomStreamPtr random = nullptr);
+    explicit Board(enum_::StatusObject* statusObject, utils::RandomStreamPtr random = nullptr);
     ~Board() override;
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
@@ -81,6 +82,14 @@ public:
     // The cell index a highlight frame marks, -1 while hidden.
     int highlightCell(int which) const { return which == 1 ? highlight1_ : highlight2_; }
 
+    // The scene runs on a device (a bonus blast then sweeps less).
+    void setOnDevice(bool onDevice) { onDevice_ = onDevice; }
+    bool onDevice() const override { return onDevice_; }
+    // How many frames an atom's explosion lasts when no view plays it (the
+    // scene gives its clip's length).
+    void setExplodeFrames(int frames) { explodeFrames_ = frames; }
+    int explodeFrames() const override { return explodeFrames_; }
+
     utils::RandomStream& random() override { return *random_; }
     const utils::RandomStreamPtr& randomPtr() const { return random_; }
     platform::anim::Juggler& juggler() const override { return *juggler_; }
@@ -100,7 +109,9 @@ private:
     void hideHighlight(int which);
     void hideHighlights(platform::events::Event&);
 
-    int rows_, columns_, total_;
+    int rows_ = Constants::ROWS_NUM, columns_ = Constants::COLUMNS_NUM, total_ = rows_ * columns_;
+    bool onDevice_ = false;
+    int explodeFrames_ = Node::EXPLODE_FRAMES;
     enum_::StatusObject* statusObject_;
     utils::RandomStreamPtr random_;
     platform::anim::Juggler* juggler_;

@@ -33,6 +33,11 @@ public:
     // A colour of the level, never currentColorIndex when it is in the list.
     virtual void setNodeRandomColorIndex(Node* node, int currentColorIndex = -1) = 0;
 
+    // Whether the scene runs on a device; the frames of an explosion played
+    // without a view.
+    virtual bool onDevice() const = 0;
+    virtual int explodeFrames() const = 0;
+
     virtual utils::RandomStream& random() = 0;
     virtual platform::anim::Juggler& juggler() const = 0;
 

@@ -152,7 +152,7 @@ void Node::playRemoveAnimation() {
     notify(NodeEvent::REMOVE_STARTED);
     if (viewAttached()) return;
     const int frames = removal_ == Removal::Eliminate ? ELIMINATE_FRAMES
-                       : removal_ == Removal::Explode ? EXPLODE_FRAMES
+                       : removal_ == Removal::Explode ? (board_ ? board_->explodeFrames() : EXPLODE_FRAMES)
                                                       : SHRINK_FRAMES;
     removeCall_ = clockOf(board_).delayCall(
         [this] {

@@ -38,13 +38,13 @@ public:
 
     // Frame counts (24 a second) of the view's animations that the model
     // times when no view is attached: the elimination clip, the explosion
-    // clip (as many frames as the atlas has "explode" textures; the scene
-    // sets the real count), the shrink of a 45-unit atom, and the birth of a
-    // special kind (its "complete" comes at frame 18).
-    static inline int ELIMINATE_FRAMES = 4;
-    static inline int EXPLODE_FRAMES = 4;
-    static inline int SHRINK_FRAMES = 35;
-    static inline int PRE_ANIMATION_FRAMES = 18;
+    // clip (a cell of a board takes its board's count: as many frames as the
+    // atlas has "explode" textures), the shrink of a 45-unit atom, and the
+    // birth of a special kind (its "complete" comes at frame 18).
+    static constexpr int ELIMINATE_FRAMES = 4;
+    static constexpr int EXPLODE_FRAMES = 4;
+    static constexpr int SHRINK_FRAMES = 35;
+    static constexpr int PRE_ANIMATION_FRAMES = 18;
 
     explicit Node(IBoard* board = nullptr);
     ~Node() override;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "subApplications/vozizidOru/enum/Config.hpp"
-#include "support/FakeDeviceDataService.hpp"
 #include "support/LabBoard.hpp"
 
 using namespace labtest;
@@ -146,15 +145,13 @@ TEST_F(ClaimStep, GiftCountsAGiftOffADeviceAndShattersOnOne) {
 
     makeBoard(4);
     setGrid(kNoMoveBoard);
-    testsupport::FakeDeviceDataService device;
-    vo::ServiceUtilityAccessor::DEVICE_DATA_SERVICE = &device;
+    board->setOnDevice(true);
     paint("ared", {{2, 3}, {4, 3}, {6, 6}});
     paint("ared", {{3, 3}}, Node::Kind::BonusFive);
     nextActionIs("BG");
     claim({at(3, 3)});
     EXPECT_EQ(at(6, 6)->removal(), Node::Removal::Explode);
     EXPECT_EQ(status.giftCount(), 1);
-    vo::ServiceUtilityAccessor::DEVICE_DATA_SERVICE = nullptr;
 }
 
 TEST_F(ClaimStep, CashPaysWithoutFillingTheFlask) {

@@ -124,14 +124,14 @@ TEST_F(Scoring, TheLevelEndsAtItsTargetAndItsBonusUsesTheNextLevel) {
     // The scene has set up level 2 when the board shows the bonus.
     labtest::CountDown clock;
     clock.time = 40;
-    vo::ServiceUtilityAccessor::TIMER_DISPLAY = &clock;
+    status.setCountDown(&clock);
     atLevel(2);
     EXPECT_EQ(status.levelPoints(), 0);
     const int before = reward.getScore();
     EXPECT_EQ(status.getEndLevelBonus(), 80);
     EXPECT_EQ(reward.getScore(), before + 80);
     EXPECT_EQ(status.levelPoints(), 0);
-    vo::ServiceUtilityAccessor::TIMER_DISPLAY = nullptr;
+    status.setCountDown(nullptr);
 }
 
 // The bookkeeping members that play does not call, each case from a fresh
@@ -263,7 +263,7 @@ TEST_F(Scoring, TheGamesBookkeepingComputesAsItSays) {
 
 TEST_F(Scoring, StoppingAndStartingTheClockReachTheCountDown) {
     labtest::CountDown countDown;
-    vo::ServiceUtilityAccessor::TIMER_DISPLAY = &countDown;
+    status.setCountDown(&countDown);
     atLevel(1);
     EXPECT_EQ(status.getLevelObj()->level(), 1);
     status.stopTimer();
@@ -275,7 +275,7 @@ TEST_F(Scoring, StoppingAndStartingTheClockReachTheCountDown) {
     EXPECT_TRUE(status.isWarningTimeShown());
     status.hideWarningTime();
     EXPECT_FALSE(status.isWarningTimeShown());
-    vo::ServiceUtilityAccessor::TIMER_DISPLAY = nullptr;
+    status.setCountDown(nullptr);
     // Without a count-down the clock still stops and starts.
     status.stopTimer();
     EXPECT_TRUE(status.checkPause());
