@@ -1,5 +1,6 @@
 #include "gameBase/GPUAccelerationDetector.hpp"
 
+#include "core/utils/CoreReport.hpp"
 #include "gameBase/ServiceAggregation.hpp"
 #include "platform/base/Trace.hpp"
 #include "platform/gpu/Layer.hpp"
@@ -25,9 +26,9 @@ void GPUAccelerationDetector::onContextCreated(platform::events::Event& event) {
     _slot = nullptr;
     auto* context = dynamic_cast<platform::gpu::Context3DEvent*>(&event);
     std::string driver = context ? context->driverInfo : std::string();
-    platform::base::trace("[GPUAccelerationDetector] runtime " TUMLET_VERSION_NUMBER ", driver: " + driver);
+    core::utils::CoreReport::TRACE_INFO("GPUAccelerationDetector", "runtime " TUMLET_VERSION_NUMBER ", driver: " + driver);
     bool software = isSoftwareDriver(driver);
-    if (software) platform::base::trace("[GPUAccelerationDetector] WARNING: software rendering mode detected");
+    if (software) core::utils::CoreReport::TRACE_INFO("GPUAccelerationDetector", "WARNING: software rendering mode detected");
     if (ServiceAggregation::hasInstance()) ServiceAggregation::getInstance()->handleGPUAccelerationState(!software);
 }
 

@@ -1,5 +1,7 @@
 #include "gameBase/ServiceAggregation.hpp"
 
+#include "platform/base/Trace.hpp"
+
 #include <algorithm>
 
 #include "core/interfaces/ICore.hpp"
@@ -65,7 +67,7 @@ ServiceAggregation::~ServiceAggregation() {
 }
 
 ServiceAggregation* ServiceAggregation::getInstance() {
-    if (!_instance) throw platform::base::Error(INSTANTIATE_ME_FIRST);
+    if (!_instance) platform::base::trace(INSTANTIATE_ME_FIRST);
     return _instance;
 }
 

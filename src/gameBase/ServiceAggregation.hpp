@@ -70,10 +70,10 @@ public:
     ServiceAggregation& operator=(const ServiceAggregation&) = delete;
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
-    // The current access point; throws platform::base::Error with
-    // INSTANTIATE_ME_FIRST while there is none. Never null.
+    // The current access point; null, with a trace of INSTANTIATE_ME_FIRST,
+    // before one is made or after it is destroyed.
     static ServiceAggregation* getInstance();
-    // Whether an access point is current (no throw).
+    // Whether an access point is current (no trace).
     static bool hasInstance();
 
     core::interfaces::ICore* coreRef = nullptr;

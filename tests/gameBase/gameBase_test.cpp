@@ -200,7 +200,7 @@ TEST(GameBase, AWholeLifeWithAGame) {
     EXPECT_EQ(life.gameGroup->destroyCalls, 1);
     EXPECT_EQ(life.gameBaseGroup->destroyCalls, 0);  // the game base's own group is never destroyed
     EXPECT_EQ(life.game->numChildren(), 0);
-    EXPECT_THROW(gameBase::ServiceAggregation::getInstance(), platform::base::Error);
+    EXPECT_FALSE(gameBase::ServiceAggregation::hasInstance());
     for (const char* type : {"GameBaseEvent.PLAY_BUTTON_CLICKED", "GameBaseEvent.REPLAY",
                              "GameBaseEvent.INSTRUCTIONS_BUTTON_CLICKED", "COMPLETE",
                              "GameBaseEvent.GameInfoBarEvent.CLOSE_BUTTON_CLICKED", "GameBaseEvent.TOGGLE_SOUND"})

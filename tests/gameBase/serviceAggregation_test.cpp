@@ -2,32 +2,31 @@
 
 #include "gameBase/ServiceAggregation.hpp"
 #include "platform/base/Error.hpp"
+#include "platform/base/Trace.hpp"
 #include "support/GameBaseWorld.hpp"
 
 using gameBase::ServiceAggregation;
 using services::transportHTTPService::AMFResponsePtr;
 
 TEST(ServiceAggregation, TheSingletonLivesFromConstructionToDestroy) {
-    auto expectThrows = [] {
-        try {
-            ServiceAggregation::getInstance();
-            ADD_FAILURE() << "no error";
-        } catch (const platform::base::Error& e) {
-            EXPECT_EQ(e.message(), "ServiceAggregation.getInstance(): instantiate me first.");
-        }
+    // Without a current access point the look-up says so and gives none.
+    auto expectNone = [] {
+        platform::base::CapturingTraceSink sink;
+        EXPECT_EQ(ServiceAggregation::getInstance(), nullptr);
+        EXPECT_TRUE(sink.contains("ServiceAggregation.getInstance(): instantiate me first."));
     };
-    expectThrows();
+    expectNone();
     testsupport::GameBaseWorld world;
     auto& first = world.makeAccess();
     EXPECT_EQ(ServiceAggregation::getInstance(), &first);
     ServiceAggregation second(world.core.get(), nullptr, "other", 2, "1", "/other/2/");
     EXPECT_EQ(ServiceAggregation::getInstance(), &second);  // the newest is current
     second.destroy();
-    expectThrows();  // destroy of either clears the current one
+    expectNone();  // destroy of either clears the current one
     auto& third = world.makeAccess();
     EXPECT_EQ(ServiceAggregation::getInstance(), &third);
     third.destroy();
-    expectThrows();
+    expectNone();
 }
 
 TEST(ServiceAggregation, IdentityServicesAndFixedAnswers) {

@@ -25,6 +25,25 @@ public:
     static void TRACE_INFO(const std::string& sourceQualifiedName, const std::string& message,
                            CallSite where = CallSite::current());
 
+    // The one guard of a step that cannot go on: while `condition` holds it
+    // answers true; else it traces "[<Class>] (<method>) <message>" and
+    // answers false, so the caller reports and returns in one line:
+    //   if (!CoreReport::guard(board_, this, "no board")) return;
+    template <class Condition>
+    static bool guard(const Condition& condition, const platform::base::Object* source, const std::string& message,
+                      CallSite where = CallSite::current()) {
+        if (static_cast<bool>(condition)) return true;
+        TRACE_INFO(source, message, where);
+        return false;
+    }
+    template <class Condition>
+    static bool guard(const Condition& condition, const std::string& sourceQualifiedName, const std::string& message,
+                      CallSite where = CallSite::current()) {
+        if (static_cast<bool>(condition)) return true;
+        TRACE_INFO(sourceQualifiedName, message, where);
+        return false;
+    }
+
     static void ERROR(const platform::base::Object* source, const std::string& severity,
                       const std::string& errorMessage,
                       const std::optional<platform::base::Error>& errorObject = std::nullopt,

@@ -117,6 +117,7 @@ std::shared_ptr<componenets::UISimpleButton> ButtonCreator::createNextPreviousBu
 platform::display::DisplayObject& ButtonCreator::setCloseButtonLayout(platform::display::DisplayObject& closeButton,
                                                                       double scaleFactor) {
     auto* access = ServiceAggregation::getInstance();
+    if (!access) return closeButton;
     double w = access->width(), h = access->height();
     double margin;
     if (onDevice(access)) {
@@ -134,7 +135,7 @@ platform::display::DisplayObject& ButtonCreator::setCloseButtonLayout(platform::
 
 void ButtonCreator::setBottomPomarlyButtonLayout(platform::display::DisplayObject& button, double y) {
     auto* access = ServiceAggregation::getInstance();
-    if (!onDevice(access)) return;
+    if (!access || !onDevice(access)) return;
     double w = access->width();
     button.setWidth(w / 2);
     button.setScaleY(button.scaleX());

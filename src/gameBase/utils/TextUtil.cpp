@@ -9,7 +9,8 @@ namespace gameBase::utils {
 
 namespace {
 std::shared_ptr<services::fontService::IFontsList> fontsList() {
-    auto* fonts = ServiceAggregation::getInstance()->fontService();
+    auto* access = ServiceAggregation::getInstance();
+    auto* fonts = access ? access->fontService() : nullptr;
     return fonts ? fonts->fontsList() : nullptr;
 }
 }  // namespace

@@ -12,7 +12,8 @@ namespace gameBase::views {
 
 CustomCursor::CustomCursor(const platform::display::DisplayObjectPtr& cursorSprite) {
     _supportsNativeCursor = false;
-    auto* device = ServiceAggregation::getInstance()->deviceDataService();
+    auto* access = ServiceAggregation::getInstance();
+    auto* device = access ? access->deviceDataService() : nullptr;
     _isDevice = device && device->isDevice();
     if (_isDevice || !cursorSprite) return;
     if (_supportsNativeCursor) setupNativeCursor(*cursorSprite);

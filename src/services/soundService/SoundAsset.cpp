@@ -128,12 +128,8 @@ void SoundAsset::playSound(std::optional<double> start, std::optional<int> loops
         send(SoundServiceEvent::SOUND_UNAVAILABLE);
         return;
     }
-    sound::SoundChannelPtr channel;
-    try {
-        channel = sound_->play(slot.position, slot.loops);
-    } catch (const std::exception& e) {
-        platform::base::trace(std::string("[SoundAsset] (soundCompleteHandler), error=") + e.what());
-    }
+    // A sound that cannot play gives no channel.
+    sound::SoundChannelPtr channel = sound_->play(slot.position, slot.loops);
     // The channel that was in the slot plays on, out of reach.
     slot.channel = channel;
     slot.playing = channel != nullptr;
@@ -251,21 +247,16 @@ double SoundAsset::rightPeak() const { return lastChannel_ ? lastChannel_->right
 
 void SoundAsset::destroy() {
     if (destroyed_) return;
-    try {
-        stopSound();
-        for (auto& slot : slots_) slot = Slot{};
-        detach();
-        sound_.reset();
-        clip_.reset();
-        destroyed_ = true;
-        send(SoundServiceEvent::SOUND_DESTROYED);
-        releaseFileLoad();
-        group_ = nullptr;
-        lastChannel_.reset();
-    } catch (const std::exception& e) {
-        destroyed_ = true;
-        platform::base::trace(std::string("error destroying ") + e.what());
-    }
+    stopSound();
+    for (auto& slot : slots_) slot = Slot{};
+    detach();
+    sound_.reset();
+    clip_.reset();
+    destroyed_ = true;
+    send(SoundServiceEvent::SOUND_DESTROYED);
+    releaseFileLoad();
+    group_ = nullptr;
+    lastChannel_.reset();
 }
 
 // Loading from a path ----------------------------------------------------

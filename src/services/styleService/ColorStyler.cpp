@@ -1,9 +1,9 @@
 #include "services/styleService/ColorStyler.hpp"
 
-#include <stdexcept>
 
 #include "base/FrameworkEventBase.hpp"
 #include "base/Report.hpp"
+#include "platform/base/Result.hpp"
 #include "platform/base/Trace.hpp"
 #include "platform/display/TextField.hpp"
 #include "services/styleService/events/StyleServiceEvent.hpp"
@@ -11,27 +11,26 @@
 
 namespace services::styleService {
 
+using platform::base::Failure;
+using platform::base::Result;
 using platform::display::DisplayObject;
 using platform::display::DisplayObjectContainer;
 
 namespace {
 
-// The child of that name, or an error naming what is missing.
-DisplayObject& childOf(DisplayObject* parent, const std::string& name) {
-    if (!parent) throw std::runtime_error("no object to take \"" + name + "\" from");
+// The child of that name, or why there is none.
+Result<DisplayObject*> childOf(DisplayObject* parent, const std::string& name) {
+    if (!parent) return Failure{"no object to take \"" + name + "\" from"};
     auto* container = dynamic_cast<DisplayObjectContainer*>(parent);
-    if (!container) throw std::runtime_error(parent->name() + " holds no children, so no \"" + name + "\"");
+    if (!container) return Failure{parent->name() + " holds no children, so no \"" + name + "\""};
     auto child = container->getChildByName(name);
-    if (!child) throw std::runtime_error("no child \"" + name + "\" in " + parent->name());
-    return *child;
+    if (!child) return Failure{"no child \"" + name + "\" in " + parent->name()};
+    return child.get();
 }
 
 DisplayObject* childOrNull(DisplayObject* parent, const std::string& name) {
-    try {
-        return &childOf(parent, name);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    auto child = childOf(parent, name);
+    return child ? *child : nullptr;
 }
 
 // The keys of the four parts and the label, per skin.
@@ -74,47 +73,54 @@ void ColorStyler::colorizeButton(DisplayObject& button, const ColorSchemePtr& sc
         const ColorSchemePtr& colors = s == 3 && disabledScheme ? disabledScheme : scheme;
         DisplayObject* skin = childOrNull(holder, SKIN_NAMES[s]);
         for (int p = 0; p < 4; ++p) {
-            try {
-                if (!colors) throw std::runtime_error("no colour scheme");
-                DisplayObject* within = skin ? skin : &childOf(holder, SKIN_NAMES[s]);
-                paint(childOf(within, PART_NAMES[p]), colors->getColorByName(KEYS[s].parts[p]));
-            } catch (const std::exception& e) {
+            auto part = [&]() -> Result<DisplayObject*> {
+                if (!colors) return Failure{"no colour scheme"};
+                if (skin) return childOf(skin, PART_NAMES[p]);
+                auto within = childOf(holder, SKIN_NAMES[s]);
+                return within ? childOf(*within, PART_NAMES[p]) : within;
+            }();
+            if (part)
+                paint(**part, colors->getColorByName(KEYS[s].parts[p]));
+            else
                 platform::base::trace(std::string("StyleService :: ColorStyler :: colorizeButton :: ") +
-                                      PART_NAMES[p] + " Error::   " + e.what());
-            }
+                                      PART_NAMES[p] + " Error::   " + part.why());
         }
         // One label on the holder serves every skin: it keeps the colour of the last pass.
-        try {
-            if (!colors) throw std::runtime_error("no colour scheme");
-            auto* label = dynamic_cast<platform::display::TextField*>(&childOf(holder, "labelText"));
-            if (!label) throw std::runtime_error("labelText is not a text field");
-            if (!textStyler) throw std::runtime_error("no text styler");
-            auto format = textStyler->getTextFormat(*label);
+        auto label = [&]() -> Result<platform::display::TextField*> {
+            if (!colors) return Failure{"no colour scheme"};
+            auto child = childOf(holder, "labelText");
+            if (!child) return Failure{child.why()};
+            auto* field = dynamic_cast<platform::display::TextField*>(*child);
+            if (!field) return Failure{"labelText is not a text field"};
+            if (!textStyler) return Failure{"no text styler"};
+            return field;
+        }();
+        if (label) {
+            auto format = textStyler->getTextFormat(**label);
             format.color = colors->getColorByName(KEYS[s].label);
-            textStyler->formatTextField(*label, format);
-        } catch (const std::exception& e) {
+            textStyler->formatTextField(**label, format);
+        } else {
             platform::base::trace(std::string("StyleService :: ColorStyler :: colorizeButton :: cellTextFormat Error::   ") +
-                                  e.what());
+                                  label.why());
         }
     }
 }
 
 void ColorStyler::colorizeSkin(DisplayObject& object, const ColorSchemePtr& scheme, const DisplayList&) {
-    try {
-        if (!scheme) throw std::runtime_error("no colour scheme");
-        auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
-        if (!container) throw std::runtime_error(object.name() + " holds no parts");
-        const uint32_t colors[4] = {scheme->fillColor(), scheme->bevelLightColor(), scheme->bevelDarkColor(),
-                                    scheme->outlineColor()};
-        for (int p = 0; p < 4; ++p) {
-            if (auto part = container->getChildByName(PART_NAMES[p]))
-                paint(*part, colors[p]);
-            else
-                base::Report::TRACE_INFO(this, object.qualifiedClassName(), "does not have",
-                                         std::string(PART_NAMES[p]) + ".");
-        }
-    } catch (const std::exception& e) {
-        platform::base::trace(std::string("StyleService :: ColorStyler :: colorizeSkin Error::   ") + e.what());
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
+    if (!scheme || !container) {
+        platform::base::trace(std::string("StyleService :: ColorStyler :: colorizeSkin Error::   ") +
+                              (!scheme ? std::string("no colour scheme") : object.name() + " holds no parts"));
+        return;
+    }
+    const uint32_t colors[4] = {scheme->fillColor(), scheme->bevelLightColor(), scheme->bevelDarkColor(),
+                                scheme->outlineColor()};
+    for (int p = 0; p < 4; ++p) {
+        if (auto part = container->getChildByName(PART_NAMES[p]))
+            paint(*part, colors[p]);
+        else
+            base::Report::TRACE_INFO(this, object.qualifiedClassName(), "does not have",
+                                     std::string(PART_NAMES[p]) + ".");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "gameBase/topBarComponent/customAssetComponents/CustomAssetInfoBar.hpp"
 
+#include "core/utils/CoreReport.hpp"
+
 #include "gameBase/ServiceAggregation.hpp"
 #include "gameBase/assets/Resource.hpp"
 #include "gameBase/enum/AssetNames.hpp"
@@ -10,10 +12,9 @@ namespace gameBase::topBarComponent::customAssetComponents {
 
 namespace {
 double scaleOfBar(ServiceAggregation* access, int32_t artWidth, int32_t artHeight) {
-    if (artWidth <= 0 || artHeight <= 0) {
-        platform::base::trace("[CustomAssetInfoBar] the art size must be above 0; the bar is drawn at scale 1");
+    if (!core::utils::CoreReport::guard(artWidth > 0 && artHeight > 0, "CustomAssetInfoBar",
+                                        "the art size must be above 0; the bar is drawn at scale 1"))
         return 1;
-    }
     double w = access ? access->width() : artWidth, h = access ? access->height() : artHeight;
     return (w / artWidth + h / artHeight) / 2;
 }
