@@ -47,7 +47,7 @@ void BonusNodeController::getAllSameColour(std::vector<Node*>& list, int colorIn
         if (n->colorIndex() == colorIndex && !n->isInGroup) list.push_back(n.get());
 }
 
-std::string BonusNodeController::searchForBonusesToClaimAndSetNewBonuses(const std::vector<Group*>& lines) {
+enum_::TurnKind BonusNodeController::claim(const std::vector<Group*>& lines) {
     bonusList_.clear();
     unstableList_.clear();
     for (Group* g : lines) {
@@ -64,27 +64,27 @@ std::string BonusNodeController::searchForBonusesToClaimAndSetNewBonuses(const s
         chainReaction();
     }
     auto* status = board_->statusObject();
-    std::string kind;
+    auto kind = enum_::TurnKind::None;
     for (Group* g : lines) {
         if (status) status->applyRewardForChain(g->length());
         Node* root = g->rootNode();
-        std::string formed;
+        auto formed = enum_::TurnKind::None;
         if (g->length() >= Constants::BONUS_CHAIN_LENGTH) {
             root->setToRemove(false);
             root->setKind(Node::Kind::BonusFive, true);
             board_->playSound("bonusForm");
             board_->showBanner(Constants::TEXT_5_ATOM_BONUS);
-            formed = Constants::bonusAtomType;
+            formed = enum_::TurnKind::Bonus;
         } else if (g->length() == Constants::UNSTABLE_CHAIN_LENGTH) {
             root->setToRemove(false);
             if (root->kind() != Node::Kind::BonusFive) {
                 root->setKind(Node::Kind::BonusFour, true);
                 board_->playSound("unstableForm");
                 board_->showBanner(Constants::TEXT_4_ATOM_BONUS);
-                formed = Constants::unstableAtomType;
+                formed = enum_::TurnKind::Unstable;
             }
         }
-        NodeController::mergeKind(kind, formed);
+        kind = NodeController::mergeKind(kind, formed);
     }
     board_->playSound(kPops[popCounter_ - 1]);
     popCounter_ = std::min(popCounter_ + 1, 3);
@@ -107,14 +107,14 @@ void BonusNodeController::chainReaction() {
             Node* n = bonusList_.back();
             bonusList_.pop_back();
             n->setRemoval(Node::Removal::Explode);
-            const std::string action = n->action();
-            if (action == Constants::bonusShatter || (action == Constants::bonusGift && device)) {
+            const auto action = n->drawAction();
+            if (action == enum_::BonusAction::Shatter || (action == enum_::BonusAction::Gift && device)) {
                 const int c = n->colorIndex();
                 if (c >= 0 && !swept[c]) {
                     getAllSameColour(swept_, c);
                     swept[c] = true;
                 }
-            } else if (action == Constants::bonusCash) {
+            } else if (action == enum_::BonusAction::Cash) {
                 if (status) status->addCashBonus();
                 board_->showBanner(Constants::TEXT_CASH_BONUS, 2, 1);
             } else {

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "subApplications/vozizidOru/enum/Constants.hpp"
+
 namespace subApplications::vozizidOru::gameObjects {
 class IBoard;
 class Group;
@@ -17,8 +19,12 @@ class BonusNodeController {
 public:
     explicit BonusNodeController(gameObjects::IBoard* board);
 
-    // Returns the strongest kind formed: "BA", "UA" or empty.
-    std::string searchForBonusesToClaimAndSetNewBonuses(const std::vector<gameObjects::Group*>& lines);
+    // The claim step; returns the strongest kind it formed.
+    enum_::TurnKind claim(const std::vector<gameObjects::Group*>& lines);
+    // The claim step with that kind's text: "BA", "UA" or empty.
+    std::string searchForBonusesToClaimAndSetNewBonuses(const std::vector<gameObjects::Group*>& lines) {
+        return enum_::textOf(claim(lines));
+    }
     // Every cell index 0 to 63 free.
     void reset();
     void getRandomTiles(std::vector<gameObjects::Node*>& list, int count);

@@ -24,8 +24,11 @@ NodeController::NodeController(gameObjects::IBoard* board)
 NodeController::~NodeController() { cleanup(); }
 
 void NodeController::mergeKind(std::string& into, const std::string& kind) {
+    // The first kind named is taken as it stands; after it only a bonus
+    // replaces an unstable kind.
     if (into.empty()) into = kind;
-    else if (into == Constants::unstableAtomType && kind == Constants::bonusAtomType) into = kind;
+    else if (enum_::turnKindOf(into) == enum_::TurnKind::Unstable && enum_::turnKindOf(kind) == enum_::TurnKind::Bonus)
+        into = kind;
 }
 
 bool NodeController::switchSpots(Node* first, Node* second) {
@@ -113,7 +116,7 @@ void NodeController::onSwapComplete(Event&) {
 }
 
 void NodeController::claimAndRemove() {
-    mergeKind(turnKind_, bonus_->searchForBonusesToClaimAndSetNewBonuses(found_));
+    turnKind_ = mergeKind(turnKind_, bonus_->claim(found_));
     startRemoval();
 }
 
@@ -207,9 +210,9 @@ void NodeController::onFallingComplete(Event&) {
     }
     falling_ = false;
     busy_ = false;
-    std::string kind;
-    kind.swap(turnKind_);
-    dispatchEvent(std::make_shared<events::CollapseEvent>(events::CollapseEvent::COLLAPSE_COMPLETE, kind));
+    const auto kind = turnKind_;
+    turnKind_ = enum_::TurnKind::None;
+    dispatchEvent(std::make_shared<events::CollapseEvent>(events::CollapseEvent::COLLAPSE_COMPLETE, enum_::textOf(kind)));
 }
 
 void NodeController::cleanup() {

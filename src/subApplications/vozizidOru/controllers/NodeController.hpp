@@ -6,6 +6,7 @@
 #include "platform/events/EventDispatcher.hpp"
 #include "subApplications/vozizidOru/controllers/Animator.hpp"
 #include "subApplications/vozizidOru/controllers/BonusNodeController.hpp"
+#include "subApplications/vozizidOru/enum/Constants.hpp"
 #include "subApplications/vozizidOru/gameObjects/Group.hpp"
 
 namespace subApplications::vozizidOru::controllers {
@@ -37,7 +38,8 @@ public:
     int outstandingAnimations() const { return atomsFalling_ + atomsRemoving_ + (swapping_ ? 1 : 0); }
     // A turn is under way (from an accepted request to its last event).
     bool busy() const { return busy_; }
-    const std::string& turnKind() const { return turnKind_; }
+    // The strongest special kind the turn formed so far.
+    enum_::TurnKind turnKind() const { return turnKind_; }
     const std::vector<gameObjects::Group*>& foundLines() const { return found_; }
     BonusNodeController& bonusController() { return *bonus_; }
     Animator& animator() { return *animator_; }
@@ -45,7 +47,9 @@ public:
     // The line search over a set of atoms (in order); true when a line of
     // three or more was kept.
     bool search(const std::vector<gameObjects::Node*>& set);
-    // Merges a kind into the turn kind ("BA" beats "UA" beats none).
+    // Merges a kind into the turn kind (bonus beats unstable beats none);
+    // the second form on the kinds' texts ("BA", "UA", "").
+    static enum_::TurnKind mergeKind(enum_::TurnKind into, enum_::TurnKind kind) { return kind > into ? kind : into; }
     static void mergeKind(std::string& into, const std::string& kind);
 
 private:
@@ -64,7 +68,7 @@ private:
     std::shared_ptr<Animator> animator_;
     bool swapping_ = false, falling_ = false, busy_ = false;
     int atomsFalling_ = 0, atomsRemoving_ = 0;
-    std::string turnKind_;
+    enum_::TurnKind turnKind_ = enum_::TurnKind::None;
     std::vector<gameObjects::Node*> searchSet_;
     std::vector<std::unique_ptr<gameObjects::Group>> lines_;
     std::vector<gameObjects::Group*> pool_;

@@ -4,11 +4,11 @@
 
 namespace subApplications::vozizidOru::enum_ {
 
-const char* Config::getBonusAction(utils::RandomStream& stream) {
+BonusAction Config::drawBonusAction(utils::RandomStream& stream) {
     const int r = static_cast<int>(stream.next() * 10000);
-    if (r >= 9975) return Constants::bonusGift;
-    if (r >= 5500) return Constants::bonusCash;
-    return Constants::bonusShatter;
+    if (r >= 9975) return BonusAction::Gift;
+    if (r >= 5500) return BonusAction::Cash;
+    return BonusAction::Shatter;
 }
 
 }  // namespace subApplications::vozizidOru::enum_

@@ -47,9 +47,10 @@ struct Config {
     static constexpr bool endGame = false;
     static inline const std::vector<std::string> processList{};
 
-    // A bonus atom's action: r = truncate(random × 10000); r ≥ 9975 "BG",
-    // else r ≥ 5500 "BC", else "BS".
-    static const char* getBonusAction(utils::RandomStream& stream);
+    // A bonus atom's action: r = truncate(random × 10000); r ≥ 9975 gift
+    // ("BG"), else r ≥ 5500 cash ("BC"), else shatter ("BS").
+    static BonusAction drawBonusAction(utils::RandomStream& stream);
+    static const char* getBonusAction(utils::RandomStream& stream) { return textOf(drawBonusAction(stream)); }
 
     Config() = delete;
 };

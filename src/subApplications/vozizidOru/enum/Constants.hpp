@@ -5,6 +5,13 @@
 
 namespace subApplications::vozizidOru::enum_ {
 
+// The special kind a turn formed, weakest first (a turn's kind is the
+// strongest it formed), and what a bonus atom does when it goes off. The
+// model keeps these; the texts below ("UA", "BA"; "BS", "BC", "BG") are
+// their names at the event and view edge (textOf, turnKindOf).
+enum class TurnKind : unsigned char { None, Unstable, Bonus };
+enum class BonusAction : unsigned char { Shatter, Cash, Gift };
+
 // The game's table of named values: atom colours with their textures and
 // tints, bonus kinds and actions, atom animation names, banner texts and
 // the board's dimensions. Every per-colour table is indexed like COLOR_IDS.
@@ -88,5 +95,20 @@ struct Constants {
 
     Constants() = delete;
 };
+
+constexpr const char* textOf(TurnKind kind) {
+    return kind == TurnKind::Bonus ? Constants::bonusAtomType : kind == TurnKind::Unstable ? Constants::unstableAtomType : "";
+}
+constexpr TurnKind turnKindOf(std::string_view text) {
+    return text == Constants::bonusAtomType      ? TurnKind::Bonus
+           : text == Constants::unstableAtomType ? TurnKind::Unstable
+                                                 : TurnKind::None;
+}
+constexpr const char* textOf(BonusAction action) {
+    return action == BonusAction::Gift ? Constants::bonusGift
+           : action == BonusAction::Cash ? Constants::bonusCash
+                                         : Constants::bonusShatter;
+}
+
 
 }  // namespace subApplications::vozizidOru::enum_

@@ -108,9 +108,9 @@ void Node::preAnimationComplete() {
     notify(NodeEvent::PRE_ANIMATION_COMPLETE);
 }
 
-const char* Node::action() {
+enum_::BonusAction Node::drawAction() {
     static utils::RandomStream loose;  // a cell outside any board
-    return Config::getBonusAction(board_ ? board_->random() : loose);
+    return Config::drawBonusAction(board_ ? board_->random() : loose);
 }
 
 void Node::setSelected(bool selected) {

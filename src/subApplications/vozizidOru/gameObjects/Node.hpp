@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/events/EventDispatcher.hpp"
+#include "subApplications/vozizidOru/enum/Constants.hpp"
 
 namespace subApplications::vozizidOru::gameObjects {
 
@@ -95,8 +96,10 @@ public:
     // The birth animation is over (the view's report, or the model's timing).
     void preAnimationComplete();
 
-    // A bonus action drawn afresh at every read from the board's game stream.
-    const char* action();
+    // A bonus action drawn afresh at every read from the board's game stream
+    // (the turn engine draws once as the atom goes off); action() is its text.
+    enum_::BonusAction drawAction();
+    const char* action() { return enum_::textOf(drawAction()); }
 
     bool selected() const { return selected_; }
     // Sends SELECTED_CHANGED when it changes.
