@@ -6,6 +6,7 @@
 #include "subApplications/vozizidOru/enum/Config.hpp"
 #include "subApplications/vozizidOru/events/FeedbackEvent.hpp"
 #include "subApplications/vozizidOru/gameObjects/IBoard.hpp"
+#include "subApplications/vozizidOru/gameObjects/Node.hpp"
 
 namespace subApplications::vozizidOru::controllers {
 

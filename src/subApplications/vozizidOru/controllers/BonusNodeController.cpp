@@ -7,6 +7,7 @@
 #include "subApplications/vozizidOru/enum/Constants.hpp"
 #include "subApplications/vozizidOru/enum/StatusObject.hpp"
 #include "subApplications/vozizidOru/gameObjects/IBoard.hpp"
+#include "subApplications/vozizidOru/gameObjects/Node.hpp"
 #include "subApplications/vozizidOru/gameObjects/Group.hpp"
 #include "subApplications/vozizidOru/utils/uMath.hpp"
 

@@ -6,6 +6,7 @@
 #include "subApplications/vozizidOru/events/NodeEvent.hpp"
 #include "subApplications/vozizidOru/enum/StatusObject.hpp"
 #include "subApplications/vozizidOru/gameObjects/IBoard.hpp"
+#include "subApplications/vozizidOru/gameObjects/Node.hpp"
 
 namespace subApplications::vozizidOru::controllers {
 

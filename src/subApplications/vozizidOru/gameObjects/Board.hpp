@@ -109,7 +109,7 @@ private:
     void hideHighlight(int which);
     void hideHighlights(platform::events::Event&);
 
-    int rows_ = Constants::ROWS_NUM, columns_ = Constants::COLUMNS_NUM, total_ = rows_ * columns_;
+    int rows_ = enum_::Constants::ROWS_NUM, columns_ = enum_::Constants::COLUMNS_NUM, total_ = rows_ * columns_;
     bool onDevice_ = false;
     int explodeFrames_ = Node::EXPLODE_FRAMES;
     enum_::StatusObject* statusObject_;
