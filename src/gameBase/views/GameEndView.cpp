@@ -21,9 +21,30 @@ using Constants = enums::Constants;
 
 GameEndView::GameEndView(interfaces::IEndScreenActions* controller,
                          const platform::display::DisplayObjectPtr& screenAsset, ServiceAggregation* serviceAggregation)
-    : ScreenView(controller, screenAsset, serviceAggregation), _endScreenController(controller) {
-    _kind = Kind::EndScreen;
+    : ScreenView(controller, screenAsset, serviceAggregation, describe(controller)), _endScreenController(controller) {
     createLayout();
+}
+
+// Replay (blue) and, stand-alone, Send Zuzerodi, else Arcade; side by side
+// on a landscape screen, higher above the bottom than the base's.
+ScreenDescription GameEndView::describe(interfaces::IEndScreenActions* c) {
+    ScreenDescription d;
+    d.bottomOffsetScale = END_SCREEN_BOTTOM_OFFSET_SCALE_ADJUSTMENT;
+    d.rowInLandscape = true;
+    d.buttons.push_back({"Replay",
+                         [c](platform::events::Event& e) {
+                             if (c) c->replayClickHandler(e);
+                         },
+                         true});
+    if (config::GameFrameworkConfig::isStandalone())
+        d.buttons.push_back({"Send Zuzerodi", [c](platform::events::Event& e) {
+                                 if (c) c->sendZuzerodiClickHandler(e);
+                             }});
+    else
+        d.buttons.push_back({"Arcade", [c](platform::events::Event& e) {
+                                 if (c) c->arcadeClickHandler(e);
+                             }});
+    return d;
 }
 
 GameEndView::~GameEndView() = default;
@@ -31,22 +52,6 @@ GameEndView::~GameEndView() = default;
 bool GameEndView::isStandalone() const { return config::GameFrameworkConfig::isStandalone(); }
 
 void GameEndView::createLayout() {
-    auto* c = _endScreenController;
-    _buttonLabels.push_back("Replay");
-    _buttonHandlers.push_back([c](platform::events::Event& e) {
-        if (c) c->replayClickHandler(e);
-    });
-    if (isStandalone()) {
-        _buttonLabels.push_back("Send Zuzerodi");
-        _buttonHandlers.push_back([c](platform::events::Event& e) {
-            if (c) c->sendZuzerodiClickHandler(e);
-        });
-    } else {
-        _buttonLabels.push_back("Arcade");
-        _buttonHandlers.push_back([c](platform::events::Event& e) {
-            if (c) c->arcadeClickHandler(e);
-        });
-    }
     ripAssets();
     ScreenView::createLayout();
     initForStandalone();

@@ -65,6 +65,7 @@ protected:
     void createLayout() override;
 
 private:
+    static ScreenDescription describe(interfaces::IEndScreenActions* controller);
     void ripAssets();
     void initForStandalone();
     void onAppStoreClick(platform::events::Event& event);

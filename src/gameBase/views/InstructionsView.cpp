@@ -23,19 +23,26 @@ using Names = enums::AssetNames;
 InstructionsView::InstructionsView(interfaces::IScreenProxy* controller,
                                    const platform::display::DisplayObjectPtr& screenAsset,
                                    ServiceAggregation* serviceAggregation)
-    : ScreenView(controller, screenAsset, serviceAggregation) {
-    _kind = Kind::Instructions;
+    : ScreenView(controller, screenAsset, serviceAggregation, describe(this, serviceAggregation)) {
     createLayout();
+}
+
+// Back To Main Menu, a little smaller and lower than the base's; the close
+// button off a device.
+ScreenDescription InstructionsView::describe(InstructionsView* self, ServiceAggregation* serviceAggregation) {
+    ScreenDescription d;
+    d.fontScale = BACK_TO_MAIN_MENU_FONT_SCALE_ADJUSTMENT;
+    d.gapYScale = START_INSTRUCTIONS_OFFSET_SCALE_ADJUSTMENT;
+    d.bottomOffsetScale = START_INSTRUCTIONS_OFFSET_SCALE_ADJUSTMENT;
+    d.buttons.push_back({"Back To Main Menu", [self](platform::events::Event& e) { self->closeScreenHandler(e); }});
+    auto* device = serviceAggregation ? serviceAggregation->deviceDataService() : nullptr;
+    d.closeButton = !(device && device->isDevice());
+    return d;
 }
 
 InstructionsView::~InstructionsView() = default;
 
 void InstructionsView::createLayout() {
-    _buttonLabels.push_back("Back To Main Menu");
-    _buttonHandlers.push_back([this](platform::events::Event& e) { closeScreenHandler(e); });
-    auto* device = _serviceAggregation ? _serviceAggregation->deviceDataService() : nullptr;
-    bool onDevice = device && device->isDevice();
-    if (!onDevice) _ifAddCloseButton = true;
     if (_screenAsset) {
         for (int n = 1;; ++n) {
             auto page = _screenAsset->getChildByName(Names::INSTRUCTIONS_PAGE_ASSET_ID + std::to_string(n));

@@ -34,6 +34,7 @@ protected:
     void createLayout() override;
 
 private:
+    static ScreenDescription describe(InstructionsView* self, ServiceAggregation* serviceAggregation);
     void setCopy();
     void setNextPreviousButtonLayout();
     void renderCurrentPageIndex();

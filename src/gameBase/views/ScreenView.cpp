@@ -34,10 +34,17 @@ bool isCornerName(const std::string& name) {
 }  // namespace
 
 ScreenView::ScreenView(interfaces::IScreenProxy* controller, const platform::display::DisplayObjectPtr& screenAsset,
-                       ServiceAggregation* serviceAggregation)
-    : _screenAsset(std::dynamic_pointer_cast<DisplayObjectContainer>(screenAsset)),
+                       ServiceAggregation* serviceAggregation, ScreenDescription description)
+    : _description(std::move(description)),
+      _screenAsset(std::dynamic_pointer_cast<DisplayObjectContainer>(screenAsset)),
       _serviceAggregation(serviceAggregation),
       _controller(controller) {
+    for (const auto& button : _description.buttons) {
+        _buttonLabels.push_back(button.label);
+        _buttonHandlers.push_back(button.handler);
+    }
+    _ifAddCloseButton = _description.closeButton;
+    _useButtonHolderForPosition = _description.buttonHolders;
     if (_screenAsset) _background = _screenAsset->getChildByName("background");
     if (_serviceAggregation) {
         _width = _serviceAggregation->width();
@@ -156,20 +163,10 @@ std::shared_ptr<componenets::TextButtonObject> ScreenView::getTextButtonObject()
     metrics->setGapBetweenButtonsY(GAP_BETWEEN_BUTTONS_Y * b);
     metrics->setBottomOffsetY(GAP_BETWEEN_BUTTON_AND_BOTTOM_OF_SCREEN_Y * b);
     metrics->setScale(b);
-    switch (_kind) {
-        case Kind::Instructions:
-            metrics->setFontSize(metrics->fontSize() * BACK_TO_MAIN_MENU_FONT_SCALE_ADJUSTMENT);
-            [[fallthrough]];
-        case Kind::StartMenu:
-            metrics->setGapBetweenButtonsY(metrics->gapBetweenButtonsY() * START_INSTRUCTIONS_OFFSET_SCALE_ADJUSTMENT);
-            metrics->setBottomOffsetY(metrics->bottomOffsetY() * START_INSTRUCTIONS_OFFSET_SCALE_ADJUSTMENT);
-            break;
-        case Kind::EndScreen:
-            metrics->setBottomOffsetY(metrics->bottomOffsetY() * END_SCREEN_BOTTOM_OFFSET_SCALE_ADJUSTMENT);
-            break;
-        default:
-            break;
-    }
+    const auto& d = _description;
+    if (d.fontScale != 1) metrics->setFontSize(metrics->fontSize() * d.fontScale);
+    if (d.gapYScale != 1) metrics->setGapBetweenButtonsY(metrics->gapBetweenButtonsY() * d.gapYScale);
+    if (d.bottomOffsetScale != 1) metrics->setBottomOffsetY(metrics->bottomOffsetY() * d.bottomOffsetScale);
     return metrics;
 }
 
@@ -187,7 +184,7 @@ void ScreenView::createButtons() {
                     (event.target() ? " [object TextButton]" : ""));
             };
         }
-        bool blue = (_kind == Kind::EndScreen && i == 0) || (_kind == Kind::LoginPanel && i == 1);
+        bool blue = i < int(_description.buttons.size()) && _description.buttons[i].blue;
         auto button = utils::ButtonCreator::createUIButton(
             _buttonLabels[i], _buttonScale, _textButtonObject, handler,
             blue ? enums::EmbeddedSkins::BLUE_BUTTON_UP_STATE : enums::EmbeddedSkins::YELLOW_BUTTON_UP_STATE,
@@ -213,8 +210,7 @@ void ScreenView::setButtonPosition(DisplayObject& button, int index, int count) 
             return;
         }
     }
-    bool row = (_kind == Kind::EndScreen || _kind == Kind::LoginPanel) && _serviceAggregation &&
-               _serviceAggregation->isLandscapeOrientation();
+    bool row = _description.rowInLandscape && _serviceAggregation && _serviceAggregation->isLandscapeOrientation();
     if (row) alignInsideHBox(button, index, count);
     else alignInsideVBox(button, index, count);
 }
@@ -361,6 +357,7 @@ void ScreenView::destroy() {
     for (int i = 0; i < int(_uiButtons.size()); ++i) detachClickHandler(i);
     _uiButtons.clear();
     _buttonHandlers.clear();
+    _description.buttons.clear();
     _attachedHandlers.clear();
     _closeButton.reset();
     _closeListener = nullptr;

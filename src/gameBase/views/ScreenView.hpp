@@ -23,6 +23,29 @@ class UISimpleButton;
 
 namespace gameBase::views {
 
+// One button of a screen: its label, its skin and what a click does (none:
+// a trace asks for a handler).
+struct ScreenButton {
+    std::string label;
+    platform::events::Listener handler;
+    bool blue = false;  // the blue skin, else the yellow one
+};
+
+// A screen as its view is made: its buttons; how they are sized and placed,
+// as shares of the base's metrics (ScreenView::BUTTON_FONT_SIZE,
+// GAP_BETWEEN_BUTTONS_Y, GAP_BETWEEN_BUTTON_AND_BOTTOM_OF_SCREEN_Y) and side
+// by side on a landscape screen or one above the other; the round close
+// button; the clip's "btnHolder<n>" as the buttons' places.
+struct ScreenDescription {
+    std::vector<ScreenButton> buttons;
+    double fontScale = 1;
+    double gapYScale = 1;
+    double bottomOffsetScale = 1;
+    bool rowInLandscape = false;
+    bool closeButton = false;
+    bool buttonHolders = false;
+};
+
 // The base of the game base's full-screen views: one editor-drawn screen
 // clip fitted to the screen (its child "background" makes the fit
 // proportional; "topLeft", "topRight", "bottomLeft" and "bottomRight" stay
@@ -31,8 +54,13 @@ namespace gameBase::views {
 // and a message line at the top left. The view takes every pointer press
 // over the whole screen, so nothing below it hears one.
 //
-// A concrete view calls createLayout() at the end of its constructor: its
-// own override fills the labels and handlers and then runs this base's.
+// A concrete view hands the base its description (ScreenDescription) and
+// calls createLayout() at the end of its constructor; its own override lays
+// out what is its own and runs this base's.
+//
+// Scales: scaleRatio() is the scale the clip is drawn at (_scale, the
+// smaller screen-to-clip ratio), scaleFactor() the larger ratio (_maxScale);
+// both 1 off a device.
 class ScreenView : public platform::display::Sprite {
 public:
     static constexpr double BUTTON_RATIO_LANSCAPE = 0.3125;
@@ -51,7 +79,7 @@ public:
 
     // The screen clip may be absent (null) or any container.
     ScreenView(interfaces::IScreenProxy* controller, const platform::display::DisplayObjectPtr& screenAsset,
-               ServiceAggregation* serviceAggregation);
+               ServiceAggregation* serviceAggregation, ScreenDescription description = {});
     ~ScreenView() override;
 
     // Called on every opening; does nothing here.
@@ -86,16 +114,10 @@ public:
     const std::shared_ptr<platform::display::Shape>& messagePlate() const { return _messagePlate; }
     bool enabled() const { return _enabled; }
     double buttonScale() const { return _buttonScale; }
-    double minScale() const { return _minScale; }
-    double maxScale() const { return _maxScale; }
     int screenWidth() const { return _width; }
     int screenHeight() const { return _height; }
 
 protected:
-    // Which of the four screens this is: it decides the button metrics,
-    // skins and places.
-    enum class Kind { Generic, StartMenu, Instructions, EndScreen, LoginPanel };
-
     virtual void createLayout();
     virtual void createButtons();
     virtual void createRoundCloseXButton();
@@ -115,7 +137,7 @@ protected:
     void attachClickHandler(int index);
     void detachClickHandler(int index);
 
-    Kind _kind = Kind::Generic;
+    ScreenDescription _description;
     std::shared_ptr<platform::display::DisplayObjectContainer> _screenAsset;
     ServiceAggregation* _serviceAggregation = nullptr;
     interfaces::IScreenProxy* _controller = nullptr;

@@ -19,8 +19,7 @@ using Constants = enums::Constants;
 StandAloneGameView::StandAloneGameView(interfaces::ISendZuzerodiActions* controller,
                                        const platform::display::DisplayObjectPtr& screenAsset,
                                        ServiceAggregation* serviceAggregation)
-    : ScreenView(controller, screenAsset, serviceAggregation), _sendZuzerodiController(controller) {
-    _kind = Kind::LoginPanel;
+    : ScreenView(controller, screenAsset, serviceAggregation, describe(this)), _sendZuzerodiController(controller) {
     if (_serviceAggregation) _screenSize = _serviceAggregation->screenSize();
     createLayout();
     initialize();
@@ -33,12 +32,17 @@ StandAloneGameView::StandAloneGameView(interfaces::ISendZuzerodiActions* control
 
 StandAloneGameView::~StandAloneGameView() = default;
 
-void StandAloneGameView::createLayout() {
-    _buttonLabels = {"Back", "Send"};
-    _buttonHandlers = {[this](platform::events::Event& e) { backClickHandler(e); },
-                       [this](platform::events::Event& e) { loginAndSendZuzerodiClickHandler(e); }};
-    ScreenView::createLayout();
+// Back and Send (blue), side by side on a landscape screen.
+ScreenDescription StandAloneGameView::describe(StandAloneGameView* self) {
+    ScreenDescription d;
+    d.rowInLandscape = true;
+    d.buttons.push_back({"Back", [self](platform::events::Event& e) { self->backClickHandler(e); }});
+    d.buttons.push_back(
+        {"Send", [self](platform::events::Event& e) { self->loginAndSendZuzerodiClickHandler(e); }, true});
+    return d;
 }
+
+void StandAloneGameView::createLayout() { ScreenView::createLayout(); }
 
 void StandAloneGameView::initialize() {
     _standAlonePanel = _screenAsset;

@@ -57,6 +57,7 @@ protected:
     void createLayout() override;
 
 private:
+    static ScreenDescription describe(StandAloneGameView* self);
     void loginAndSendZuzerodiClickHandler(platform::events::Event& event);
     void backClickHandler(platform::events::Event& event);
     void onFocusIn(platform::events::Event& event);

@@ -14,36 +14,39 @@ using events::StartMenuEvent;
 StartMenuView::StartMenuView(interfaces::IScreenProxy* controller,
                              const platform::display::DisplayObjectPtr& screenAsset,
                              ServiceAggregation* serviceAggregation)
-    : ScreenView(controller, screenAsset, serviceAggregation) {
-    _kind = Kind::StartMenu;
+    : ScreenView(controller, screenAsset, serviceAggregation, describe(this, serviceAggregation)) {
     createLayout();
+}
+
+// Play, or the game's own start buttons; Instructions; the close button
+// unless the stand-alone app runs on a device.
+ScreenDescription StartMenuView::describe(StartMenuView* self, ServiceAggregation* serviceAggregation) {
+    ScreenDescription d;
+    d.gapYScale = START_INSTRUCTIONS_OFFSET_SCALE_ADJUSTMENT;
+    d.bottomOffsetScale = START_INSTRUCTIONS_OFFSET_SCALE_ADJUSTMENT;
+    auto config = serviceAggregation ? serviceAggregation->gameFrameworkConfig() : nullptr;
+    const auto* extras = config ? &config->extraStartMenuButtons() : nullptr;
+    if (!extras || !*extras || (*extras)->empty()) {
+        d.buttons.push_back({"Play", [self](platform::events::Event& e) { self->playClickHandler(e); }});
+    } else {
+        for (const auto& entry : **extras) {
+            if (!entry) continue;
+            entry->setScreenButtonCallback([self](config::ExtraButtonData& e) { self->extraButtonCallback(e); });
+            std::weak_ptr<config::ExtraButtonData> weak = entry;
+            d.buttons.push_back({entry->label(), [weak](platform::events::Event& e) {
+                                     if (auto entry = weak.lock()) entry->eventHandler(e);
+                                 }});
+        }
+    }
+    d.buttons.push_back({"Instructions", [self](platform::events::Event& e) { self->instructionsClickHandler(e); }});
+    auto* device = serviceAggregation ? serviceAggregation->deviceDataService() : nullptr;
+    d.closeButton = !(device && device->isDevice() && config::GameFrameworkConfig::isStandalone());
+    return d;
 }
 
 StartMenuView::~StartMenuView() = default;
 
-void StartMenuView::createLayout() {
-    auto config = _serviceAggregation ? _serviceAggregation->gameFrameworkConfig() : nullptr;
-    const auto* extras = config ? &config->extraStartMenuButtons() : nullptr;
-    if (!extras || !*extras || (*extras)->empty()) {
-        _buttonLabels.push_back("Play");
-        _buttonHandlers.push_back([this](platform::events::Event& e) { playClickHandler(e); });
-    } else {
-        for (const auto& entry : **extras) {
-            if (!entry) continue;
-            entry->setScreenButtonCallback([this](config::ExtraButtonData& e) { extraButtonCallback(e); });
-            std::weak_ptr<config::ExtraButtonData> weak = entry;
-            _buttonLabels.push_back(entry->label());
-            _buttonHandlers.push_back([weak](platform::events::Event& e) {
-                if (auto entry = weak.lock()) entry->eventHandler(e);
-            });
-        }
-    }
-    _buttonLabels.push_back("Instructions");
-    _buttonHandlers.push_back([this](platform::events::Event& e) { instructionsClickHandler(e); });
-    auto* device = _serviceAggregation ? _serviceAggregation->deviceDataService() : nullptr;
-    _ifAddCloseButton = !(device && device->isDevice() && config::GameFrameworkConfig::isStandalone());
-    ScreenView::createLayout();
-}
+void StartMenuView::createLayout() { ScreenView::createLayout(); }
 
 void StartMenuView::playClickHandler(platform::events::Event&) {
     dispatcher::Dispatcher::getInstance()->dispatchEvent(

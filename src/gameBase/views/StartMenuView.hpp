@@ -28,6 +28,7 @@ protected:
     void createLayout() override;
 
 private:
+    static ScreenDescription describe(StartMenuView* self, ServiceAggregation* serviceAggregation);
     void playClickHandler(platform::events::Event& event);
     void instructionsClickHandler(platform::events::Event& event);
 };
