@@ -43,22 +43,21 @@ public:
     double rowsAffected = 0;     // rows changed by an insert, update or delete
 };
 
-class SQLEvent : public events::Event {
+class SQLEvent : public events::ClonedEvent<SQLEvent, events::Event> {
 public:
     static constexpr const char* OPEN = "open";
     static constexpr const char* RESULT = "result";
     static constexpr const char* CLOSE = "close";
-    using Event::Event;
-    std::shared_ptr<Event> clone() const override { return std::make_shared<SQLEvent>(type(), bubbles(), cancelable()); }
+    explicit SQLEvent(std::string type, bool bubbles = false, bool cancelable = false)
+        : ClonedEvent(std::move(type), bubbles, cancelable) {}
     std::string qualifiedClassName() const override { return "platform.events::SQLEvent"; }
 };
 
-class SQLErrorEvent : public events::ErrorEvent {
+class SQLErrorEvent : public events::ClonedEvent<SQLErrorEvent, events::ErrorEvent> {
 public:
     static constexpr const char* ERROR = "error";
     explicit SQLErrorEvent(std::shared_ptr<SQLError> error)
-        : ErrorEvent(ERROR, error ? error->message : "", error ? error->errorID : 0), error(std::move(error)) {}
-    std::shared_ptr<Event> clone() const override { return std::make_shared<SQLErrorEvent>(error); }
+        : ClonedEvent(ERROR, error ? error->message : "", error ? error->errorID : 0), error(std::move(error)) {}
     std::string qualifiedClassName() const override { return "platform.events::SQLErrorEvent"; }
 
     std::shared_ptr<SQLError> error;
