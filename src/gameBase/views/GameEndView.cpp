@@ -247,23 +247,7 @@ void GameEndView::destroy() {
     if (_gameOverAnimation) _gameOverAnimation->addFrameScript(_gameOverAnimation->totalFrames() - 1, nullptr);
     if (_downloadAppMessage && _appStoreListener)
         _downloadAppMessage->removeEventListener(platform::display::MouseEvent::CLICK, _appStoreListener);
-    _appStoreListener = nullptr;
-    _bgClip.reset();
-    _piggyBank.reset();
-    _gameOverAnimation.reset();
-    _scoreValues.reset();
-    _connectionMsg.reset();
-    _connectionMsg2.reset();
-    _zuzeRodiSentMessage.reset();
-    _downloadAppMessage.reset();
-    _bestScoreIcon.reset();
-    _bonusLabel.reset();
-    _scoreTextField.reset();
-    _cashTextField.reset();
-    _bonusTextField.reset();
-    _scoreTextField2.reset();
-    _cashTextField2.reset();
-    _bonusTextField2.reset();
+    static_cast<GameEndViewParts&>(*this) = {};
     _endScreenController = nullptr;
     ScreenView::destroy();
 }

@@ -13,12 +13,30 @@ class IEndScreenActions;
 
 namespace gameBase::views {
 
+// The parts the end screen takes out of its clip, and the handler of the
+// app store message: destroy() lets go of them together.
+struct GameEndViewParts {
+    platform::display::DisplayObjectPtr _bgClip;
+    std::shared_ptr<platform::display::MovieClip> _piggyBank;
+    std::shared_ptr<platform::display::MovieClip> _gameOverAnimation;
+    std::shared_ptr<platform::display::DisplayObjectContainer> _scoreValues;
+    std::shared_ptr<platform::display::MovieClip> _connectionMsg;
+    std::shared_ptr<platform::display::MovieClip> _connectionMsg2;
+    std::shared_ptr<platform::display::MovieClip> _zuzeRodiSentMessage;
+    std::shared_ptr<platform::display::MovieClip> _downloadAppMessage;
+    std::shared_ptr<platform::display::MovieClip> _bestScoreIcon;
+    platform::display::DisplayObjectPtr _bonusLabel;
+    std::shared_ptr<platform::display::TextField> _scoreTextField, _cashTextField, _bonusTextField;
+    std::shared_ptr<platform::display::TextField> _scoreTextField2, _cashTextField2, _bonusTextField2;
+    platform::events::Listener _appStoreListener;
+};
+
 // The end screen on the game base's clip "GameEndScreenWeb" (landscape) or
 // "GameEndScreenMobile" (portrait): score, ZuzeRodi and bonus, the
 // best-score icon, the piggy-bank and title animations, network notes and
 // Replay with, stand-alone, "Send Zuzerodi" / "Switch Account" (in-world,
 // "Arcade").
-class GameEndView : public ScreenView {
+class GameEndView : public ScreenView, private GameEndViewParts {
 public:
     // The gap, in the clip's units, between the companion-app link and the
     // network note below it when the two would overlap.
@@ -72,20 +90,7 @@ private:
     bool isStandalone() const;
 
     interfaces::IEndScreenActions* _endScreenController = nullptr;
-    platform::display::DisplayObjectPtr _bgClip;
-    std::shared_ptr<platform::display::MovieClip> _piggyBank;
-    std::shared_ptr<platform::display::MovieClip> _gameOverAnimation;
-    std::shared_ptr<platform::display::DisplayObjectContainer> _scoreValues;
-    std::shared_ptr<platform::display::MovieClip> _connectionMsg;
-    std::shared_ptr<platform::display::MovieClip> _connectionMsg2;
-    std::shared_ptr<platform::display::MovieClip> _zuzeRodiSentMessage;
-    std::shared_ptr<platform::display::MovieClip> _downloadAppMessage;
-    std::shared_ptr<platform::display::MovieClip> _bestScoreIcon;
-    platform::display::DisplayObjectPtr _bonusLabel;
-    std::shared_ptr<platform::display::TextField> _scoreTextField, _cashTextField, _bonusTextField;
-    std::shared_ptr<platform::display::TextField> _scoreTextField2, _cashTextField2, _bonusTextField2;
     std::string _score, _zuzeRodi, _bonusZuzerodi;
-    platform::events::Listener _appStoreListener;
 };
 
 }  // namespace gameBase::views
