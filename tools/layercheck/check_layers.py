@@ -66,7 +66,7 @@ GAME_ORDER = {
         ["views"],
         ["controllers"],
         # the game base itself; the aggregation makes its parts
-        ["GameBase", "ServiceAggregation.cpp"],
+        ["GameBase", "ServiceAggregation.cpp", "ExtendedServiceAggregation"],
     ],
     "subApplications/vozizidOru": [
         # data and interfaces
