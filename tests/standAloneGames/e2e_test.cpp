@@ -55,6 +55,7 @@
 #include "subApplications/vozizidOru/gameObjects/gameView/Explosion.hpp"
 #include "subApplications/vozizidOru/gameObjects/gameView/LevelBoard.hpp"
 #include "subApplications/vozizidOru/gameObjects/ui/UI.hpp"
+#include "support/AppHarness.hpp"
 #include "support/Golden.hpp"
 #include "support/LabHeadlessGame.hpp"
 #include "support/TempDir.hpp"
@@ -76,80 +77,66 @@ constexpr uint64_t kSeed = 7;
 constexpr const char* kGoldens = "standAloneGames/golden/";
 
 
-// The app of main.cpp on an off-screen surface: the packages registered
-// against the loopback world server, the entry view on the stage, the
-// first layout. The desktop device measures a window of the same size
-// (hidden, on SDL's dummy video driver), as the app's window is measured.
-class App : public ::testing::Test {
-protected:
-    void SetUp() override {
+// SDL's video with a hidden window of the app's size and the recording
+// audio: made before the app and let go after it.
+struct DesktopWindow {
+    DesktopWindow() {
         audio = sound::RecordingAudio::install();
-        fs::setApplicationDirectory(TUMLET_DATA_DIR);
-        fs::setApplicationStorageDirectory(storage.path());
-        server.addAccount({7, "tumlet", "secret", "tumlet-token", 0});
-        port = server.start();
-        standAloneGames::registerPackages({server.url() + "/", ""});
-        platform::base::seedRandom(uint32_t(kSeed));  // Tumlet's moods
-
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window = SDL_CreateWindow("Tumlet's Lab", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-        ASSERT_TRUE(window) << SDL_GetError();
-        device::setDevice(std::make_shared<device::SdlDevice>(window));
-
-        // The frame runs timelines, enter-frame and the animation clock;
-        // the off-screen surface is drawn only for the frames looked at.
-        screen::DisplayOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.backend = screen::Backend::Software;
-        options.installFrameHooks = false;
-        display = std::make_unique<screen::Display>(options);
-        ASSERT_TRUE(display->ok());
-        frameDriver = std::make_unique<display::FrameDriver>();
-        animationDriver = std::make_unique<anim::AnimationDriver>();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            window = SDL_CreateWindow("Tumlet's Lab", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
     }
-
-    void TearDown() override {
-        if (entry) {
-            display->stage()->removeChild(entry);
-            entry.reset();
-        }
-        animationDriver.reset();
-        frameDriver.reset();
-        display.reset();
-        server.stop();
-        device::setDevice(nullptr);
+    ~DesktopWindow() {
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         sound::setAudio(nullptr);
-        fs::setApplicationDirectory({});
+    }
+    std::shared_ptr<sound::RecordingAudio> audio;
+    SDL_Window* window = nullptr;
+};
+
+// The frame runs timelines, enter-frame and the animation clock; the
+// off-screen surface is drawn only for the frames looked at. The desktop
+// device measures the hidden window, as the app's window is measured; the
+// settings name the server as the API host and no asset host.
+testsupport::AppHarness::Options appOptions(SDL_Window* window) {
+    testsupport::AppHarness::Options o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.backend = screen::Backend::Software;
+    o.drawEveryFrame = false;
+    if (window) o.device = std::make_shared<device::SdlDevice>(window);
+    o.addresses = [](const std::string& url) { return standAloneGames::ServerAddresses{url + "/", ""}; };
+    return o;
+}
+
+// The app of main.cpp on an off-screen surface: the packages registered
+// against the loopback world server, the entry view on the stage, the
+// first layout.
+class App : public ::testing::Test, protected DesktopWindow, public testsupport::AppHarness {
+protected:
+    App() : AppHarness(appOptions(window)) {
+        server.addAccount({7, "tumlet", "secret", "tumlet-token", 0});
+        platform::base::seedRandom(uint32_t(kSeed));  // Tumlet's moods
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(window) << SDL_GetError();
+        ASSERT_TRUE(display->ok());
     }
 
     void start() {
         entry = std::make_shared<standAloneGames::Main>();
         entry->setGameSeed(kSeed);
-        display->stage()->addChild(entry);
-        display->stage()->resize(display->width(), display->height());
+        show(entry);
     }
 
-    // One frame; a remoting call on the wire is waited for in real time
-    // first, so no time-out of the manual clock ever races a loopback reply.
-    void frame() {
-        if (waitForWire && AMFServerProxy::callOnWire())
-            clock.runUntil([] { return !AMFServerProxy::callOnWire(); }, 20000);
-        clock.runFrames(1);
-        clock.runUntil([] { return false; }, 1);  // lets file and HTTP completions in
-    }
-    bool framesUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
+    // Frames one at a time (frame() waits for a call on the wire first).
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
+    // A click in the middle of a classic object, which must be what the
+    // pointer finds there.
+    void click(display::DisplayObject& target) { ASSERT_TRUE(AppHarness::click(target)); }
 
     // --- what is on the screen -------------------------------------------
 
@@ -180,25 +167,6 @@ protected:
 
     // --- input, where things are drawn ----------------------------------
 
-    void pointAt(double x, double y) {
-        display->input().pointerMove(x, y);
-        frame();
-        display->input().pointerDown(x, y);
-        frame();
-        display->input().pointerUp(x, y);
-        frame();
-    }
-    // A click in the middle of a classic object, which must be what the
-    // pointer finds there.
-    void click(display::DisplayObject& target) {
-        auto b = target.getBounds(display->stage().get());
-        double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        auto* hit = display->input().classicTargetAt(x, y);
-        bool inside = false;
-        for (auto* o = hit; o; o = o->parent()) inside = inside || o == &target;
-        ASSERT_TRUE(inside) << "nothing of " << target.name() << " at " << x << "," << y;
-        pointAt(x, y);
-    }
     void clickButton(ScreenView& view, const std::string& label) {
         const auto& labels = view.buttonLabels();
         for (size_t i = 0; i < labels.size(); ++i)
@@ -222,10 +190,6 @@ protected:
         auto p = onWindow(object);
         ASSERT_EQ(display->input().classicTargetAt(p.x, p.y), nullptr) << "a screen covers the board";
         pointAt(p.x, p.y);
-    }
-    void type(const std::string& text) {
-        display->input().textInput(text);
-        frame();
     }
 
     // --- the simple player -----------------------------------------------
@@ -272,16 +236,9 @@ protected:
     // --- the run ------------------------------------------------------------
 
     // The start-up reads files and asks the server on other threads; a
-    // frame goes by only once their completions have stopped coming, so
-    // the game's timelines stand at the same frame in every run however
-    // busy the machine is.
-    void settledFrame() {
-        for (int quiet = 0; quiet < 2;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(15));
-            quiet = clock.runPosted() == 0 ? quiet + 1 : 0;
-        }
-        frame();
-    }
+    // frame goes by only once their completions have stopped coming
+    // (settledFrame), so the game's timelines stand at the same frame in
+    // every run however busy the machine is.
     void startToMenu() {
         start();
         for (int i = 0; i < 24 * 60 && !startMenu(); ++i) settledFrame();
@@ -343,17 +300,7 @@ protected:
         return n;
     }
 
-    platform::testing::ManualClock clock;
-    testsupport::TempDir storage;
-    std::shared_ptr<sound::RecordingAudio> audio;
-    worldserver::WorldServer server;
-    int port = 0;
-    SDL_Window* window = nullptr;
-    std::unique_ptr<screen::Display> display;
-    std::unique_ptr<display::FrameDriver> frameDriver;
-    std::unique_ptr<anim::AnimationDriver> animationDriver;
     std::shared_ptr<standAloneGames::Main> entry;
-    bool waitForWire = true;
 };
 
 }  // namespace

@@ -21,11 +21,16 @@ using services::transportHTTPService::proxies::AMFServerProxy;
 AppHarness::AppHarness(const Options& o) {
     fs::setApplicationStorageDirectory(storage.path());
     fs::setApplicationDirectory(o.applicationDirectory);
-    auto device = std::make_shared<device::FakeDevice>();
-    device->visible = device->fullScreen = {0, 0, double(o.width), double(o.height)};
+    std::shared_ptr<device::Device> device = o.device;
+    if (!device) {
+        auto fake = std::make_shared<device::FakeDevice>();
+        fake->visible = fake->fullScreen = {0, 0, double(o.width), double(o.height)};
+        device = fake;
+    }
     device::setDevice(device);
-    server.start();
-    standAloneGames::registerPackages({server.url(), server.url()});
+    port = server.start();
+    standAloneGames::registerPackages(o.addresses ? o.addresses(server.url())
+                                                  : standAloneGames::ServerAddresses{server.url(), server.url()});
     screen::DisplayOptions options = displayOptions(o.width, o.height, o.backend);
     options.installFrameHooks = o.drawEveryFrame;
     display = std::make_unique<screen::Display>(options);

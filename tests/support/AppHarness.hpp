@@ -16,8 +16,13 @@
 #include "platform/display/FrameDriver.hpp"
 #include "platform/screen/Display.hpp"
 #include "platform/testing/ManualClock.hpp"
+#include "standAloneGames/Packages.hpp"
 #include "support/TempDir.hpp"
 #include "support/worldServer/WorldServer.hpp"
+
+namespace platform::device {
+class Device;
+}
 
 namespace testsupport {
 
@@ -27,6 +32,10 @@ struct AppHarness {
         platform::screen::Backend backend = platform::screen::Backend::Null;
         bool drawEveryFrame = true;
         std::filesystem::path applicationDirectory = TUMLET_DATA_DIR;
+        // The device (none: a fake one whose screen is the display).
+        std::shared_ptr<platform::device::Device> device;
+        // The build's hosts for the server's address (none: both at it).
+        std::function<standAloneGames::ServerAddresses(const std::string& url)> addresses;
     };
     explicit AppHarness(const Options& options);
     ~AppHarness();
@@ -55,6 +64,7 @@ struct AppHarness {
     platform::testing::ManualClock clock;
     TempDir storage;
     worldserver::WorldServer server;
+    int port = 0;  // the server's, to start it again on
     std::unique_ptr<platform::screen::Display> display;
     std::unique_ptr<platform::display::FrameDriver> frameDriver;
     std::unique_ptr<platform::anim::AnimationDriver> animationDriver;
