@@ -1,7 +1,10 @@
 #include "services/staticDataService/StaticDataService.hpp"
 
+#include <algorithm>
+
 #include "base/Report.hpp"
 #include "platform/fs/FileSystem.hpp"
+#include "platform/loop/EventLoop.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
 #include "services/staticDataService/ServiceUtilityAccessor.hpp"
 #include "services/staticDataService/events/CatalogueReceivedEvent.hpp"
@@ -31,7 +34,7 @@ StaticDataService::StaticDataService() : ServiceBase(QUALIFIED_NAME) {
     waitListener_ = platform::events::Listener([this, alive](platform::events::Event&) {
         if (!alive.lock()) return;
         Report::TRACE_INFO(this, "(checkMetaInformation) the catalogue did not come in time; missing entries read as none");
-        answerWaiting(true);
+        answerWaiting(0);
     });
 }
 
@@ -58,8 +61,7 @@ void StaticDataService::init() {
                                     if (!bytes || !addCatalogue(std::string(bytes->begin(), bytes->end()), &why))
                                         Report::TRACE_INFO(this, "(init) no shipped catalogue:", why);
                                     shippedLoaded_ = true;
-                                    answerWaiting(false);
-                                    if (!waiting_.empty()) fetch();
+                                    answerWaiting(0);
                                 });
     ServiceBase::init();
 }
@@ -80,21 +82,28 @@ bool StaticDataService::complete(const Request& r) const {
 
 void StaticDataService::checkMetaInformation(const std::vector<int32_t>& itemIds, const std::vector<int32_t>& petIds,
                                              const std::vector<int32_t>& medallionIds) {
-    Request r{nextRequestId_++, itemIds, petIds, medallionIds};
+    Request r{nextRequestId_++, itemIds, petIds, medallionIds,
+              platform::loop::EventLoop::instance().now() + FETCH_WAIT_MS};
     if (waiting_.empty() && complete(r)) {
         answer(r.id);
         return;
     }
     waiting_.push_back(std::move(r));
+    if (waiting_.size() == 1) armTimer();
+    if (shippedLoaded_) fetch();
+}
+
+void StaticDataService::armTimer() {
     if (!waitTimer_) {
         waitTimer_ = std::make_shared<platform::loop::Timer>(FETCH_WAIT_MS, 1);
         waitTimer_->addEventListener(platform::loop::TimerEvent::TIMER, waitListener_);
     }
-    if (!waitTimer_->running()) {
-        waitTimer_->reset();
-        waitTimer_->start();
-    }
-    if (shippedLoaded_) fetch();
+    waitTimer_->stop();
+    if (waiting_.empty()) return;
+    // The first request's own deadline; those behind it are no earlier.
+    waitTimer_->setDelay(std::max(0.0, waiting_.front().deadline - platform::loop::EventLoop::instance().now()));
+    waitTimer_->reset();
+    waitTimer_->start();
 }
 
 std::optional<std::string> StaticDataService::serverCatalogueUrl() const {
@@ -110,10 +119,11 @@ void StaticDataService::fetch() {
     if (fetching_) return;
     auto url = serverCatalogueUrl();
     if (!url) {
-        answerWaiting(true);
+        answerWaiting(nextRequestId_ - 1);
         return;
     }
     fetching_ = true;
+    fetchCovers_ = nextRequestId_ - 1;
     ++fetches_;
     std::weak_ptr<bool> alive = alive_;
     auto request = platform::net::HttpRequest::get(*url);
@@ -128,18 +138,26 @@ void StaticDataService::onFetched(bool ok, const std::string& body) {
     fetching_ = false;
     std::string why = ok ? std::string() : std::string("no answer");
     if (!ok || !addCatalogue(body, &why)) Report::TRACE_INFO(this, "(fetch) the server's catalogue could not be read:", why);
-    // What the server's catalogue lacks stays missing: every waiting request
-    // is answered now.
-    answerWaiting(true);
+    // What the server's catalogue lacks stays missing: every request made
+    // before this fetch began is answered now. Later ones had no fetch of
+    // their own yet.
+    answerWaiting(fetchCovers_);
 }
 
-void StaticDataService::answerWaiting(bool all) {
-    while (!waiting_.empty() && (all || complete(waiting_.front()))) {
-        int32_t id = waiting_.front().id;
+void StaticDataService::answerWaiting(int32_t giveUpTo) {
+    // Requests that a listener makes while these are answered are not among
+    // them: each waits for its own entries (and fetch) in turn.
+    int32_t last = waiting_.empty() ? 0 : waiting_.back().id;
+    double now = platform::loop::EventLoop::instance().now();
+    while (!waiting_.empty()) {
+        const Request& r = waiting_.front();
+        if (r.id > last || !(r.id <= giveUpTo || r.deadline <= now || complete(r))) break;
+        int32_t id = r.id;
         waiting_.pop_front();
         answer(id);
     }
-    if (waiting_.empty() && waitTimer_) waitTimer_->stop();
+    armTimer();
+    if (!waiting_.empty() && shippedLoaded_) fetch();
 }
 
 void StaticDataService::answer(int32_t requestId) {

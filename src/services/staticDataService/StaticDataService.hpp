@@ -21,8 +21,8 @@ namespace services::staticDataService {
 // and fetches the world server's ("<API domain>/catalogue.json") when a
 // request names entries it lacks. Every checkMetaInformation gets its one
 // "METADATA_PROCESSED" in request order: inside the call when the entries are
-// there, else once the fetch has ended, and within FETCH_WAIT_MS whatever
-// happens; entries that could not be had read as none.
+// there, else once a fetch begun after it has ended, and within FETCH_WAIT_MS
+// of the call whatever happens; entries that could not be had read as none.
 class StaticDataService : public serviceBase::ServiceBase, public virtual interfaces::IStaticDataService {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.staticDataService::StaticDataService";
@@ -63,11 +63,15 @@ private:
     struct Request {
         int32_t id;
         std::vector<int32_t> items, pets, medallions;
+        double deadline;  // on the loop's clock: answered by then whatever happens
     };
     bool complete(const Request& r) const;
     void fetch();
     void onFetched(bool ok, const std::string& body);
-    void answerWaiting(bool all);
+    // Answers the requests at the front, in order, that are complete, past
+    // their deadline or not above giveUpTo.
+    void answerWaiting(int32_t giveUpTo);
+    void armTimer();
     std::optional<std::string> serverCatalogueUrl() const;
     platform::net::IHttpClient& http();
 
@@ -80,6 +84,7 @@ private:
     bool shippedLoaded_ = false;
     bool fetching_ = false;
     uint64_t fetchId_ = 0;
+    int32_t fetchCovers_ = 0;  // the newest request made before the fetch began
     size_t fetches_ = 0;
     std::optional<std::string> catalogueUrl_;
     std::shared_ptr<platform::net::IHttpClient> http_;

@@ -92,11 +92,13 @@ void IconLoaderUtility::setUrlTemplate(const std::string& iconType, std::optiona
 std::optional<std::string> IconLoaderUtility::iconUrl(const pObjectLibrary::interfaces::IPIcon& icon) const {
     auto type = icon.getIconType();
     auto name = icon.getIconName();
-    if (!type || !name || name->empty()) return std::nullopt;
+    // The name comes from server records: it fills the template as one path
+    // segment, percent-encoded, and can never climb out of the folder.
+    if (!type || !name || name->empty() || *name == "." || *name == "..") return std::nullopt;
     auto it = templates_.find(*type);
     if (it == templates_.end()) return std::nullopt;
     std::string url = it->second;
-    if (auto caret = url.find('^'); caret != std::string::npos) url.replace(caret, 1, *name);
+    if (auto caret = url.find('^'); caret != std::string::npos) url.replace(caret, 1, platform::net::urlEncode(*name));
     return url;
 }
 

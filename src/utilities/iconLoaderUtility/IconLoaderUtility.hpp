@@ -11,7 +11,8 @@
 namespace utilities::iconLoaderUtility {
 
 // Draws icon records from the URL template of their icon type, whose "^" the
-// icon's name replaces; the picture arrives over HTTP (PNG or JPEG) and is
+// icon's name replaces (percent-encoded as one path segment; "." and ".."
+// give no address); the picture arrives over HTTP (PNG or JPEG) and is
 // added to the holder as a bitmap at the icon's scale.
 class IconLoaderUtility : public ::utilityBase::UtilityBase, public virtual IIconLoaderUtility {
 public:
@@ -25,7 +26,8 @@ public:
 
     // The template of an icon type ("http://…/avatars/^.png"); none unsets it.
     void setUrlTemplate(const std::string& iconType, std::optional<std::string> urlTemplate);
-    // The icon's address; none for a type without a template or an empty name.
+    // The icon's address; none for a type without a template, an empty name,
+    // "." or "..".
     std::optional<std::string> iconUrl(const pObjectLibrary::interfaces::IPIcon& icon) const;
     // The client the icons load through (tests).
     void setHttpClient(std::shared_ptr<platform::net::IHttpClient> client) { http_ = std::move(client); }

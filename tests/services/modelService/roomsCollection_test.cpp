@@ -11,6 +11,7 @@
 #include "services/modelService/models/MapModel.hpp"
 #include "services/staticDataService/StaticDataService.hpp"
 #include "support/RoomRecords.hpp"
+#include "services/modelService/models/UserModel.hpp"
 #include "support/WorldModelKit.hpp"
 
 namespace {
@@ -76,7 +77,7 @@ EntryPtr ownRoom() {
 class RoomsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kit.server.addAccount({77, "tumlet", "secret", "tok", 0});
+        kit.server.addAccount({77, "tumlet", "secret", "tok", 120});
         ASSERT_TRUE(kit.start());
         // The catalogue holds what the rooms name, so no answer waits for it.
         kit.catalogue->addCatalogue(
@@ -141,6 +142,8 @@ TEST_F(RoomsTest, ARoomIsLoadedWithARecordOfItsIdAloneAndServedAgainWithoutACall
     EXPECT_EQ(held->doors().size(), 1u);
     EXPECT_EQ(flags(*held->roomPermissions()), std::vector<bool>(6, true));
     EXPECT_FALSE(kit.model->isVisitorRoomsCollectionActive());
+    // The own room comes in the member's whole user record: the balance stays.
+    EXPECT_EQ(kit.model->getUserModel()->zuzeRodi(), 120);
 
     // Held with its contents: answered inside the call, nothing sent.
     size_t before = loads();

@@ -2,6 +2,8 @@
 // page objects; the tier rule; unread counts; bonuses; the remembered log-in.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ModelKit.hpp"
 #include "services/modelService/ModelService.hpp"
 #include "services/modelService/events/BonusEvent.hpp"
@@ -149,6 +151,19 @@ TEST_F(Users, UnreadCountsNeverGoBelowZeroAndMoveWithNotificationsAndConfigurati
     EXPECT_EQ(model->messageCenterCount(), 2);
     kit.model->decrementRezodidaCount();
     EXPECT_EQ(model->rezodidaCount(), 3);
+
+    // A count at the top of its range stays there.
+    r->setUnread(std::numeric_limits<int32_t>::max());
+    m->setUnread(std::numeric_limits<int32_t>::max());
+    kit.model->setPConfig(c);
+    events();
+    model->updateOnNotificationEvent(services::notificationService::NotificationEvent(
+        kit.core.get(), "NotificationService", "REZODIDA_NOTIFICATION", nullptr));
+    model->updateOnNotificationEvent(services::notificationService::NotificationEvent(
+        kit.core.get(), "NotificationService", "MESSAGECENTER_NOTIFICATION", nullptr));
+    EXPECT_EQ(model->rezodidaCount(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(model->messageCenterCount(), std::numeric_limits<int32_t>::max());
+    EXPECT_TRUE(events().empty());
 
     model->clear();
     EXPECT_EQ(model->rezodidaCount(), 0);

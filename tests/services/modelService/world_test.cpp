@@ -204,3 +204,53 @@ TEST(World, AnOfflineLogInIsFilledFromTheLocalRows) {
     EXPECT_TRUE(pet->active());
     EXPECT_EQ(kit.server.callCount(), 0u);
 }
+
+TEST(World, AnAnswerNamingNoNewEntryWaitsBehindOneThatWaitsForTheCatalogue) {
+    WorldModelKit kit;
+    kit.server.addAccount(tumlet());
+    kit.server.setCatalogue(R"({"pets": [{"classId": 555555, "skeletonId": 3, "petSpeciesId": 1}]})");
+    ASSERT_TRUE(kit.start());
+    ASSERT_TRUE(kit.logIn("tumlet", "pw"));
+    auto user = kit.model->getUserModel();
+    ASSERT_TRUE(kit.waitFor([&] { return user->zuzeRodi() == 250 && idle(); }));
+
+    // A pets page naming a kind the catalogue lacks (+1), then the member's
+    // record (+1 again), while the server's catalogue is held back.
+    kit.server.on("PetService.getPets", [](WorldServer& s, const WorldServer::Call& c, WorldServer::Account* a,
+                                           Value& reply) {
+        if (!a) return false;
+        a->zuzeRodi += 1;
+        WorldServer::Account page = *a;
+        page.pets = {Value(pet(9002, 555555))};
+        reply.set("session", c.args[0]);
+        reply.set("user", s.userRecord(page, true));
+        reply.set("result", Value::object({{"isLastPage", true}, {"numPages", 1}}));
+        return true;
+    });
+    kit.server.on("UserService.getInfo", [](WorldServer& s, const WorldServer::Call& c, WorldServer::Account* a,
+                                            Value& reply) {
+        if (!a) return false;
+        a->zuzeRodi += 1;
+        reply.set("session", c.args[0]);
+        reply.set("user", s.userRecord(*a));
+        return true;
+    });
+    std::vector<int32_t> applied;
+    platform::events::Listener onUpdate([&](platform::events::Event&) { applied.push_back(user->zuzeRodi()); });
+    kit.model->addEventListener("MODEL_UPDATE_USER", onUpdate);
+    kit.server.holdCatalogue();
+    bool infoAnswered = false;
+    TransportHandler::getInstance().getPagedPets(nullptr, nullptr, 8, 0);
+    TransportHandler::getInstance().getUserInformation(
+        TransportHandler::AMFCallback([&](const services::transportHTTPService::AMFResponsePtr&) { infoAnswered = true; }),
+        nullptr);
+    ASSERT_TRUE(kit.waitFor([&] { return infoAnswered; }));
+    EXPECT_EQ(user->zuzeRodi(), 250) << "the record waits behind the page";
+    EXPECT_TRUE(applied.empty());
+
+    kit.server.release();
+    ASSERT_TRUE(kit.waitFor([&] { return user->zuzeRodi() == 252; }));
+    EXPECT_EQ(applied, (std::vector<int32_t>{251, 252}));
+    ASSERT_NE(kit.model->getPetsCollection()->getItemById(9002), nullptr);
+    kit.model->removeEventListener("MODEL_UPDATE_USER", onUpdate);
+}

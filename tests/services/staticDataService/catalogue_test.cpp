@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 
 #include "core/Core.hpp"
 #include "platform/fs/FileSystem.hpp"
@@ -26,7 +27,12 @@ struct Service : ::testing::Test {
     std::shared_ptr<core::Core> core = std::make_shared<core::Core>();
     std::shared_ptr<StaticDataService> service;
     testsupport::LoopbackHttpServer http;
+    std::mutex servedMutex;
     std::string served = R"({"items": [{"descriptorId": 9001, "name": "Lamp", "typeId": 2, "value": 5}]})";
+    void serve(std::string text) {
+        std::lock_guard<std::mutex> lock(servedMutex);
+        served = std::move(text);
+    }
     std::atomic<bool> hold{false};
     std::vector<int32_t> answered;
     platform::events::Listener onProcessed{[this](platform::events::Event& e) {
@@ -38,6 +44,7 @@ struct Service : ::testing::Test {
         platform::fs::setApplicationDirectory(TUMLET_DATA_DIR);
         http.get("/catalogue.json", [this](const httplib::Request&, httplib::Response& res) {
             if (hold) http.waitForRelease(20000);
+            std::lock_guard<std::mutex> lock(servedMutex);
             res.set_content(served, "application/json");
         });
         http.start(0);
@@ -134,4 +141,27 @@ TEST_F(Service, ARequestEndsWithinItsWaitWhenTheServerDoesNotAnswer) {
     http.stop();
     service->checkMetaInformation({9002});
     ASSERT_TRUE(clock.runUntil([&] { return answered.size() == 2; }));
+}
+
+TEST_F(Service, ARequestMadeWhileAnotherIsAnsweredWaitsForItsOwnFetch) {
+    ASSERT_TRUE(clock.runUntil([&] { return service->requestItem(1200) != nullptr; }));
+    // Answering the first request leads its listener to ask for an entry
+    // that the server has only by now (as the router does with the answer
+    // queued behind).
+    bool heldWhenAnswered = false;
+    platform::events::Listener next([&](platform::events::Event&) {
+        if (answered.size() == 1) {
+            serve(R"({"items": [{"descriptorId": 9002, "name": "Rug", "typeId": 2, "value": 1}]})");
+            service->checkMetaInformation({9002});
+        } else if (answered.size() == 2) {
+            heldWhenAnswered = service->requestItem(9002) != nullptr;
+        }
+    });
+    service->addEventListener("METADATA_PROCESSED", next);
+    service->checkMetaInformation({9001});
+    ASSERT_TRUE(clock.runUntil([&] { return answered.size() == 2; }));
+    service->removeEventListener("METADATA_PROCESSED", next);
+    EXPECT_TRUE(heldWhenAnswered);
+    EXPECT_EQ(service->fetches(), 2u);
+    EXPECT_EQ(service->requestItem(9001)->name(), "Lamp");
 }

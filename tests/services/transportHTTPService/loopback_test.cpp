@@ -6,6 +6,9 @@
 #include "platform/reflect/Reflectable.hpp"
 #include "services/transportHTTPService/events/TransportHTTPEvent.hpp"
 #include "support/worldServer/WorldServer.hpp"
+#include "utilities/pObjectLibrary/interfaces/amf/IPConfig.hpp"
+#include "utilities/pObjectLibrary/interfaces/amf/rezodida/IPMessageCenterState.hpp"
+#include "utilities/pObjectLibrary/interfaces/amf/rezodida/IPRezodidaState.hpp"
 
 using namespace transportkit;
 using tr::events::TransportHTTPEvent;
@@ -277,4 +280,25 @@ TEST_F(Loopback, AFailedCallTellsWhetherItReachedTheServer) {
         server.start(server.port());
     }
     EXPECT_EQ(server.callsOf("VozizidOruService.sync"), syncs);  // none of these reached the server
+}
+
+TEST_F(Loopback, TheAccountLoadsConfigurationKeepsItsNestedStatesAsRecords) {
+    // Nothing here makes the object library: the server registers the
+    // aliases of every record it may send on its own.
+    logIn();
+    platform::base::Value result;
+    auto o = service->amfServiceObject();
+    o->makeAMFRequest("AccountService.load", AMFCallback([&](const tr::AMFResponsePtr& r) {
+                          if (r) result = r->result;
+                          log.push_back("ok");
+                      }),
+                      err("load"));
+    ASSERT_TRUE(waitFor([&] { return !log.empty(); }));
+    ASSERT_TRUE(result.isArray() && result.size() == 1);
+    auto config = result.at(0).asRefOf<utilities::pObjectLibrary::interfaces::amf::IPConfig>();
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(config->getRezodidaState(), nullptr);
+    EXPECT_EQ(config->getRezodidaState()->getUnread(), 2);
+    ASSERT_NE(config->getMessageCenterState(), nullptr);
+    EXPECT_EQ(config->getMessageCenterState()->getUnread(), 1);
 }

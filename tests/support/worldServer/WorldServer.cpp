@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "platform/amf/Amf.hpp"
-#include "platform/amf/ClassAliasRegistry.hpp"
 #include "platform/reflect/Reflectable.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "support/LoopbackHttpServer.hpp"
+#include "utilities/pObjectLibrary/RemoteAliases.hpp"
 #include "utilities/pObjectLibrary/amf/PConfig.hpp"
 #include "utilities/pObjectLibrary/amf/object/PAction.hpp"
 #include "utilities/pObjectLibrary/amf/object/PActionList.hpp"
@@ -20,7 +20,6 @@
 #include "utilities/pObjectLibrary/amf/rezodida/PMessageCenterState.hpp"
 #include "utilities/pObjectLibrary/amf/rezodida/PRezodidaState.hpp"
 #include "utilities/pObjectLibrary/amf/object/model/container/PRoom.hpp"
-#include "utilities/pObjectLibrary/amf/registry/PRegistry.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PError.hpp"
 #include "utilities/pObjectLibrary/amf/transportHttpService/PSession.hpp"
 
@@ -85,17 +84,10 @@ Value WorldServer::configRecord(const Account& a) {
 }
 
 void WorldServer::registerAliases() {
-    auto& registry = platform::amf::ClassAliasRegistry::instance();
-    if (!registry.classFor("PSession")) registry.registerClassAlias<PSession>("PSession");
-    if (!registry.classFor("PError")) registry.registerClassAlias<PError>("PError");
-    if (!registry.classFor("PUser")) registry.registerClassAlias<pol::object::model::container::PUser>("PUser");
-    if (!registry.classFor("PConfig")) registry.registerClassAlias<pol::PConfig>("PConfig");
-    if (!registry.classFor("PContainerEntry"))
-        registry.registerClassAlias<pol::object::PContainerEntry>("PContainerEntry");
-    if (!registry.classFor("PPet")) registry.registerClassAlias<pol::object::model::container::PPet>("PPet");
-    // The client registry's request record.
-    if (!registry.classFor("PRegistry"))
-        registry.registerClassAlias<utilities::pObjectLibrary::amf::registry::PRegistry>("PRegistry");
+    // Every alias of the record library, so each record the server sends
+    // (the configuration's nested states among them) travels typed also
+    // where nothing has made the library.
+    utilities::pObjectLibrary::registerRemoteAliases();
 }
 
 WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpServer>()) {
@@ -105,6 +97,7 @@ WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpSer
     http_->tcpNoDelay();
     http_->get("/catalogue.json", [this](const httplib::Request&, httplib::Response& res) {
         ++catalogueRequests_;
+        if (catalogueHeld_) http_->waitForRelease(20000);
         std::string body;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -467,11 +460,12 @@ void WorldServer::installMethods() {
             return;
         }
         if (it->second.own) {
-            auto user = std::make_shared<pol::object::model::container::PUser>();
-            user->setId(a.userId);
-            user->setName(a.userName);
-            user->setContents(std::make_shared<platform::base::Array>(platform::base::Array{it->second.entry}));
-            reply.set("user", Value(std::static_pointer_cast<platform::base::Object>(user)));
+            // The member's whole record (a bare one would read as a balance
+            // of 0), its contents the room alone.
+            Value user = s.userRecord(a);
+            user.asRefOf<pol::object::model::container::PUser>()->setContents(
+                std::make_shared<platform::base::Array>(platform::base::Array{it->second.entry}));
+            reply.set("user", user);
         } else {
             reply.set("result", it->second.entry);
         }

@@ -51,8 +51,8 @@ public:
         int32_t worldId = 1;
         // The member's pets (PPet records) for the user record's contents
         // and "PetService.getPets"; the rest of the contents (views, maps).
-        std::vector<platform::base::Value> pets;
-        std::vector<platform::base::Value> contents;
+        std::vector<platform::base::Value> pets = {};
+        std::vector<platform::base::Value> contents = {};
     };
     struct Call {
         std::string method;
@@ -97,6 +97,8 @@ public:
     // catalogue when none is set.
     void setCatalogue(std::string json);
     size_t catalogueRequests() const { return catalogueRequests_.load(); }
+    // Holds the catalogue's answers until release() (or stop()).
+    void holdCatalogue(bool on = true) { catalogueHeld_ = on; }
     // Server event records added to the "events" of every answer of that
     // method (records travel typed under their aliases).
     void addReplyEvents(const std::string& method, std::vector<platform::base::Value> events);
@@ -170,6 +172,7 @@ private:
     std::map<std::string, MethodHandler> methods_;
     std::string catalogue_;
     std::atomic<size_t> catalogueRequests_{0};
+    std::atomic<bool> catalogueHeld_{false};
     std::atomic<size_t> handled_{0};
     std::map<std::string, std::vector<platform::base::Value>> replyEvents_;
     std::map<std::string, std::vector<platform::base::Value>> nextReplyEvents_;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "base/Report.hpp"
 #include "services/modelService/ModelService.hpp"
@@ -271,10 +272,12 @@ void UserModel::updateOnAMFEvents(const Value& events) {
 
 void UserModel::updateOnNotificationEvent(const notificationService::NotificationEvent& event) {
     using notificationService::NotificationEvent;
+    // A count at the top of its range stays there.
+    auto oneMore = [](int32_t count) { return count == std::numeric_limits<int32_t>::max() ? count : count + 1; };
     if (event.topic() == NotificationEvent::REZODIDA_NOTIFICATION)
-        updateUnreadMessageCounts(rezodidaCount_ + 1, messageCenterCount_);
+        updateUnreadMessageCounts(oneMore(rezodidaCount_), messageCenterCount_);
     else if (event.topic() == NotificationEvent::MESSAGECENTER_NOTIFICATION)
-        updateUnreadMessageCounts(rezodidaCount_, messageCenterCount_ + 1);
+        updateUnreadMessageCounts(rezodidaCount_, oneMore(messageCenterCount_));
 }
 
 void UserModel::updateUnreadMessageCounts(int32_t newRezodidaCount, int32_t newMessageCenterCount) {
