@@ -30,6 +30,7 @@
 #include "services/modelService/models/editable/EditableItemModel.hpp"
 #include "services/modelService/models/petRules/PetTipController.hpp"
 #include "services/modelService/transport/AMFObjectFactory.hpp"
+#include "services/modelService/transport/HttpServiceProxy.hpp"
 #include "services/modelService/transport/LocalStorageAccess.hpp"
 #include "services/modelService/transport/TransportHandler.hpp"
 #include "services/transportHTTPService/events/TransportHTTPEvent.hpp"
@@ -111,6 +112,7 @@ ModelService::~ModelService() {
     if (friendsCollection) friendsCollection->cleanup();
     _notificationHandler.reset();
     transport::TransportHandler::cleanup();
+    transport::HttpServiceProxy::cleanup();
     transport::LocalStorageAccess::reset();
     if (theInstance() == this) theInstance() = nullptr;
     if (ServiceUtilityAccessor::MODEL_SERVICE == this) ServiceUtilityAccessor::MODEL_SERVICE = nullptr;
@@ -219,6 +221,8 @@ void ModelService::onHTTPResponse(platform::events::Event& event) {
 
 void ModelService::resetServiceOnUserLogout(platform::events::Event&) {
     _pConfig = nullptr;
+    // The next member's legacy calls must not carry this member's id.
+    transport::HttpServiceProxy::setUserId(-1);
     _mapModel = nullptr;
     if (_amfResponseHandler) _amfResponseHandler->dropQueued();
     if (userModel) userModel->clear();

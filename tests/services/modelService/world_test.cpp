@@ -3,6 +3,8 @@
 // the offline log-in from the local rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ModelKit.hpp"
 #include "services/localStorageService/LocalStorageService.hpp"
 #include "services/modelService/ModelService.hpp"
@@ -77,9 +79,18 @@ TEST(World, OnTheWebWithATokenTheServiceIsReadyAfterTheConfigurationThenAsksForP
     ASSERT_TRUE(kit.start());
     EXPECT_EQ(kit.modelReadyCount, 0);
     ASSERT_TRUE(kit.waitFor([&] { return kit.modelReadyCount == 1; }));
-    ASSERT_TRUE(kit.waitFor([&] { return kit.server.callsOf("PetService.getPets") == 1 && idle(); }));
-    EXPECT_EQ(kit.server.methods(), (std::vector<std::string>{"AccountService.desktopAMFLogin", "AccountService.load",
-                                                              "PetService.getPets"}));
+    ASSERT_TRUE(kit.waitFor([&] {
+        return kit.server.callsOf("PetService.getPets") == 1 && kit.server.callsOf("UserService.getFriends") == 1 && idle();
+    }));
+    // The configuration asks for the pets and, as on every platform, the
+    // friend list; the two go out in either order.
+    auto methods = kit.server.methods();
+    ASSERT_EQ(methods.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(methods.begin(), methods.begin() + 2),
+              (std::vector<std::string>{"AccountService.desktopAMFLogin", "AccountService.load"}));
+    std::sort(methods.begin() + 2, methods.end());
+    EXPECT_EQ(std::vector<std::string>(methods.begin() + 2, methods.end()),
+              (std::vector<std::string>{"PetService.getPets", "UserService.getFriends"}));
     auto pets = kit.server.callsTo("PetService.getPets")[0];
     ASSERT_EQ(pets.args.size(), 3u);
     EXPECT_EQ(pets.sessionId, std::optional<std::string>("session-1"));

@@ -9,7 +9,14 @@
 #include "platform/amf/Amf.hpp"
 #include "platform/reflect/Reflectable.hpp"
 #include "platform/fs/FileSystem.hpp"
+#include "platform/net/Http.hpp"
+#include "services/modelService/controller/HostController.hpp"
+#include "services/transportHTTPService/encrypt/EncryptionHandler.hpp"
 #include "support/LoopbackHttpServer.hpp"
+#include "utilities/pObjectLibrary/amf/event/PFriendEvent.hpp"
+#include "utilities/pObjectLibrary/amf/object/PIcon.hpp"
+#include "utilities/pObjectLibrary/amf/object/modelService/PNPC.hpp"
+#include "utilities/pObjectLibrary/amf/object/modelService/PUserList.hpp"
 #include "utilities/pObjectLibrary/RemoteAliases.hpp"
 #include "utilities/pObjectLibrary/amf/PConfig.hpp"
 #include "utilities/pObjectLibrary/amf/object/PAction.hpp"
@@ -142,6 +149,12 @@ WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpSer
                    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
                    res.set_content(bytes, "application/octet-stream");
                });
+    // Legacy RPC: the script of the RPC channel.
+    http_->post("/index\\.php", [this](const httplib::Request& req, httplib::Response& res) {
+        std::string q = req.has_param("QUERY_STRING") ? req.get_param_value("QUERY_STRING") : std::string();
+        res.set_content(handleRpc(q), "text/plain");
+    });
+    for (const auto& host : services::modelService::controller::HostController::table()) hosts_[host.id] = host.name;
     http_->post(".*", [this](const httplib::Request& req, httplib::Response& res) {
         timespec t0{}, t1{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
@@ -449,6 +462,32 @@ void WorldServer::installMethods() {
     methods_["LoggingService.submit"] = sessionCall([](WorldServer&, const Call&, Account&, Value& reply) {
         reply.set("result", Value::object({{"status", true}}));
     });
+    // The member's friends: members as user records, hosts as PNPC records.
+    methods_["UserService.getFriends"] = sessionCall([](WorldServer& s, const Call&, Account& a, Value& reply) {
+        auto list = std::make_shared<pol::object::modelService::PUserList>();
+        for (int32_t id : a.friends)
+            if (Value peer = s.friendRecord(id); !peer.isNullish()) list->getContents()->push_back(peer);
+        reply.set("user", s.userRecord(a));
+        reply.set("result", Value(list));
+    });
+    // Befriends a member or a host (arg: a user record with its id): the
+    // peer's record as the result and a friend event "add" for it.
+    methods_["UserService.addFriend"] = sessionCall([arg](WorldServer& s, const Call& c, Account& a, Value& reply) {
+        auto asked = arg(c, 1).asRefOf<pol::object::model::container::PUser>();
+        int32_t id = asked ? asked->getId() : 0;
+        Value peer = id == a.userId ? Value() : s.friendRecord(id);
+        reply.set("user", s.userRecord(a));
+        if (peer.isNullish()) {
+            reply.set("error", errorRecord("SEV_3_ERROR", "No such member: " + std::to_string(id), 404));
+            return;
+        }
+        if (std::find(a.friends.begin(), a.friends.end(), id) == a.friends.end()) a.friends.push_back(id);
+        auto event = std::make_shared<pol::event::PFriendEvent>();
+        event->setType(std::string("add"));
+        event->setPeer(peer.asRefOf<utilities::pObjectLibrary::interfaces::amf::object::model::container::IPUser>());
+        reply.set("result", peer);
+        reply.set("events", Value::array({Value(event)}));
+    });
     // A room of the store; a load with no room answers the current room. An
     // own room travels in the user's contents, another as the result.
     methods_["RoomService.load"] = sessionCall([arg](WorldServer& s, const Call& c, Account& a, Value& reply) {
@@ -471,6 +510,133 @@ void WorldServer::installMethods() {
         }
         reply.set("events", Value::array());
     });
+}
+
+void WorldServer::addHost(int32_t id, std::string name) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    hosts_[id] = std::move(name);
+}
+
+Value WorldServer::friendRecord(int32_t id) const {
+    if (auto host = hosts_.find(id); host != hosts_.end()) {
+        auto npc = std::make_shared<pol::object::modelService::PNPC>();
+        npc->setId(id);
+        npc->setName(host->second);
+        npc->setWorldId(1);
+        return Value(npc);
+    }
+    for (const auto& [name, account] : accounts_)
+        if (account.userId == id) return userRecord(account);
+    return Value();
+}
+
+std::vector<int32_t> WorldServer::friendsOf(const std::string& userName) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = accounts_.find(userName);
+    return it == accounts_.end() ? std::vector<int32_t>() : it->second.friends;
+}
+
+void WorldServer::setRpcKey(std::optional<std::string> key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    rpcKey_ = std::move(key);
+}
+
+void WorldServer::onRpc(const std::string& name, RpcHandler handler) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    rpcMethods_[name] = std::move(handler);
+}
+
+std::vector<WorldServer::RpcCall> WorldServer::rpcCalls() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return rpcCalls_;
+}
+
+namespace {
+
+std::string xmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '\'') out += "&apos;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+
+std::string attr(const char* name, const std::string& value) { return std::string(" ") + name + "='" + xmlEscaped(value) + "'"; }
+std::string attr(const char* name, int32_t value) { return attr(name, std::to_string(value)); }
+
+}  // namespace
+
+std::string WorldServer::legacyUser(const Account& a, const std::string& inner) const {
+    std::string xml = "<user" + attr("id", a.userId) + attr("money", a.zuzeRodi) + attr("estorePoints", 0) +
+                      attr("familyScore", 0) + attr("petCareDailyBonus", 0) + attr("quest", 0) + ">";
+    std::vector<Value> owned = a.pets;
+    if (auto it = pets_.find(a.userName); it != pets_.end()) owned.insert(owned.end(), it->second.begin(), it->second.end());
+    bool activeWritten = false;
+    for (const auto& value : owned) {
+        auto pet = value.asRefOf<pol::object::model::container::PPet>();
+        if (!pet) continue;
+        bool active = pet->getActive() && !activeWritten;
+        activeWritten = activeWritten || active;
+        xml += std::string("<") + (active ? "pomarl" : "mypomarl") + attr("id", pet->getId()) +
+               attr("class", pet->getDescriptorId()) + attr("name", pet->getName().value_or("")) +
+               attr("health", pet->getHealth()) + attr("happiness", pet->getHappiness()) +
+               attr("hunger", pet->getHunger()) + attr("backpackId", pet->getBackpackId()) + "/>";
+    }
+    for (int32_t id : a.friends) {
+        Value peer = friendRecord(id);
+        auto user = peer.asRefOf<utilities::pObjectLibrary::interfaces::amf::object::model::container::IPUser>();
+        if (!user) continue;
+        bool host = hosts_.count(id) != 0;
+        xml += "<friend" + attr("id", id) + attr("name", user->getName().value_or("")) + attr("last_seen", 0) +
+               attr("friend_group_DbId", 0) + attr("quest", 0) + attr("isNPC", host ? 1 : 0) + "/>";
+    }
+    return xml + inner + "</user>";
+}
+
+std::string WorldServer::handleRpc(const std::string& queryString) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    RpcCall call;
+    Account* member = nullptr;
+    for (auto& [name, account] : accounts_)
+        if (!account.token.empty() && queryString.rfind(account.token, 0) == 0 &&
+            account.token.size() > call.token.size()) {
+            call.token = account.token;
+            member = &account;
+        }
+    std::string rest = queryString.substr(call.token.size());
+    namespace enc = services::transportHTTPService::encrypt;
+    call.enciphered = rpcKey_ && !rest.empty() && rest.find_first_not_of("0123456789abcdef") == std::string::npos;
+    call.query = call.enciphered ? enc::EncryptionHandler(*rpcKey_, "").decrypt(rest) : rest;
+    while (!call.query.empty() && call.query.back() == '\0') call.query.pop_back();
+    std::string text = call.query.substr(std::min(call.query.size(), call.query.find(',') + 1));
+    auto open = text.find('(');
+    call.name = text.substr(0, open);
+    if (open != std::string::npos) {
+        std::string inside = text.substr(open + 1, text.rfind(')') == std::string::npos ? std::string::npos
+                                                                                         : text.rfind(')') - open - 1);
+        for (size_t start = 0; start <= inside.size();) {
+            size_t comma = std::min(inside.find(',', start), inside.size());
+            call.args.push_back(inside.substr(start, comma - start));
+            start = comma + 1;
+        }
+    }
+    rpcCalls_.push_back(call);
+    std::string xml;
+    if (!member) {
+        xml = "<error status='0' message='unknown token'/>";
+    } else if (auto it = rpcMethods_.find(call.name); it != rpcMethods_.end()) {
+        xml = it->second(*this, call, member);
+    } else if (call.name == "Init") {
+        xml = legacyUser(*member);
+    } else {
+        xml = "<error status='0' message='no such call'/>";
+    }
+    if (rpcKey_ && call.enciphered) return "a=" + enc::EncryptionHandler(*rpcKey_, "").encrypt(xml);
+    return "a=" + platform::net::urlEncode(xml);
 }
 
 std::string WorldServer::handle(const std::string& body, const std::string& contentType, const std::string& query,

@@ -53,7 +53,20 @@ public:
         // and "PetService.getPets"; the rest of the contents (views, maps).
         std::vector<platform::base::Value> pets = {};
         std::vector<platform::base::Value> contents = {};
+        // The member's friends by id: other accounts and hosts.
+        std::vector<int32_t> friends = {};
     };
+    // A legacy RPC call as the server read it.
+    struct RpcCall {
+        std::string token;     // the token the query began with
+        bool enciphered;       // the rest was ciphertext
+        std::string query;     // "<sequence>,<call text>", deciphered
+        std::string name;      // "Init" of "Init(7,12)"
+        std::vector<std::string> args;
+    };
+    // The XML answer of a legacy call, given the member of the call's token
+    // (null for a token no account has). Runs under the server's lock.
+    using RpcHandler = std::function<std::string(WorldServer& server, const RpcCall& call, Account* member)>;
     struct Call {
         std::string method;
         std::vector<platform::base::Value> args;  // decoded, session included
@@ -153,8 +166,29 @@ public:
     static platform::base::Value configRecord(const Account& a);
     static platform::base::Value errorRecord(const std::string& severity, const std::string& message, int32_t code);
 
+    // A host (a non-player character) that members can befriend; the
+    // world's own hosts are there from the start.
+    void addHost(int32_t id, std::string name);
+    // The record of a member's friend: a PUser, or a PNPC for a host; null
+    // for an id nobody has.
+    platform::base::Value friendRecord(int32_t id) const;
+    std::vector<int32_t> friendsOf(const std::string& userName) const;
+
+    // Legacy RPC at "<url>/index.php": the form variable QUERY_STRING holds
+    // an account's token and then "<sequence>,<call text>", enciphered with
+    // the key (in clear without one); the answer is "a=" and the XML,
+    // enciphered the same way. "Init" answers the member's legacy user node;
+    // onRpc adds or replaces a call.
+    void setRpcKey(std::optional<std::string> key);
+    void onRpc(const std::string& name, RpcHandler handler);
+    std::vector<RpcCall> rpcCalls() const;
+    // The member's legacy user node: the account's numbers, the first active
+    // pet as "pomarl", the others as "mypomarl", the friends as "friend";
+    // `inner` goes before the end tag.
+    std::string legacyUser(const Account& a, const std::string& inner = "") const;
 private:
     std::string handle(const std::string& body, const std::string& contentType, const std::string& query, int& status);
+    std::string handleRpc(const std::string& queryString);
     platform::base::Value answer(const Call& call, bool& fault);
     void installMethods();
     Account* accountOfSessionMutable(const platform::base::Value& session);
@@ -181,6 +215,10 @@ private:
         bool own = false;
     };
     std::map<int32_t, Room> rooms_;  // by room id
+    std::map<int32_t, std::string> hosts_;  // host id -> name
+    std::map<std::string, RpcHandler> rpcMethods_;
+    std::vector<RpcCall> rpcCalls_;
+    std::optional<std::string> rpcKey_;
     int32_t currentRoomId_ = 0;
     std::vector<Call> calls_;
     std::vector<std::string> petActions_ = {"dance", "beg", "wave"};

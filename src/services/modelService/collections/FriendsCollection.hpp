@@ -6,6 +6,7 @@
 #include "platform/base/Value.hpp"
 #include "platform/events/Event.hpp"
 #include "services/modelService/abstract/AbstractCollection.hpp"
+#include "services/modelService/abstract/Subscriptions.hpp"
 #include "services/modelService/interfaces/IFriends.hpp"
 #include "services/modelService/models/FriendModel.hpp"
 #include "services/notificationService/NotificationEvent.hpp"
@@ -42,14 +43,31 @@ public:
     void updateOnAMFResponse(const std::shared_ptr<records::IPUserList>& userList);
     void makeAMFGetFriendsCall(platform::events::Event* event = nullptr);
     void updateOnNotificationEvent(const notificationService::NotificationEvent& event);
+    // Also empties the host list and lowers the request flag.
     void clear(bool ifPoolDisposedItems = false) override;
     // Stops listening for "CONFIG_READY".
     void cleanup();
+    // The hosts, in the order of the last getAllItems().
+    const std::vector<models::FriendModelPtr>& hosts() const { return hosts_; }
+    bool requested() const { return requested_; }
+
+protected:
+    abstract::CollectionItemPtr removeItemById(int32_t id) override;
 
 private:
+    // Adds, or replaces the friend of the same id in its place.
+    void addFriend(const models::FriendModelPtr& model);
+    void trySetNPCData(int32_t userID, const platform::base::Value& objData);
+    void informBuddyList();
+    void raise(const char* identifier);
+    models::FriendModelPtr hostById(int32_t id) const;
+    std::vector<models::FriendModelPtr> friendsByName() const;
+
     std::vector<models::FriendModelPtr> hosts_;
     bool requested_ = false;
     platform::events::Listener configListener_;
+    abstract::Subscriptions subscriptions_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace services::modelService::collections

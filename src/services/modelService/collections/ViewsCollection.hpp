@@ -25,7 +25,12 @@ public:
     void handleContainerEvent(const platform::base::Value& event);
     // The model of the id, made (and added) when missing.
     models::ViewModelPtr getViewById(int32_t id);
+    // Each model's clear(), then the collection is emptied.
     void clear(bool ifPoolDisposedItems = false) override;
+
+private:
+    void addOrUpdateView(const std::shared_ptr<records::IPView>& view);
+    models::ViewModelPtr modelOf(int32_t id) const;
 };
 
 }  // namespace services::modelService::collections

@@ -34,7 +34,8 @@ public:
 };
 
 // Turns the server events of every reply into the page's XML summary of user
-// and item changes, handed to a submission step that does nothing. The key
+// and item changes, handed to a submission step that does nothing. Attribute
+// values are escaped, so the summary is well-formed XML. The key
 // and token it is made with are kept only here and never shown or traced.
 class BridgeProxy_updateLegacy {
 public:
@@ -43,7 +44,8 @@ public:
 
     static void processAMFEvents(const std::shared_ptr<records::IPUser>& user, const platform::base::Value& events);
     static void updateLegacy_friendsList(const platform::base::Value& userNode) { (void)userNode; }
-    // The last summary built ("0" when nothing was to be reported).
+    // The user element the last processAMFEvents handed on; empty when it
+    // made none.
     static const std::string& lastSummary();
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,7 +51,32 @@ public:
     platform::base::Value getNewItemsForSessionGenericObjects() const;
     void clear() override;
 
+    // A name's sort key: its UTF-16 code units (upper case before lower case;
+    // a name outside the Basic Multilingual Plane sorts by its surrogates).
+    static std::u16string sortKey(const std::string& utf8);
+    // The entry of the id, or a new one (only for an id the catalogue knows,
+    // with the check on); an existing entry's quantity is not touched.
+    DockItemModelPtr addDockItemModelForDescriptorId(int32_t descriptorId, int32_t quantity,
+                                                     bool checkForStaticModel = true);
+
 private:
+    DockItemModelPtr entryFor(int32_t descriptorId) const;
+    DockItemModelPtr addDockItemModel(const std::shared_ptr<records::IPContainerEntry>& containerEntry);
+    void setItem(const std::shared_ptr<records::IPContainerEntry>& containerEntry);
+    void sortItems();
+    // +1 or -1 for each server record (PItem, PMedallion) or, without
+    // records, each descriptor id; raises ITEM_ADDED or ITEM_REMOVED.
+    void adjustQuantity(int32_t change, const platform::base::Value& records,
+                        const std::vector<int32_t>* descriptorIds = nullptr, bool isPending = false);
+    DockItemModelPtr addItem(int32_t descriptorId, int32_t change, bool isPending,
+                             const std::shared_ptr<records::IPInventoryItem>& medallionInventory);
+    DockItemModelPtr removeItem(int32_t descriptorId, int32_t change,
+                                const std::shared_ptr<records::IPInventoryItem>& medallionInventory);
+    void addToSessionItems(int32_t descriptorId);
+    void removeSessionItem(int32_t descriptorId);
+    void raise(const char* identifier, std::optional<std::vector<DockItemModelPtr>> entries = std::nullopt,
+               const platform::base::Value& records = nullptr);
+
     std::unordered_map<int32_t, DockItemModelPtr> containedItems_;
     std::vector<DockItemModelPtr> sortedItems_;
     std::vector<int32_t> itemsThisSession_;

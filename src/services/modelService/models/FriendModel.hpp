@@ -31,12 +31,20 @@ public:
     std::shared_ptr<records::IPUser> pUser() const override;
     bool isNPC() const override { return isNPC_; }
 
-    // From a user, host or page record.
+    // From a user, host or page record: each field the record has; the
+    // others keep their values.
     void setDataFromObject(const platform::base::Value& record);
-    // From a legacy friend node (plain object of the parser utility's form).
+    // From a legacy friend node (plain object of the parser utility's form);
+    // a missing number reads 0.
     void setDataFromXML(const platform::base::Value& node);
+    // Whether a record stands for a host: a host record, or an own isNPC
+    // field of true or 1 (also the text "1").
+    static bool isHostRecord(const platform::base::Value& record);
 
 private:
+    // The label follows the name.
+    void setName(std::optional<std::string> name);
+
     int32_t id_ = -1;
     int32_t worldId_ = 0;
     int32_t esId_ = -1;
