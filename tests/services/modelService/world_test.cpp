@@ -29,6 +29,28 @@ WorldServer::Account tumlet() {
 
 bool idle() { return !services::transportHTTPService::proxies::AMFServerProxy::callOnWire(); }
 
+// "UserService.getInfo": the member's record, one ZuzeRodi more each time.
+bool recordWithOneMore(WorldServer& s, const WorldServer::Call& c, WorldServer::Account* a, Value& reply) {
+    if (!a) return false;
+    a->zuzeRodi += 1;
+    reply.set("session", c.args[0]);
+    reply.set("user", s.userRecord(*a));
+    return true;
+}
+
+// "PetService.getPets": one page with a pet of a kind the shipped catalogue
+// lacks (555555), and one ZuzeRodi more.
+bool petsPageWithANewKind(WorldServer& s, const WorldServer::Call& c, WorldServer::Account* a, Value& reply) {
+    if (!a) return false;
+    a->zuzeRodi += 1;
+    WorldServer::Account page = *a;
+    page.pets = {Value(pet(9002, 555555))};
+    reply.set("session", c.args[0]);
+    reply.set("user", s.userRecord(page, true));
+    reply.set("result", Value::object({{"isLastPage", true}, {"numPages", 1}}));
+    return true;
+}
+
 }  // namespace
 
 TEST(World, OnADeviceTheMemberLogsInGetsTheConfigurationAndLogsOutAgain) {
@@ -139,14 +161,7 @@ TEST(World, AnAnswerThatNamesNoNewEntryIsAppliedBeforeItsCallbackOneThatDoesIsNo
     ASSERT_TRUE(kit.waitFor([&] { return kit.model->getUserModel()->id() == 7 && idle(); }));
     EXPECT_EQ(kit.server.catalogueRequests(), 1u);
 
-    kit.server.on("UserService.getInfo", [](WorldServer& s, const WorldServer::Call& c, WorldServer::Account* a,
-                                            Value& reply) {
-        if (!a) return false;
-        a->zuzeRodi += 1;
-        reply.set("session", c.args[0]);
-        reply.set("user", s.userRecord(*a));
-        return true;
-    });
+    kit.server.on("UserService.getInfo", recordWithOneMore);
     int32_t seenInCallback = 0;
     bool done = false;
     TransportHandler::getInstance().getUserInformation(
@@ -160,17 +175,7 @@ TEST(World, AnAnswerThatNamesNoNewEntryIsAppliedBeforeItsCallbackOneThatDoesIsNo
 
     // A pets page naming a new kind waits for the catalogue past its callback.
     auto fresh = std::make_shared<pol::object::model::container::PPet>();
-    kit.server.on("PetService.getPets", [](WorldServer& s, const WorldServer::Call& c, WorldServer::Account* a,
-                                           Value& reply) {
-        if (!a) return false;
-        a->zuzeRodi += 1;
-        WorldServer::Account page = *a;
-        page.pets = {Value(pet(9002, 555555))};
-        reply.set("session", c.args[0]);
-        reply.set("user", s.userRecord(page, true));
-        reply.set("result", Value::object({{"isLastPage", true}, {"numPages", 1}}));
-        return true;
-    });
+    kit.server.on("PetService.getPets", petsPageWithANewKind);
     done = false;
     TransportHandler::getInstance().getPagedPets(
         TransportHandler::AMFCallback([&](const services::transportHTTPService::AMFResponsePtr&) {
@@ -227,25 +232,8 @@ TEST(World, AnAnswerNamingNoNewEntryWaitsBehindOneThatWaitsForTheCatalogue) {
 
     // A pets page naming a kind the catalogue lacks (+1), then the member's
     // record (+1 again), while the server's catalogue is held back.
-    kit.server.on("PetService.getPets", [](WorldServer& s, const WorldServer::Call& c, WorldServer::Account* a,
-                                           Value& reply) {
-        if (!a) return false;
-        a->zuzeRodi += 1;
-        WorldServer::Account page = *a;
-        page.pets = {Value(pet(9002, 555555))};
-        reply.set("session", c.args[0]);
-        reply.set("user", s.userRecord(page, true));
-        reply.set("result", Value::object({{"isLastPage", true}, {"numPages", 1}}));
-        return true;
-    });
-    kit.server.on("UserService.getInfo", [](WorldServer& s, const WorldServer::Call& c, WorldServer::Account* a,
-                                            Value& reply) {
-        if (!a) return false;
-        a->zuzeRodi += 1;
-        reply.set("session", c.args[0]);
-        reply.set("user", s.userRecord(*a));
-        return true;
-    });
+    kit.server.on("PetService.getPets", petsPageWithANewKind);
+    kit.server.on("UserService.getInfo", recordWithOneMore);
     std::vector<int32_t> applied;
     platform::events::Listener onUpdate([&](platform::events::Event&) { applied.push_back(user->zuzeRodi()); });
     kit.model->addEventListener("MODEL_UPDATE_USER", onUpdate);

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/Report.hpp"
+#include "platform/base/Text.hpp"
 #include "services/modelService/ModelService.hpp"
 #include "services/modelService/ModelServiceConstants.hpp"
 #include "services/modelService/ServiceUtilityAccessor.hpp"
@@ -56,51 +57,7 @@ std::string idList(const std::vector<int32_t>& ids) {
 
 }  // namespace
 
-std::u16string DockViewModel::sortKey(const std::string& utf8) {
-    // UTF-8 to UTF-16 code units: a malformed sequence reads as U+FFFD.
-    std::u16string out;
-    out.reserve(utf8.size());
-    size_t i = 0;
-    const size_t n = utf8.size();
-    while (i < n) {
-        auto byte = [&](size_t k) { return static_cast<unsigned char>(utf8[k]); };
-        unsigned char b = byte(i);
-        uint32_t cp = 0xFFFD;
-        size_t len = 1;
-        if (b < 0x80) {
-            cp = b;
-        } else if (b >= 0xC2 && b < 0xE0) {
-            len = 2;
-        } else if (b >= 0xE0 && b < 0xF0) {
-            len = 3;
-        } else if (b >= 0xF0 && b < 0xF5) {
-            len = 4;
-        }
-        if (len > 1) {
-            bool ok = i + len <= n;
-            uint32_t v = b & (0xFF >> (len + 1));
-            for (size_t k = 1; ok && k < len; ++k) {
-                if ((byte(i + k) & 0xC0) != 0x80) ok = false;
-                else v = (v << 6) | (byte(i + k) & 0x3F);
-            }
-            bool shortest = (len == 3 && v >= 0x800) || (len == 4 && v >= 0x10000) || len == 2;
-            if (ok && shortest && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) {
-                cp = v;
-            } else {
-                len = 1;
-            }
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-        i += len;
-    }
-    return out;
-}
+std::u16string DockViewModel::sortKey(const std::string& utf8) { return platform::base::text::toUtf16(utf8); }
 
 void DockViewModel::sortItems() {
     std::vector<std::pair<std::u16string, DockItemModelPtr>> keyed;
