@@ -20,20 +20,26 @@ using services::modelService::models::DockViewModel;
 
 constexpr int32_t FIRST = 100000;
 
-// A catalogue of n + 1 items with names in no order of their ids.
+constexpr int32_t MOST = 10000;
+
+// The catalogue of the largest dock and one more item, with names in no
+// order of their ids; one for the process (a service is made once).
 struct Catalogue {
-    explicit Catalogue(int n) {
-        for (int32_t i = 0; i <= n; ++i) {
-            std::string name = "item " + std::to_string((i * 7919) % (n + 1)) + (i % 3 ? " lamp" : " Rug");
+    Catalogue() {
+        for (int32_t i = 0; i <= MOST; ++i) {
+            std::string name = "item " + std::to_string((i * 7919) % (MOST + 1)) + (i % 3 ? " lamp" : " Rug");
             service->catalogue().items[FIRST + i] =
                 std::make_shared<services::staticDataService::models::ItemStaticModel>(FIRST + i, name, 2 + i % 6, 1);
         }
         services::modelService::ServiceUtilityAccessor::STATICDATA_SERVICE = service.get();
     }
-    ~Catalogue() { services::modelService::ServiceUtilityAccessor::STATICDATA_SERVICE = nullptr; }
     std::shared_ptr<services::staticDataService::StaticDataService> service =
         std::make_shared<services::staticDataService::StaticDataService>();
 };
+
+void useCatalogue() {
+    static Catalogue c;
+}
 
 std::shared_ptr<pol::object::model::container::PView> record(int n) {
     auto view = std::make_shared<pol::object::model::container::PView>();
@@ -55,7 +61,7 @@ std::shared_ptr<pol::object::model::container::PView> record(int n) {
 
 static void BM_DockRecordSorted(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Catalogue catalogue(n);
+    useCatalogue();
     auto view = record(n);
     for (auto _ : state) {
         state.PauseTiming();
@@ -69,10 +75,10 @@ BENCHMARK(BM_DockRecordSorted)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisec
 
 static void BM_DockAdditionSortsAgain(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Catalogue catalogue(n);
+    useCatalogue();
     auto dock = std::make_shared<DockViewModel>();
     dock->setData(record(n));
-    const std::vector<int32_t> added = {FIRST + n};
+    const std::vector<int32_t> added = {FIRST + MOST};
     for (auto _ : state) {
         dock->updateFromBridge("add", added);
         state.PauseTiming();
@@ -84,7 +90,7 @@ BENCHMARK(BM_DockAdditionSortsAgain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMi
 
 static void BM_DockFilterByTwoTypes(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Catalogue catalogue(n);
+    useCatalogue();
     auto dock = std::make_shared<DockViewModel>();
     dock->setData(record(n));
     const std::vector<int32_t> types = {3, 5};
@@ -97,7 +103,7 @@ BENCHMARK(BM_DockFilterByTwoTypes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicr
 
 static void BM_DockPendingDrop(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Catalogue catalogue(n);
+    useCatalogue();
     auto dock = std::make_shared<DockViewModel>();
     dock->setData(record(n));
     const int32_t id = FIRST + n / 2;

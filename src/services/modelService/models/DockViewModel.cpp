@@ -59,12 +59,32 @@ std::string idList(const std::vector<int32_t>& ids) {
 
 std::u16string DockViewModel::sortKey(const std::string& utf8) { return platform::base::text::toUtf16(utf8); }
 
+bool DockViewModel::nameLess(const std::string& a, const std::string& b) {
+    // UTF-8 byte order is code point order, and that is UTF-16 order except
+    // where a code point above U+FFFF (lead byte F0 to F4, surrogates in
+    // UTF-16) meets one of U+E000 to U+FFFF (lead byte EE or EF): there the
+    // surrogates come first.
+    const size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    if (i == n) return a.size() < b.size();
+    size_t start = i;  // the code point holding the first difference starts alike in both
+    while (start > 0 && (static_cast<unsigned char>(a[start]) & 0xC0) == 0x80) --start;
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (start == i) {
+        const bool xAbove = x >= 0xF0, yAbove = y >= 0xF0;
+        if (xAbove && (y == 0xEE || y == 0xEF)) return true;
+        if (yAbove && (x == 0xEE || x == 0xEF)) return false;
+    }
+    return x < y;
+}
+
 void DockViewModel::sortItems() {
-    std::vector<std::pair<std::u16string, DockItemModelPtr>> keyed;
-    keyed.reserve(sortedItems_.size());
-    for (auto& entry : sortedItems_) keyed.emplace_back(sortKey(entry->name()), std::move(entry));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) sortedItems_[i] = std::move(keyed[i].second);
+    std::vector<std::pair<std::string, DockItemModelPtr>> named;
+    named.reserve(sortedItems_.size());
+    for (auto& entry : sortedItems_) named.emplace_back(entry->name(), std::move(entry));
+    std::stable_sort(named.begin(), named.end(), [](const auto& p, const auto& q) { return nameLess(p.first, q.first); });
+    for (size_t i = 0; i < named.size(); ++i) sortedItems_[i] = std::move(named[i].second);
 }
 
 void DockViewModel::raise(const char* identifier, std::optional<std::vector<DockItemModelPtr>> entries,

@@ -54,6 +54,9 @@ public:
     // A name's sort key: its UTF-16 code units (upper case before lower case;
     // a name outside the Basic Multilingual Plane sorts by its surrogates).
     static std::u16string sortKey(const std::string& utf8);
+    // Whether a comes before b in that order, read straight from the UTF-8
+    // texts (no copy in UTF-16).
+    static bool nameLess(const std::string& a, const std::string& b);
     // The entry of the id, or a new one (only for an id the catalogue knows,
     // with the check on); an existing entry's quantity is not touched.
     DockItemModelPtr addDockItemModelForDescriptorId(int32_t descriptorId, int32_t quantity,

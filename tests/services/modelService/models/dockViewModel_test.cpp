@@ -351,6 +351,7 @@ TEST(DockSort, UTF16CodeUnitsOfRandomNamesOutsideThePlaneToo) {
         else s += char(0xF0 | (cp >> 18)), s += char(0x80 | ((cp >> 12) & 63)), s += char(0x80 | ((cp >> 6) & 63)), s += char(0x80 | (cp & 63));
         return s;
     };
+    std::string previous;
     for (int n = 0; n < 2000; ++n) {
         std::string name;
         std::u16string expected;
@@ -367,6 +368,14 @@ TEST(DockSort, UTF16CodeUnitsOfRandomNamesOutsideThePlaneToo) {
             }
         }
         ASSERT_EQ(DockViewModel::sortKey(name), expected) << name;
+        // The order read from the UTF-8 texts is the order of their keys.
+        EXPECT_EQ(DockViewModel::nameLess(previous, name), DockViewModel::sortKey(previous) < expected) << previous << " " << name;
+        EXPECT_EQ(DockViewModel::nameLess(name, previous), expected < DockViewModel::sortKey(previous)) << name << " " << previous;
+        previous = name;
     }
+    EXPECT_TRUE(DockViewModel::nameLess("\xf0\x9f\x98\x80", "\xef\xbc\xa1"));  // U+1F600 before U+FF21
+    EXPECT_FALSE(DockViewModel::nameLess("\xef\xbc\xa1", "\xf0\x9f\x98\x80"));
+    EXPECT_TRUE(DockViewModel::nameLess("Zebra", "apple"));
+    EXPECT_TRUE(DockViewModel::nameLess("lamp", "lamps"));
     EXPECT_EQ(DockViewModel::sortKey("a\xff" "b"), (std::u16string{u'a', 0xFFFD, u'b'}));  // malformed byte
 }
