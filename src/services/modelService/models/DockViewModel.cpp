@@ -83,7 +83,12 @@ void DockViewModel::sortItems() {
     std::vector<std::pair<std::string, DockItemModelPtr>> named;
     named.reserve(sortedItems_.size());
     for (auto& entry : sortedItems_) named.emplace_back(entry->name(), std::move(entry));
-    std::stable_sort(named.begin(), named.end(), [](const auto& p, const auto& q) { return nameLess(p.first, q.first); });
+    auto less = [](const auto& p, const auto& q) { return nameLess(p.first, q.first); };
+    // Entries are appended to a sorted list: sort what follows its sorted
+    // start and merge the two (one pass for a single addition).
+    auto sortedEnd = std::is_sorted_until(named.begin(), named.end(), less);
+    std::stable_sort(sortedEnd, named.end(), less);
+    std::inplace_merge(named.begin(), sortedEnd, named.end(), less);
     for (size_t i = 0; i < named.size(); ++i) sortedItems_[i] = std::move(named[i].second);
 }
 
