@@ -1,11 +1,10 @@
 #include "standAloneGames/Main.hpp"
 
-#include <algorithm>
-
 #include "base/Report.hpp"
 #include "gameBase/config/GameFrameworkConfig.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
+#include "platform/screen/Display.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
 #include "services/fontService/IFontService.hpp"
 
@@ -136,10 +135,10 @@ void Main::layoutToScreen() {
     if (!stage()) return;
     double w = stage()->stageWidth(), h = stage()->stageHeight();
     if (_game && contentWidth() > 0 && contentHeight() > 0) {
-        double scale = std::min(w / contentWidth(), h / contentHeight());
-        _game->setScale(scale);
-        _game->setX((w - contentWidth() * scale) / 2);
-        _game->setY((h - contentHeight() * scale) / 2);
+        const auto fit = platform::screen::Display::fitTransform(contentWidth(), contentHeight(), w, h);
+        _game->setScale(fit.a);
+        _game->setX(fit.tx);
+        _game->setY(fit.ty);
     }
     if (loadFailedView_) loadFailedView_->layout(w, h);
 }

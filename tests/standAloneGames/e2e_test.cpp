@@ -179,12 +179,11 @@ protected:
         FAIL() << "no button " << label;
     }
     // A GPU-drawn object's middle in window pixels (the layer's stage is
-    // stretched to the window).
+    // fitted into the window).
     draw::Point onWindow(display::DisplayObject& object) {
         auto& layer = *display->layers().front();
         auto b = object.getBounds(&layer);
-        return {(b.x + b.width / 2) * display->width() / layer.stageWidth(),
-                (b.y + b.height / 2) * display->height() / layer.stageHeight()};
+        return display->layerTransform(layer).transformPoint({b.x + b.width / 2, b.y + b.height / 2});
     }
     void tap(display::DisplayObject& object) {
         auto p = onWindow(object);

@@ -15,7 +15,7 @@ bool drawsAsIs(const display::DisplayObject& o) {
     return ct.alphaMultiplier == 1 && ct.alphaOffset == 0;
 }
 
-bool covers(const display::DisplayObject& o, const Matrix& parent, double width, double height,
+bool covers(const display::DisplayObject& o, const Matrix& parent, const draw::Rectangle& area,
             std::vector<const display::DisplayObject*>& path) {
     if (!drawsAsIs(o)) return false;
     Matrix m = o.transformationMatrix().concatenated(parent);
@@ -24,7 +24,7 @@ bool covers(const display::DisplayObject& o, const Matrix& parent, double width,
         if (!data || data->disposed() || data->width() <= 0 || data->height() <= 0) return false;
         if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;  // upright, not mirrored
         double x0 = m.tx, y0 = m.ty, x1 = m.tx + m.a * data->width(), y1 = m.ty + m.d * data->height();
-        if (x0 <= 0 && y0 <= 0 && x1 >= width && y1 >= height && data->opaque()) {
+        if (x0 <= area.x && y0 <= area.y && x1 >= area.right() && y1 >= area.bottom() && data->opaque()) {
             path.push_back(&o);
             return true;
         }
@@ -35,7 +35,7 @@ bool covers(const display::DisplayObject& o, const Matrix& parent, double width,
     const auto& children = container->children();
     path.push_back(&o);
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (*it && covers(**it, m, width, height, path)) return true;
+        if (*it && covers(**it, m, area, path)) return true;
     path.pop_back();
     return false;
 }
@@ -44,8 +44,12 @@ bool covers(const display::DisplayObject& o, const Matrix& parent, double width,
 
 std::vector<const display::DisplayObject*> opaqueCover(const display::DisplayObject& root, double width,
                                                        double height) {
+    return opaqueCover(root, draw::Rectangle{0, 0, width, height});
+}
+
+std::vector<const display::DisplayObject*> opaqueCover(const display::DisplayObject& root, const draw::Rectangle& area) {
     std::vector<const display::DisplayObject*> path;
-    if (width > 0 && height > 0) covers(root, Matrix{}, width, height, path);
+    if (!area.isEmpty()) covers(root, Matrix{}, area, path);
     return path;
 }
 

@@ -13,5 +13,7 @@ namespace platform::render {
 // alpha transform, filter or mask on the way down.
 std::vector<const display::DisplayObject*> opaqueCover(const display::DisplayObject& root, double width,
                                                        double height);
+// The same for any rectangle of the root's space.
+std::vector<const display::DisplayObject*> opaqueCover(const display::DisplayObject& root, const draw::Rectangle& area);
 
 }  // namespace platform::render

@@ -119,20 +119,62 @@ void Display::resize(int width, int height) {
     stage_->setRequiresRedraw();
 }
 
+draw::Matrix Display::fitTransform(double w, double h, double windowWidth, double windowHeight) {
+    if (w <= 0 || h <= 0) return {};
+    double s = std::min(windowWidth / w, windowHeight / h);
+    return draw::Matrix{s, 0, 0, s, (windowWidth - w * s) / 2, (windowHeight - h * s) / 2};
+}
+
 draw::Matrix Display::layerTransform(const display::Stage& l) const {
-    if (l.stageWidth() <= 0 || l.stageHeight() <= 0) return {};
-    double s = std::min(double(width_) / l.stageWidth(), double(height_) / l.stageHeight());
-    return draw::Matrix{s, 0, 0, s, (width_ - l.stageWidth() * s) / 2, (height_ - l.stageHeight() * s) / 2};
+    return fitTransform(l.stageWidth(), l.stageHeight(), width_, height_);
+}
+
+namespace {
+// Paints the window outside `area` (window pixels) in the colour: what a
+// layer draws beyond its stage does not show in the bars beside it.
+void paintOutside(render::IRenderer& r, const draw::Rectangle& area, int width, int height, uint32_t rgb) {
+    const float x0 = float(std::max(0.0, area.x)), y0 = float(std::max(0.0, area.y));
+    const float x1 = float(std::min(double(width), area.right())), y1 = float(std::min(double(height), area.bottom()));
+    const float w = float(width), h = float(height);
+    const float bars[4][4] = {{0, 0, w, y0}, {0, y1, w, h}, {0, y0, x0, y1}, {x1, y0, w, y1}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    for (const auto& b : bars) {
+        if (b[2] - b[0] <= 0 || b[3] - b[1] <= 0) continue;
+        render::Vertex v[4];
+        const float corners[4][2] = {{b[0], b[1]}, {b[2], b[1]}, {b[2], b[3]}, {b[0], b[3]}};
+        for (int i = 0; i < 4; ++i) {
+            v[i].x = corners[i][0];
+            v[i].y = corners[i][1];
+            v[i].r = uint8_t(rgb >> 16);
+            v[i].g = uint8_t(rgb >> 8);
+            v[i].b = uint8_t(rgb);
+        }
+        r.drawTriangles(nullptr, v, 4, indices, 6, false);
+    }
+}
+}  // namespace
+
+draw::Rectangle Display::layersArea() const {
+    draw::Rectangle area;
+    for (auto& l : layers_)
+        area = area.united(layerTransform(*l).transformRect({0, 0, double(l->stageWidth()), double(l->stageHeight())}));
+    return area;
 }
 
 const std::vector<const display::DisplayObject*>& Display::stageCover() {
     const uint64_t stageVersion = stage_->treeVersion(), pixels = draw::BitmapData::changeCount();
-    if (stageVersion != coverStage_ || pixels != coverPixels_ || width_ != coverWidth_ || height_ != coverHeight_) {
+    const draw::Rectangle area = layersArea();
+    if (stageVersion != coverStage_ || pixels != coverPixels_ || width_ != coverWidth_ || height_ != coverHeight_ ||
+        area != coverArea_) {
         cover_ = render::opaqueCover(*stage_, width_, height_);
+        // A layer fitted into a window of another shape leaves bars, which
+        // the stage need not cover for the layers to be hidden.
+        layersCovered_ = !cover_.empty() || (!area.isEmpty() && !render::opaqueCover(*stage_, area).empty());
         coverStage_ = stageVersion;
         coverPixels_ = pixels;
         coverWidth_ = width_;
         coverHeight_ = height_;
+        coverArea_ = area;
     }
     return cover_;
 }
@@ -140,7 +182,7 @@ const std::vector<const display::DisplayObject*>& Display::stageCover() {
 bool Display::renderFrame(bool force) {
     if (!renderer_) return false;
     const auto& cover = stageCover();
-    const bool covered = !cover.empty();
+    const bool covered = layersCovered_;
     const uint32_t bg = layers_.empty() ? stage_->color : layers_.front()->color;
     auto layerVersions = [&] {
         std::vector<uint64_t> v;
@@ -154,9 +196,10 @@ bool Display::renderFrame(bool force) {
         return false;
     renderer_->beginFrame(0xFF000000u | bg);
     SceneRenderer scene(*renderer_);
-    if (!covered) {
+    if (!covered && !layers_.empty()) {
         auto layers = layers_;
         for (auto& l : layers) scene.drawTree(*l, layerTransform(*l));
+        paintOutside(*renderer_, coverArea_, width_, height_, bg);
     }
     scene.drawTree(*stage_, {}, cover);
     renderer_->endFrame();

@@ -65,18 +65,26 @@ public:
 
     // GPU-drawn layers, drawn in order beneath the classic tree; a layer's
     // stage is fitted into the window (the same scale on both axes,
-    // centred). The first layer's stage colour fills the background.
+    // centred) and nothing of it is drawn outside its stage. The first
+    // layer's stage colour fills the background, and the bars beside a
+    // fitted layer.
     void addLayer(const std::shared_ptr<display::Stage>& layerStage) override;
     void removeLayer(const display::Stage* layerStage) override;
     std::string rendererName() const override;
     const std::vector<std::shared_ptr<display::Stage>>& layers() const { return layers_; }
     // From a layer's stage to the window.
     draw::Matrix layerTransform(const display::Stage& layerStage) const;
+    // Content of width × height fitted whole into a window of
+    // windowWidth × windowHeight: one scale on both axes, centred. The
+    // layers are fitted so, and the classic game laid out for the first
+    // window is fitted so too, so the two line up after any resize.
+    static draw::Matrix fitTransform(double width, double height, double windowWidth, double windowHeight);
 
     // Draws when something shown changed since the last frame (or when
     // forced). While the classic stage covers the window with opaque
     // pixels, what lies beneath the cover (the layers too) is neither drawn
-    // nor, for the layers, watched.
+    // nor, for the layers, watched; so are the layers while it covers
+    // where they are drawn.
     bool renderFrame(bool force = false);
     void present();
     uint64_t framesDrawn() const { return framesDrawn_; }
@@ -113,6 +121,11 @@ private:
     std::vector<const display::DisplayObject*> cover_;
     uint64_t coverStage_ = 0, coverPixels_ = 0;
     int coverWidth_ = 0, coverHeight_ = 0;
+    // Where the layers are drawn (window pixels), and whether the stage
+    // hides all of it.
+    draw::Rectangle coverArea_;
+    bool layersCovered_ = false;
+    draw::Rectangle layersArea() const;
     const std::vector<const display::DisplayObject*>& stageCover();
     bool drewThisFrame_ = false;
     uint64_t framesDrawn_ = 0;

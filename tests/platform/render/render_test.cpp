@@ -450,6 +450,49 @@ TEST(Render, AnOpaqueFullWindowPictureHidesWhatLiesBeneath) {
     EXPECT_EQ(px(d.captureFrame(), 20, 20), 0xFF000000u | BACKGROUND);  // and the layer's colour
 }
 
+// A layer fitted into a window of another shape is drawn inside its stage
+// only: what it holds beyond its edges does not show in the bars beside
+// it, which have the layer's colour. A picture that covers the layer's
+// place (not the bars) hides the layer all the same.
+TEST(Render, AFittedLayerLeavesBarsOfItsColourAndACoverOfItsPlaceHidesIt) {
+    platform::testing::ManualClock clock;
+    screen::DisplayOptions o = testsupport::displayOptions(40, 30);
+    o.installFrameHooks = true;
+    screen::Display d(o);
+    testsupport::GpuScene s(d, BACKGROUND);
+    auto wide = std::make_shared<gpu::Quad>(60, 40, 0xFF8800);
+    wide->setX(-10);
+    wide->setY(-5);
+    s.root().addChild(wide);
+    d.resize(80, 30);  // bars of 20 left and right
+    clock.runFrames(1);
+    auto frame = d.captureFrame();
+    for (int x : {0, 19, 60, 79}) EXPECT_EQ(px(frame, x, 15), 0xFF000000u | BACKGROUND) << x;
+    for (int x : {20, 40, 59}) EXPECT_EQ(px(frame, x, 15), 0xFFFF8800u) << x;
+    d.resize(40, 60);  // bars of 15 above and below
+    clock.runFrames(1);
+    frame = d.captureFrame();
+    for (int y : {0, 14, 45, 59}) EXPECT_EQ(px(frame, 20, y), 0xFF000000u | BACKGROUND) << y;
+    EXPECT_EQ(px(frame, 20, 30), 0xFFFF8800u);
+
+    d.resize(80, 30);
+    auto cover = std::make_shared<display::Bitmap>(std::make_shared<BitmapData>(40, 30, true, 0xFF0000FFu));
+    cover->setX(20);
+    d.stage()->addChild(cover);
+    clock.runFrames(1);
+    const uint64_t drawn = d.framesDrawn();
+    wide->setX(-9);
+    clock.runFrames(1);
+    EXPECT_EQ(d.framesDrawn(), drawn) << "a change of the hidden layer drew a frame";
+    frame = d.captureFrame();
+    EXPECT_EQ(px(frame, 5, 15), 0xFF000000u | BACKGROUND);
+    EXPECT_EQ(px(frame, 30, 15), 0xFF0000FFu);
+    cover->setX(21);  // the layer's first column shows: the layer is drawn again
+    clock.runFrames(1);
+    EXPECT_EQ(d.framesDrawn(), drawn + 1);
+    EXPECT_EQ(px(d.captureFrame(), 20, 15), 0xFFFF8800u);
+}
+
 // The golden check's budget is absolute: a two-digit number drawn anew on a
 // whole screen fails, however small a share of the screen it is, unless its
 // place is masked.
