@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/anim/Tweening.hpp"
 #include "platform/gpu/TextField.hpp"
 #include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
 #include "subApplications/vozizidOru/resource/Assets.hpp"
@@ -41,7 +42,24 @@ LevelBoard::LevelBoard(BonusSource endLevelBonus, std::function<void()> closeHan
 }
 
 LevelBoard::~LevelBoard() {
-    if (button_) button_->removeEventListener(platform::gpu::Button::TRIGGERED, triggered_);
+    if (button_) {
+        platform::anim::Tweening::killTweensOf(button_.get());
+        button_->removeEventListener(platform::gpu::Button::TRIGGERED, triggered_);
+    }
+}
+
+void LevelBoard::showButton() {
+    if (!button_) return;
+    platform::anim::Tweening::killTweensOf(button_.get());
+    button_->setTouchable(false);
+    button_->setAlpha(0);
+    std::weak_ptr<platform::gpu::Button> weak = button_;
+    platform::anim::TweenVars vars;
+    vars.properties = {{"alpha", 1}};
+    vars.onComplete = [weak] {
+        if (auto b = weak.lock()) b->setTouchable(true);
+    };
+    platform::anim::Tweening::to(button_, BUTTON_ARM_TIME, vars);
 }
 
 void LevelBoard::onTriggered(platform::events::Event&) {
@@ -69,6 +87,7 @@ void LevelBoard::displayData(int n, bool) {
     setField("bonusLabel_txt", "Level Bonus:");
     int bonus = bonus_ ? bonus_() : 0;
     setField("bonus_txt", std::to_string(bonus));
+    showButton();
 }
 
 void LevelBoard::cleanup() {
@@ -76,7 +95,10 @@ void LevelBoard::cleanup() {
     if (molecule_) molecule_->cleanup();
     if (moleculeController_) moleculeController_->cleanup();
     moleculeController_.reset();
-    if (button_) button_->removeEventListener(platform::gpu::Button::TRIGGERED, triggered_);
+    if (button_) {
+        platform::anim::Tweening::killTweensOf(button_.get());
+        button_->removeEventListener(platform::gpu::Button::TRIGGERED, triggered_);
+    }
     bonus_ = nullptr;
     close_ = nullptr;
     removeChildren();

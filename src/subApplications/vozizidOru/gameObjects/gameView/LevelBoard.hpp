@@ -25,6 +25,11 @@ public:
     static constexpr double MOLECULE_SCALE_MODIFIER = 1.545;
     static constexpr const char* BUTTON_LABEL = "NEXT LEVEL";
     static constexpr int TOTAL_MOLECULES = 21;
+    // The button lies over the board's bottom-right cells: at each showing
+    // it fades in over this time (seconds, on the animation clock) and takes
+    // touches only once it is fully shown, so a tap meant for the board as
+    // the level ends does not start the next level unseen.
+    static constexpr double BUTTON_ARM_TIME = 0.5;
 
     // The bonus of the completed level, credited as it is asked for.
     using BonusSource = std::function<int()>;
@@ -41,9 +46,12 @@ public:
     const characterBaseObjects::ChildSpritePtr& board() const { return board_; }
     const characterBaseObjects::ChildSpritePtr& molecule() const { return molecule_; }
     const std::shared_ptr<platform::gpu::Button>& button() const { return button_; }
+    // Whether the button takes touches (it has finished appearing).
+    bool buttonArmed() const { return button_ && button_->touchable(); }
 
 private:
     void onTriggered(platform::events::Event&);
+    void showButton();
     void setField(const std::string& name, const std::string& text);
 
     BonusSource bonus_;

@@ -3,6 +3,9 @@
 #include "gameBase/assets/SoundScheduler.hpp"
 #include "platform/anim/Juggler.hpp"
 #include "platform/base/Trace.hpp"
+#include "platform/gpu/Button.hpp"
+#include "platform/screen/InputRouter.hpp"
+#include "platform/testing/ManualClock.hpp"
 #include "platform/gpu/TextField.hpp"
 #include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
 #include "subApplications/vozizidOru/gameObjects/gameView/Background.hpp"
@@ -11,6 +14,7 @@
 #include "subApplications/vozizidOru/gameObjects/gameView/Jar.hpp"
 #include "subApplications/vozizidOru/gameObjects/gameView/LevelBoard.hpp"
 #include "subApplications/vozizidOru/gameObjects/gameView/TumletCharacter.hpp"
+#include "support/GpuScene.hpp"
 #include "support/LabAssets.hpp"
 
 using namespace subApplications::vozizidOru;
@@ -259,4 +263,45 @@ TEST_F(LabSceneTest, LevelBoardShowsTextsBonusAndOneMolecule) {
     EXPECT_EQ(credited, 240) << "once per showing";
     board.displayData(0);
     EXPECT_FALSE(board.molecule());
+}
+
+// The "NEXT LEVEL" button lies over the board's bottom-right cells: a tap as
+// the board appears (meant for the atoms) must not start the next level.
+// At each showing the button fades in and takes touches only once fully
+// shown.
+TEST_F(LabSceneTest, TheNextLevelButtonTakesTouchesOnlyOnceItHasAppeared) {
+    platform::testing::ManualClock clock;
+    screen::Display display(testsupport::displayOptions(800, 600));
+    testsupport::GpuScene scene(display);
+    LevelBoard::buttonFactory = [] {
+        return std::make_shared<gpu::Button>(gpu::Texture::fromBitmapData(
+            std::make_shared<draw::BitmapData>(200, 54, true, 0xFFFFCC00u)));
+    };
+    int closed = 0;
+    auto board = std::make_shared<LevelBoard>([] { return 0; }, [&] { ++closed; });
+    LevelBoard::buttonFactory = nullptr;
+    scene.root().addChild(board);
+    auto tapButton = [&] {
+        auto b = board->button()->getBounds(display.layers().front().get());
+        auto p = display.layerTransform(*display.layers().front()).transformPoint({b.x + b.width / 2, b.y + b.height / 2});
+        display.input().pointerDown(p.x, p.y);
+        display.input().pointerUp(p.x, p.y);
+    };
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        board->displayData(showing);
+        EXPECT_FALSE(board->buttonArmed());
+        EXPECT_EQ(board->button()->alpha(), 0);
+        tapButton();
+        frame(int(LevelBoard::BUTTON_ARM_TIME * 24) - 1);
+        tapButton();
+        EXPECT_EQ(closed, showing - 1) << "a tap before the button had appeared";
+        EXPECT_LT(board->button()->alpha(), 1);
+        frame(1);
+        EXPECT_TRUE(board->buttonArmed());
+        EXPECT_EQ(board->button()->alpha(), 1);
+        tapButton();
+        EXPECT_EQ(closed, showing);
+    }
+    board->cleanup();
 }
