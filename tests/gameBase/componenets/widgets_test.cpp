@@ -15,7 +15,9 @@
 #include "platform/display/Shape.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/testing/ManualClock.hpp"
+#include "services/styleService/StyleService.hpp"
 #include "support/FakeDeviceDataService.hpp"
+#include "support/GameBaseWorld.hpp"
 
 using gameBase::componenets::BaseButton;
 using gameBase::componenets::TextButton;
@@ -190,6 +192,29 @@ TEST(Plate, LayoutAroundItsText) {
     EXPECT_EQ(plate.getTextFormat().size, 12);
     plate.cleanup();
     EXPECT_EQ(plate.numChildren(), 0);
+}
+
+// Made while the style service runs, a plate's message comes from its text
+// styler: the field keeps the width it was given and wraps a long text.
+// (A styler that turned auto-size on before wrapping left an empty field at
+// its 4 px gutters, in a 24 px plate.)
+TEST(Plate, MadeWhileTheStyleServiceRunsKeepsItsWidthAndWraps) {
+    platform::testing::ManualClock clock;
+    testsupport::GameBaseWorld world;
+    services::styleService::StyleService::registerPackage();
+    auto style = std::make_shared<services::styleService::StyleService>();
+    world.core->services["StyleService"] = style;
+    style->setBaseProperties(world.core.get(), "StyleService", 12);
+    style->coreInit();
+    style->init();
+    ASSERT_TRUE(style->textStyler());
+    world.makeAccess();
+    gameBase::componenets::Plate plate("A message long enough for two lines of the plate", 30);
+    EXPECT_DOUBLE_EQ(plate.message()->width(), 330);
+    EXPECT_DOUBLE_EQ(plate.background()->width(), 350);
+    EXPECT_TRUE(plate.message()->wordWrap());
+    EXPECT_GE(plate.message()->numLines(), 2);
+    EXPECT_GT(plate.background()->height(), 2 * 30);
 }
 
 TEST(DebugPanels, FoldingAndTheFrameRateMeter) {
