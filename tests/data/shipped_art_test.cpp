@@ -320,6 +320,9 @@ TEST(ShippedArt, AtlasesHoldEveryTextureAndFrameListTheGameLooksUp) {
     EXPECT_NEAR(size("highlight").first, 49, 1);
 }
 
+// Glyphs are grey (white in every face but the banner's "font", which has a
+// dark outline round the white), so the text colour tints the white and
+// leaves the outline dark.
 TEST(ShippedArt, BitmapFontsHaveTheTextCharactersInWhite) {
     for (auto& [png, xmlAsset] : std::vector<std::pair<const char*, const char*>>{
              {"font.png", "font.xml"}, {"pomarlyFont44RY", "pomarlyFont44RY.xml"}, {"comicSansMS48", "comicSansMS48.xml"}}) {
@@ -333,16 +336,22 @@ TEST(ShippedArt, BitmapFontsHaveTheTextCharactersInWhite) {
             if (!font->getChar(uint8_t(c))) missing += c;
         EXPECT_EQ(missing, "") << xmlAsset;
         EXPECT_GT(font->lineHeight(), font->size() * 0.9) << xmlAsset;
-        int coloured = 0, inked = 0;
+        const bool outlined = std::string(xmlAsset) == "font.xml";
+        int coloured = 0, inked = 0, white = 0, dark = 0;
         for (int y = 0; y < page->height(); ++y)
             for (int x = 0; x < page->width(); ++x) {
                 uint32_t p = page->getPixel32(x, y);
                 if (p >> 24 == 0) continue;
                 ++inked;
-                if ((p & 0xFFFFFF) != 0xFFFFFF) ++coloured;
+                const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                white += r == 0xFF && g == 0xFF && b == 0xFF;
+                dark += r < 0x40 && p >> 24 == 0xFF;
+                if (outlined ? (r != g || g != b) : (p & 0xFFFFFF) != 0xFFFFFF) ++coloured;
             }
         EXPECT_GT(inked, 1000) << png;
-        EXPECT_EQ(coloured, 0) << png << ": glyph pixels that are not white";
+        EXPECT_EQ(coloured, 0) << png << ": glyph pixels that are not " << (outlined ? "grey" : "white");
+        EXPECT_GT(white, inked / 5) << png;
+        if (outlined) EXPECT_GT(dark, inked / 5) << png << ": the outline";
     }
 }
 
@@ -505,6 +514,74 @@ TEST(ShippedArt, CharacterHasItsNineteenAnimationsAndEveryLineFitsItsSpeech) {
     }
     EXPECT_LE(ownFrames(anims[5]), 74) << "06Tumlet must end before the next level starts";
     EXPECT_EQ(ownFrames(anims[18]), 71);
+}
+
+// The pictures of the figures the lab's layout places by their bounds (the
+// character's pieces, the flask's glass, the jars, the drop tubes) keep
+// transparent room round their drawings: no stroke, puff or lid is cut at a
+// texture's edge. The one edge that may be cut is the tuxedo's bottom, which
+// the layout puts below the screen.
+TEST(ShippedArt, NoPieceOfTheLabsFiguresIsCutAtItsTexturesEdge) {
+    const std::set<std::string> allowed = {"tumletTuxedo bottom"};
+    std::string cut;
+    int checked = 0;
+    for (auto& [atlasName, xmlAsset, imageAsset] : kAtlases) {
+        const bool character = std::string(atlasName) == "tumlet";
+        auto doc = xml::XmlDocument::parse(readText(gameFile("Text", xmlAsset)));
+        ASSERT_TRUE(doc && doc->root()) << xmlAsset;
+        auto page = draw::BitmapData::loadImage(gameFile("Skin", imageAsset).string());
+        ASSERT_TRUE(page) << imageAsset;
+        for (auto& region : doc->root().elements("SubTexture")) {
+            const std::string name = text(region, "name");
+            static const std::set<std::string> figures = {"backGlass", "frontGlass", "jarBack1", "jarBack2", "jarFront",
+                                                          "dropTubeClosed"};
+            if (!character && !figures.count(name)) continue;
+            ++checked;
+            const int x0 = int(number(region, "x")), y0 = int(number(region, "y"));
+            const int w = int(number(region, "width")), h = int(number(region, "height"));
+            auto inked = [&](int x, int y) { return page->getPixel32(x0 + x, y0 + y) >> 24 != 0; };
+            struct Edge {
+                const char* name;
+                bool any;
+            };
+            bool top = false, bottom = false, left = false, right = false;
+            for (int x = 0; x < w; ++x) top = top || inked(x, 0), bottom = bottom || inked(x, h - 1);
+            for (int y = 0; y < h; ++y) left = left || inked(0, y), right = right || inked(w - 1, y);
+            for (const Edge& e : {Edge{"top", top}, Edge{"bottom", bottom}, Edge{"left", left}, Edge{"right", right}})
+                if (e.any && !allowed.count(name + " " + e.name)) cut += " " + name + " (" + e.name + ")";
+        }
+    }
+    EXPECT_GT(checked, 30);
+    EXPECT_EQ(cut, "") << "drawn up to the edge of their textures";
+}
+
+// The start menu's picture of Tumlet, waving, stands on the screen's bottom
+// edge: all of him is in it, nothing touches its sides or its top.
+TEST(ShippedArt, TheStartMenusPictureOfTumletTouchesNeitherItsSidesNorItsTop) {
+    std::string error;
+    auto game = installLibrary(kGame / "device-assets" / "vozizid-oru-assets.alib", &error);
+    ASSERT_TRUE(game) << error;
+    auto splash = std::dynamic_pointer_cast<display::DisplayObjectContainer>(game->createDisplayObject("splash"));
+    ASSERT_TRUE(splash);
+    auto shown = splash->getChildByName("bottomRight");
+    auto picture = std::dynamic_pointer_cast<display::Bitmap>(shown);
+    if (!picture)
+        if (auto holder = std::dynamic_pointer_cast<display::DisplayObjectContainer>(shown))
+            picture = std::dynamic_pointer_cast<display::Bitmap>(holder->getChildAt(0));
+    ASSERT_TRUE(picture && picture->bitmapData()) << "no picture of Tumlet on the start menu";
+    const auto& data = *picture->bitmapData();
+    int inked = 0;
+    std::string touches;
+    for (int y = 0; y < data.height(); ++y)
+        for (int x = 0; x < data.width(); ++x) {
+            if (data.getPixel32(x, y) >> 24 == 0) continue;
+            ++inked;
+            if (y == 0 && touches.find("top") == std::string::npos) touches += " top";
+            if (x == 0 && touches.find("left") == std::string::npos) touches += " left";
+            if (x == data.width() - 1 && touches.find("right") == std::string::npos) touches += " right";
+        }
+    EXPECT_GT(inked, data.width() * data.height() / 4) << "Tumlet is drawn";
+    EXPECT_EQ(touches, "");
 }
 
 TEST(ShippedArt, EverySoundDecodes) {

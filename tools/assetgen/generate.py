@@ -2,7 +2,7 @@
 """Regenerates every picture, font, sound, sprite description, asset
 library and asset map of the shipped data, and the art contact sheet.
 
-    tools/assetgen/generate.py            writes data/ and docs/art/contact-sheet.png
+    tools/assetgen/generate.py            writes data/ and build/contact-sheet.png (not kept in git)
     tools/assetgen/generate.py OUT        writes the same data tree into OUT only
 
 The same inputs give byte-identical files."""
@@ -219,7 +219,7 @@ def main():
     if args.out:
         generate(os.path.abspath(args.out), args.sheet, args.packer)
     else:
-        generate(os.path.join(REPO, "data"), args.sheet or os.path.join(REPO, "docs", "art", "contact-sheet.png"), args.packer)
+        generate(os.path.join(REPO, "data"), args.sheet or os.path.join(REPO, "build", "contact-sheet.png"), args.packer)
 
 
 if __name__ == "__main__":

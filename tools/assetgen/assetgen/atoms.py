@@ -231,45 +231,47 @@ def _star(name, size):
 
 
 def _tube(ctx, w, h):
+    """A short drop tube: it must fit in the strip above the board, which on
+    the widest screens is 30 units high."""
     cx = w / 2
     # glass body
-    ctx.move_to(cx - 15, 9)
-    ctx.line_to(cx + 15, 9)
-    ctx.line_to(cx + 13, 28)
-    ctx.curve_to(cx + 12, 33, cx + 8, 35, cx + 8, 37)
-    ctx.line_to(cx - 8, 37)
-    ctx.curve_to(cx - 8, 35, cx - 12, 33, cx - 13, 28)
+    ctx.move_to(cx - 14, 7)
+    ctx.line_to(cx + 14, 7)
+    ctx.line_to(cx + 12.5, 17)
+    ctx.curve_to(cx + 11.5, 20, cx + 8, 21, cx + 8, 22)
+    ctx.line_to(cx - 8, 22)
+    ctx.curve_to(cx - 8, 21, cx - 11.5, 20, cx - 12.5, 17)
     ctx.close_path()
-    ctx.set_source(linear(cx - 15, 0, cx + 15, 0, [(0, hexrgb("#8fdcff", 0.55)), (0.35, hexrgb("#e0f7ff", 0.35)),
+    ctx.set_source(linear(cx - 14, 0, cx + 14, 0, [(0, hexrgb("#8fdcff", 0.55)), (0.35, hexrgb("#e0f7ff", 0.35)),
                                                    (0.7, hexrgb("#6ab8e8", 0.35)), (1, hexrgb("#2d6fa8", 0.6))]))
     ctx.fill_preserve()
     ctx.set_source_rgba(*hexrgb("#e8faff", 0.9))
     ctx.set_line_width(1.3)
     ctx.stroke()
-    ctx.move_to(cx - 9, 12)
-    ctx.line_to(cx - 8, 28)
+    ctx.move_to(cx - 8.5, 9.5)
+    ctx.line_to(cx - 8, 18)
     ctx.set_source_rgba(1, 1, 1, 0.8)
     ctx.set_line_width(2.2)
     ctx.stroke()
     # collar at the top
-    draw.rrect(ctx, cx - 19, 0, 38, 11, 3)
-    ctx.set_source(linear(0, 0, 0, 11, [(0, hexrgb("#dfe8f5")), (0.5, palette.STEEL), (1, palette.STEEL_DARK)]))
+    draw.rrect(ctx, cx - 18, 2, 36, 7, 3)
+    ctx.set_source(linear(0, 2, 0, 9, [(0, hexrgb("#dfe8f5")), (0.5, palette.STEEL), (1, palette.STEEL_DARK)]))
     ctx.fill_preserve()
     ctx.set_source_rgba(*palette.INK)
     ctx.set_line_width(1)
     ctx.stroke()
-    for bx in (cx - 14, cx + 14):
-        ctx.arc(bx, 5.5, 1.6, 0, TAU)
+    for bx in (cx - 13, cx + 13):
+        ctx.arc(bx, 5.5, 1.3, 0, TAU)
         ctx.set_source_rgba(*palette.STEEL_DARK)
         ctx.fill()
     # brass valve, closed
-    draw.rrect(ctx, cx - 11, 36, 22, 8, 3)
-    ctx.set_source(linear(0, 36, 0, 44, [(0, hexrgb("#ffe49a")), (0.5, palette.BRASS), (1, palette.BRASS_DARK)]))
+    draw.rrect(ctx, cx - 11, 21, 22, 7, 3)
+    ctx.set_source(linear(0, 21, 0, 28, [(0, hexrgb("#ffe49a")), (0.5, palette.BRASS), (1, palette.BRASS_DARK)]))
     ctx.fill_preserve()
     ctx.set_source_rgba(*palette.INK)
     ctx.set_line_width(1)
     ctx.stroke()
-    ctx.rectangle(cx - 6, 38.5, 12, 2)
+    ctx.rectangle(cx - 6, 23.5, 12, 2)
     ctx.set_source_rgba(*with_alpha(palette.BRASS_DARK, 0.9))
     ctx.fill()
 
@@ -362,7 +364,7 @@ def items():
     out.append(Item("unstable", 14, 14, _electron))
     for n, s in (("star1", 16), ("star2", 12), ("star3", 14), ("star4", 10)):
         out.append(_star(n, s))
-    out.append(Item("dropTubeClosed", 40, 45, _tube))
+    out.append(Item("dropTubeClosed", 40, 30, _tube))
     out.append(Item("highlight", 49, 49, _highlight))
     out.append(Item("hint", 45, 45, _hint))
     out.append(Item("hintHand", 170, 190, paint_hand))

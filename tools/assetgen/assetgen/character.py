@@ -327,8 +327,8 @@ def _goggles(smudged):
     return paint
 
 
-# Texture sizes and their rest places (top-left, in the coordinates of
-# their container: the body's and the head's origin is the neck).
+# Texture sizes of the drawings (the rig in descriptions.py places them by
+# these sizes; the neck is the origin of the body and of the head).
 BODY = {
     "tumletArm": (44, 112),
     "tumletTuxedo": (152, 176),
@@ -355,6 +355,38 @@ HEAD = {
 }
 
 
+# Every picture keeps transparent room round its drawing (left, top, right,
+# bottom), so no stroke or puff is cut at the texture's edge; the wig's puffs
+# reach beyond its nominal box on every side and hang low over the ears.
+ROOM = 4
+WIG_ROOM = (10, 10, 10, 22)
+
+
+def room(name):
+    return WIG_ROOM if name.startswith("tumletWig") else (ROOM, ROOM, ROOM, ROOM)
+
+
+def _with_room(name, paint):
+    left, top, _, _ = room(name)
+
+    def padded(ctx, w, h):
+        ctx.translate(left, top)
+        r = room(name)
+        paint(ctx, w - r[0] - r[2], h - r[1] - r[3])
+    return padded
+
+
+def size(name):
+    """The picture's size: the drawing's and its room."""
+    w, h = BODY.get(name) or HEAD.get(name) or (56, 36)
+    r = room(name)
+    return w + r[0] + r[2], h + r[1] + r[3]
+
+
+def _empty(ctx, w, h):
+    pass
+
+
 def items():
     painters = {
         "tumletArm": _arm, "tumletTuxedo": _tuxedo, "tumletCollarL": _collar(False), "tumletCollarR": _collar(True),
@@ -365,10 +397,10 @@ def items():
         "tumletWig": _wig(False), "tumletWigFrazzled": _wig(True),
         "tumletGoggles": _goggles(False), "tumletGogglesSooty": _goggles(True),
     }
-    out = []
-    for table in (BODY, HEAD):
-        for name, (w, h) in table.items():
-            out.append(Item(name, w, h, painters[name]))
     for m in MOUTHS:
-        out.append(Item(m, 56, 36, _mouth(m)))
+        painters[m] = _mouth(m)
+    out = [Item(name, *size(name), _with_room(name, paint)) for name, paint in painters.items()]
+    # An empty picture that gives the character's bounds room on his left
+    # (see descriptions.TUMLET_ROOM_X).
+    out.append(Item("tumletRoom", 2, 2, _empty))
     return out

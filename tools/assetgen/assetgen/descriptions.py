@@ -60,30 +60,55 @@ def _mouth_for(v, mood, f):
     return "mouthWide" if v > 0.62 else ("mouthGrin" if mood in ("joy", "happy") else "mouthOpen")
 
 
+# The character is drawn at this scale, so that he fits between the flask
+# and the screen's right edge on 16:10 and 16:9 screens.
+TUMLET_SCALE = 0.84
+# The left end of his bounds, in his own units: the layout centres his bounds
+# between the board and the screen's right edge, and the flask stands at the
+# left of that room, so his bounds reach this far left of him (behind the
+# flask) and his face keeps clear of the flask.
+TUMLET_ROOM_X = -230
+
+
+def _at(texture, x, y):
+    """Where a picture goes for its drawing's top-left corner to be at (x, y)."""
+    left, top, _, _ = character.room(texture)
+    return x - left, y - top
+
+
+def _pivot(texture, px, py):
+    """A pivot given in the drawing's coordinates, in the picture's."""
+    left, top, _, _ = character.room(texture)
+    return px + left, py + top
+
+
 def _tumlet(anim_id, total, smudged, mood=None, env=None, idle=True):
     root = El("sprite", id=anim_id, totalFrames=total)
-    root.key(mat(0, 358, 366))
+    root.key(mat(0, 358, 366, sx=TUMLET_SCALE, sy=TUMLET_SCALE))
     body = root.add(El("sprite", id="body", totalFrames=1))
     body.key(mat(0))
+    body.add(El("image", texture="tumletRoom")).key(mat(0, TUMLET_ROOM_X, -40))
     arm_l = body.add(El("image", texture="tumletArm", totalFrames=total))
     arm_r = body.add(El("image", texture="tumletArm", totalFrames=total))
-    body.add(El("image", texture="tumletTuxedo")).key(mat(0, -76, -176))
-    body.add(El("image", texture="tumletCollarL")).key(mat(0, -29, -182))
-    body.add(El("image", texture="tumletCollarR")).key(mat(0, -1, -182))
-    body.add(El("image", texture="tumletBadge")).key(mat(0, 26, -120))
+    for texture, x, y in (("tumletTuxedo", -76, -176), ("tumletCollarL", -29, -182), ("tumletCollarR", -1, -182),
+                          ("tumletBadge", 26, -120)):
+        body.add(El("image", texture=texture)).key(mat(0, *_at(texture, x, y)))
     if smudged:
-        body.add(El("image", texture="tumletSootBody")).key(mat(0, -75, -172, alpha=0.9))
+        body.add(El("image", texture="tumletSootBody")).key(mat(0, *_at("tumletSootBody", -75, -172), alpha=0.9))
     head = root.add(El("sprite", id="head", totalFrames=total))
     ear_l = head.add(El("image", texture="tumletEarL", totalFrames=total))
     ear_r = head.add(El("image", texture="tumletEarR", totalFrames=total))
-    head.add(El("image", texture="tumletHeadSooty" if smudged else "tumletHead")).key(mat(0, -72, -126))
+    skin = "tumletHeadSooty" if smudged else "tumletHead"
+    head.add(El("image", texture=skin)).key(mat(0, *_at(skin, -72, -126)))
     eyes = head.add(El("movieClip", totalFrames=total))
     pupils = head.add(El("image", texture="tumletPupils", totalFrames=total))
     mouth = head.add(El("movieClip", totalFrames=total))
     brow_l = head.add(El("image", texture="tumletBrowL", totalFrames=total))
     brow_r = head.add(El("image", texture="tumletBrowR", totalFrames=total))
-    head.add(El("image", texture="tumletWigFrazzled" if smudged else "tumletWig")).key(mat(0, -98, -178))
-    head.add(El("image", texture="tumletGogglesSooty" if smudged else "tumletGoggles")).key(mat(0, -62, -152))
+    wig = "tumletWigFrazzled" if smudged else "tumletWig"
+    head.add(El("image", texture=wig)).key(mat(0, *_at(wig, -98, -178)))
+    goggles = "tumletGogglesSooty" if smudged else "tumletGoggles"
+    head.add(El("image", texture=goggles)).key(mat(0, *_at(goggles, -62, -152)))
 
     tr = {n: Track(e) for n, e in (("al", arm_l), ("ar", arm_r), ("head", head), ("el", ear_l), ("er", ear_r),
                                    ("pupils", pupils), ("bl", brow_l), ("br", brow_r))}
@@ -108,8 +133,10 @@ def _tumlet(anim_id, total, smudged, mood=None, env=None, idle=True):
             hy = -bob * k * abs(math.sin(f * 0.45)) - 3 * v2
             hr = (4 * math.sin(f * 0.3) if mood in ("joy", "dazed") else 2 * math.sin(f * 0.2)) * k
         tr["head"].put(fr, tx=0.0, ty=-170.0 + hy, rot=hr, pivot=(0, 0))
-        tr["el"].put(fr, tx=-86.0, ty=-96.0, rot=(-6 * math.sin(f * 0.9) * k if not idle else 0.0), pivot=(30, 25))
-        tr["er"].put(fr, tx=86.0, ty=-96.0, rot=(6 * math.sin(f * 0.9) * k if not idle else 0.0), pivot=(8, 25), sx=1.0)
+        tr["el"].put(fr, tx=-78.0, ty=-96.0, rot=(-6 * math.sin(f * 0.9) * k if not idle else 0.0),
+                     pivot=_pivot("tumletEarL", 30, 25))
+        tr["er"].put(fr, tx=78.0, ty=-96.0, rot=(6 * math.sin(f * 0.9) * k if not idle else 0.0),
+                     pivot=_pivot("tumletEarR", 8, 25), sx=1.0)
         # arms: the left one gestures, the right one follows a beat later
         if idle:
             al, ar = 10 + 2 * math.sin(ph), -10 - 2 * math.sin(ph + 0.5)
@@ -117,12 +144,12 @@ def _tumlet(anim_id, total, smudged, mood=None, env=None, idle=True):
             wave = math.sin(f * 0.5)
             al = 10 + raise_ * k + (12 * wave if mood in ("joy", "happy") else 4 * wave) * k
             ar = -10 - (raise_ * 0.5 if mood in ("joy", "surprise") else 10) * k - 6 * math.sin(f * 0.5 - 1) * k
-        tr["al"].put(fr, tx=-62.0, ty=-160.0, rot=al, pivot=(22, 12))
-        tr["ar"].put(fr, tx=62.0, ty=-160.0, rot=ar, pivot=(22, 12), sx=-1.0)
+        tr["al"].put(fr, tx=-62.0, ty=-160.0, rot=al, pivot=_pivot("tumletArm", 22, 12))
+        tr["ar"].put(fr, tx=62.0, ty=-160.0, rot=ar, pivot=_pivot("tumletArm", 22, 12), sx=-1.0)
         # brows
         by = -104 + lift * k - (4 * (env[f - SPEECH_FRAME] if env is not None and SPEECH_FRAME <= f < talk_end else 0.0))
-        tr["bl"].put(fr, tx=-30.0, ty=by, rot=-tilt * k, pivot=(16, 7))
-        tr["br"].put(fr, tx=30.0, ty=by, rot=tilt * k, pivot=(16, 7))
+        tr["bl"].put(fr, tx=-30.0, ty=by, rot=-tilt * k, pivot=_pivot("tumletBrowL", 16, 7))
+        tr["br"].put(fr, tx=30.0, ty=by, rot=tilt * k, pivot=_pivot("tumletBrowR", 16, 7))
         # eyes: blink on frames 59..62 of the idle, twice in long speeches
         f = fr
         blink = None
@@ -137,16 +164,17 @@ def _tumlet(anim_id, total, smudged, mood=None, env=None, idle=True):
         tex = blink or "tumletEyesOpen"
         if tex != eye_tex:
             eye_tex = tex
-            eyes.key(mat(f, -48, -88, pivot=(0, 0), texture=tex))
+            eyes.key(mat(f, *_at(tex, -48, -88), pivot=(0, 0), texture=tex))
         px = look * k
         if idle and not smudged:
             px = -5.0 if 18 <= f < 34 else (5.0 if 40 <= f < 52 else 0.0)
         hidden = tex != "tumletEyesOpen" and not (smudged and tex == "tumletEyesHalf")
-        tr["pupils"].put(f, tx=-31.0 + px, ty=-75.0 + (2.0 if smudged else 0.0), visible=not hidden)
+        pupil_x, pupil_y = _at("tumletPupils", -31.0 + px, -75.0 + (2.0 if smudged else 0.0))
+        tr["pupils"].put(f, tx=pupil_x, ty=pupil_y, visible=not hidden)
         mt = (_mouth_for(v, mood, f) if talking else None) or rest_mouth
         if mt != mouth_tex:
             mouth_tex = mt
-            mouth.key(mat(f, -28, -46, texture=mt))
+            mouth.key(mat(f, *_at(mt, -28, -46), texture=mt))
     return root
 
 
@@ -248,7 +276,7 @@ def glowing_liquid():
     root.add(El("image", texture="glowingLiquidFrame10")).key(mat(0, 0, -0.7))
     top = root.add(El("image", texture="glowingLiquidFrame1", totalFrames=20))
     halo = root.add(El("image", texture="haloFrame11", totalFrames=20))
-    hw, hh = 260, 380
+    hw, hh = 150, 300  # the halo's picture
     for f in range(20):
         u = f / 9.0 if f <= 9 else (19 - f) / 10.0  # 0 → 1 → 0
         top.key(mat(f, 0, -0.7, alpha=round(1 - u, 3)))
@@ -296,7 +324,8 @@ def liquid3():
             t = (f - delay) % 19 / 18.0
             s = 0.3 + 1.0 * math.sin(min(t, 0.8) / 0.8 * math.pi / 2) if t < 0.8 else 1.3 * (1 - (t - 0.8) / 0.2)
             b.key(mat(f, bx, 8 - 16 * t, sx=max(s, 0.05), sy=max(s, 0.05), pivot=(6, 6), visible=t < 0.98))
-    for i, x in enumerate((22, 58, 96, 134)):
+    from .flask import MASK_W
+    for i, x in enumerate(MASK_W * k for k in (0.14, 0.36, 0.6, 0.84)):
         inst = root.add(El("sprite", id="bubbles%d" % (i + 1), symbol="bubbleAnimation1", totalFrames=27))
         inst.key(mat(0, x, 6 + (i % 2) * 2, sx=0.8 + 0.1 * i, sy=0.8 + 0.1 * i))
     return root
@@ -313,7 +342,8 @@ def liquid4():
         for f in range(12):
             t = f / 11.0
             d.key(mat(f, dirn * 18 * t, 4 - 30 * t + 34 * t * t, rot=dirn * 60 * t, pivot=(4.5, 6.5), visible=f < 11))
-    for i, (x, show) in enumerate(((30, 0), (78, 6), (120, 3))):
+    from .flask import MASK_W
+    for i, (x, show) in enumerate(((MASK_W * 0.19, 0), (MASK_W * 0.49, 6), (MASK_W * 0.75, 3))):
         inst = root.add(El("sprite", id="droplets%d" % (i + 1), symbol="waterDropletAnimation", totalFrames=27))
         inst.key(mat(0, x, 4, visible=show == 0))
         if show:
@@ -338,21 +368,24 @@ def _bubbles(root, total, speed, count, top, bottom, xs, seed):
 
 
 def jar1():
+    from .flask import JAR_SIDE as X, JAR_TOP as Y
     root = El("sprite", id="jar-1", totalFrames=100)
     root.add(El("image", texture="jarBack1")).key(mat(0))
-    _bubbles(root, 100, 1.4, 5, 44, 104, (24, 40, 58, 70, 32), 1)
+    _bubbles(root, 100, 1.0, 5, Y + 36, Y + 76, tuple(X + x for x in (20, 34, 50, 60, 28)), 1)
     root.add(El("image", texture="jarFront")).key(mat(0))
     return root
 
 
 def jar2():
+    from .flask import JAR_SIDE as X, JAR_TOP as Y
     root = El("sprite", id="jar-1", totalFrames=140)
     root.add(El("image", texture="jarBack2")).key(mat(0))
-    root.add(El("image", texture="merkyWater")).key(mat(0, 6, 28, sy=1.125))
+    root.add(El("image", texture="merkyWater")).key(mat(0, X + 6, Y + 24, sy=1.1))
     brain = root.add(El("image", texture="brainJarBg", totalFrames=140))
     for f in range(0, 140, 2):
-        brain.key(mat(f, 6 + 1.5 * math.sin(f / 140 * TAU * 2), 26 + 3 * math.sin(f / 140 * TAU), rot=2 * math.sin(f / 140 * TAU)))
-    _bubbles(root, 140, 0.5, 4, 36, 108, (20, 66, 30, 58), 2)
+        brain.key(mat(f, X + 6 + 1.5 * math.sin(f / 140 * TAU * 2), Y + 18 + 2.5 * math.sin(f / 140 * TAU),
+                      rot=2 * math.sin(f / 140 * TAU)))
+    _bubbles(root, 140, 0.4, 4, Y + 30, Y + 78, tuple(X + x for x in (18, 56, 26, 50)), 2)
     root.add(El("image", texture="jarFront")).key(mat(0))
     return root
 

@@ -9,8 +9,10 @@ from .draw import hexrgb, lighten, darken, with_alpha, radial, linear
 
 TAU = 2 * math.pi
 # The flask's interior (mask) in flask coordinates: x 5.5.., y 19.5..261.
-MASK_X, MASK_Y, MASK_W, MASK_H = 5.5, 19.5, 160, 241.5
-FLASK_W, FLASK_H = 171, 272
+# A tall, narrow flask: it stands at the left of the room beside the board,
+# and the character stands beside it.
+FLASK_W, FLASK_H = 104, 272
+MASK_X, MASK_Y, MASK_W, MASK_H = 5.5, 19.5, FLASK_W - 11, 241.5
 
 
 def interior_path(ctx, x0, y0, w, h):
@@ -25,7 +27,8 @@ def interior_path(ctx, x0, y0, w, h):
 
 
 def _glass_outer(ctx):
-    interior_path(ctx, 1.5, 14, FLASK_W - 3, FLASK_H - 16)
+    # 8 px above the picture's bottom: room for the stand ring
+    interior_path(ctx, 2.5, 14, FLASK_W - 5, FLASK_H - 22)
 
 
 def _back(ctx, w, h):
@@ -51,7 +54,7 @@ def _front(ctx, w, h):
     ctx.set_line_width(3)
     ctx.stroke()
     # rim and lip at the top
-    draw.rrect(ctx, -0.5, 8, FLASK_W + 1, 12, 6)
+    draw.rrect(ctx, 2, 8, FLASK_W - 4, 12, 6)
     ctx.set_source(linear(0, 8, 0, 20, [(0, hexrgb("#ffffff", 0.95)), (0.5, hexrgb("#bfe8ff", 0.7)), (1, hexrgb("#6ab0e0", 0.8))]))
     ctx.fill_preserve()
     ctx.set_source_rgba(*hexrgb("#2d5f8f", 0.8))
@@ -83,8 +86,8 @@ def _front(ctx, w, h):
         ctx.set_line_width(1.6)
         ctx.stroke()
     # the brass stand ring at the bottom
-    ctx.set_source(linear(0, 246, 0, 272, [(0, hexrgb("#ffe49a")), (0.5, palette.BRASS), (1, palette.BRASS_DARK)]))
-    draw.ellipse(ctx, FLASK_W / 2, 270, 52, 5.5)
+    ctx.set_source(linear(0, 252, 0, 268, [(0, hexrgb("#ffe49a")), (0.5, palette.BRASS), (1, palette.BRASS_DARK)]))
+    draw.ellipse(ctx, FLASK_W / 2, FLASK_H - 9, FLASK_W * 0.32, 5)
     ctx.fill()
 
 
@@ -114,11 +117,11 @@ def _surface(stage, i):
         ctx.set_source(linear(0, 0, 0, h, [(0, palette.GOO_LIGHT), (0.6, lighten(palette.GOO, 0.2)), (1, palette.GOO)]))
         ctx.fill()
         for k in range(3):
-            x = (k * 53 + i * 9) % w
+            x = (k * w / 3 + i * 9) % (w - 20)
             draw.ellipse(ctx, x + 10, h * 0.55, 7, 1.3)
             ctx.set_source_rgba(1, 1, 1, 0.75)
             ctx.fill()
-    return Item("level%d%03d" % (stage, i), 156, 11 if stage == 1 else 14, paint)
+    return Item("level%d%03d" % (stage, i), MASK_W - 4, 11 if stage == 1 else 14, paint)
 
 
 def _bubble_x2(ctx, w, h):
@@ -183,11 +186,25 @@ def _jar_bubble(ctx, w, h):
     ctx.fill()
 
 
-JAR_W, JAR_H = 92, 118
+# A jar's drawing is JAR_W × JAR_H; its pictures keep room round it: a few
+# pixels at the top and the sides (the second jar's right edge lies on the
+# screen's edge), and at the bottom as much as the layout lets the jars
+# reach below the screen (25 units, and 20 more for the first jar, which
+# stands lower), so both stand whole on the bench.
+JAR_W, JAR_H = 80, 88
+JAR_SIDE, JAR_TOP, JAR_BOTTOM = 3, 3, 54
+JAR_TEX_W, JAR_TEX_H = JAR_W + 2 * JAR_SIDE, JAR_H + JAR_TOP + JAR_BOTTOM
+
+
+def _jar_room(paint):
+    def padded(ctx, w, h):
+        ctx.translate(JAR_SIDE, JAR_TOP)
+        paint(ctx, JAR_W, JAR_H)
+    return padded
 
 
 def jar_path(ctx, x, y, w, h):
-    draw.rrect(ctx, x, y + 10, w, h - 10, 16)
+    draw.rrect(ctx, x, y + 10, w, h - 10, 14)
 
 
 def _jar_back(liquid):
@@ -199,14 +216,14 @@ def _jar_back(liquid):
             ctx.save()
             jar_path(ctx, 5, 9, w - 10, h - 14)
             ctx.clip()
-            ctx.rectangle(0, 34, w, h)
-            ctx.set_source(linear(0, 34, 0, h, [(0, liquid[0]), (1, liquid[1])]))
+            ctx.rectangle(0, 28, w, h)
+            ctx.set_source(linear(0, 28, 0, h, [(0, liquid[0]), (1, liquid[1])]))
             ctx.fill()
-            ctx.rectangle(0, 34, w, 4)
+            ctx.rectangle(0, 28, w, 4)
             ctx.set_source_rgba(1, 1, 1, 0.35)
             ctx.fill()
             ctx.restore()
-    return paint
+    return _jar_room(paint)
 
 
 def _jar_front(ctx, w, h):
@@ -214,31 +231,28 @@ def _jar_front(ctx, w, h):
     ctx.set_source_rgba(*hexrgb("#e8f8ff", 0.85))
     ctx.set_line_width(2.5)
     ctx.stroke()
-    ctx.move_to(12, 30)
-    ctx.line_to(12, h - 22)
+    ctx.move_to(11, 26)
+    ctx.line_to(11, h - 16)
     ctx.set_source_rgba(1, 1, 1, 0.55)
-    ctx.set_line_width(5)
+    ctx.set_line_width(4.5)
     ctx.set_line_cap(1)
     ctx.stroke()
     # lid
-    draw.rrect(ctx, 0, 0, w, 16, 5)
-    ctx.set_source(linear(0, 0, 0, 16, [(0, hexrgb("#ffe49a")), (0.45, palette.BRASS), (1, palette.BRASS_DARK)]))
+    draw.rrect(ctx, 0.5, 0.5, w - 1, 14, 5)
+    ctx.set_source(linear(0, 0, 0, 15, [(0, hexrgb("#ffe49a")), (0.45, palette.BRASS), (1, palette.BRASS_DARK)]))
     ctx.fill_preserve()
     ctx.set_source_rgba(*palette.INK)
     ctx.set_line_width(1.5)
     ctx.stroke()
-    draw.rrect(ctx, w / 2 - 10, -1, 20, 6, 2)
-    ctx.set_source_rgba(*palette.BRASS_DARK)
-    ctx.fill()
     # label
-    draw.rrect(ctx, w / 2 - 22, h - 44, 44, 22, 3)
+    draw.rrect(ctx, w / 2 - 19, h - 34, 38, 19, 3)
     ctx.set_source_rgba(*palette.CREAM)
     ctx.fill_preserve()
     ctx.set_source_rgba(*with_alpha(palette.INK, 0.7))
     ctx.set_line_width(1)
     ctx.stroke()
     for k in range(3):
-        ctx.rectangle(w / 2 - 16, h - 39 + k * 5, 32 - k * 8, 2)
+        ctx.rectangle(w / 2 - 14, h - 30 + k * 4.5, 28 - k * 7, 2)
         ctx.set_source_rgba(*with_alpha(palette.INK, 0.5))
         ctx.fill()
 
@@ -256,7 +270,10 @@ def _murky(ctx, w, h):
 
 def _brain(ctx, w, h):
     """A pink brain floating in the jar, with a little wire on top."""
-    cx, cy = w / 2, h / 2 + 6
+    cx, cy = w / 2, h / 2 + 8
+    ctx.translate(cx, cy)
+    ctx.scale(0.8, 0.8)
+    ctx.translate(-cx, -cy)
     pink, light, dark = hexrgb("#ff9ac8"), hexrgb("#ffd2e8"), hexrgb("#b04a7e")
     ctx.move_to(cx, cy - 26)
     ctx.line_to(cx, cy - 40)
@@ -304,10 +321,10 @@ def items():
         Item("glowingLiquidFrame10", MASK_W, MASK_H, _glowing_liquid(False)),
         Item("glowingLiquidFrame1", MASK_W, MASK_H, _glowing_liquid(True)),
         Item("bubble", 12, 12, _jar_bubble),
-        Item("merkyWater", JAR_W - 12, 74, _murky),
-        Item("brainJarBg", JAR_W - 12, 84, _brain),
-        Item("jarBack1", JAR_W, JAR_H, _jar_back((hexrgb("#ff6ad5", 0.75), hexrgb("#7a1a8a", 0.9)))),
-        Item("jarBack2", JAR_W, JAR_H, _jar_back(None)),
-        Item("jarFront", JAR_W, JAR_H, _jar_front),
+        Item("merkyWater", JAR_W - 12, 54, _murky),
+        Item("brainJarBg", JAR_W - 12, 64, _brain),
+        Item("jarBack1", JAR_TEX_W, JAR_TEX_H, _jar_back((hexrgb("#ff6ad5", 0.75), hexrgb("#7a1a8a", 0.9)))),
+        Item("jarBack2", JAR_TEX_W, JAR_TEX_H, _jar_back(None)),
+        Item("jarFront", JAR_TEX_W, JAR_TEX_H, _jar_room(_jar_front)),
     ]
     return out

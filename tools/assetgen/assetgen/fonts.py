@@ -11,12 +11,15 @@ from .atlas import PAD
 
 FIRST, LAST = 32, 126
 
-# file stem → (registered face name, DejaVu family, slant, weight, size, outline width)
+# file stem → (registered face name, DejaVu family, slant, weight, size, thickening, dark outline)
+# The banner's face "font" has the titles' look: the glyph (white, so the
+# text colour tints it) inside a dark outline, which tinting leaves dark.
 FONTS = {
-    "pomarlyMed64RW": ("font", "DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD, 64, 2.0),
-    "pomarlyFont44RY": ("pomarlyFontRY", "DejaVu Sans Condensed", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD, 44, 1.2),
-    "comicSansMS48": ("comicSansMS", "DejaVu Sans", cairo.FONT_SLANT_OBLIQUE, cairo.FONT_WEIGHT_BOLD, 48, 0.0),
+    "pomarlyMed64RW": ("font", "DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD, 64, 2.0, 4.5),
+    "pomarlyFont44RY": ("pomarlyFontRY", "DejaVu Sans Condensed", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD, 44, 1.2, 0.0),
+    "comicSansMS48": ("comicSansMS", "DejaVu Sans", cairo.FONT_SLANT_OBLIQUE, cairo.FONT_WEIGHT_BOLD, 48, 0.0, 0.0),
 }
+OUTLINE = (0.09, 0.09, 0.09, 1)  # grey, as every glyph pixel is: tinting leaves it dark
 
 
 def _options():
@@ -36,7 +39,8 @@ def _context(surface, family, slant, weight, size):
 
 
 def render(stem, width=512):
-    face, family, slant, weight, size, grow = FONTS[stem]
+    face, family, slant, weight, size, thicken, outline = FONTS[stem]
+    grow = thicken + outline
     probe = cairo.ImageSurface(cairo.FORMAT_ARGB32, 4, 4)
     pctx = _context(probe, family, slant, weight, size)
     fe = pctx.font_extents()
@@ -79,10 +83,15 @@ def render(stem, width=512):
         ctx.clip()
         ctx.move_to(gx - xo, gy - (yo - ascent))
         ctx.text_path(chr(code))
-        ctx.fill_preserve()
-        if grow > 0:
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        if outline > 0:
+            ctx.set_source_rgba(*OUTLINE)
             ctx.set_line_width(grow * 2)
-            ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+            ctx.stroke_preserve()
+            ctx.set_source_rgba(1, 1, 1, 1)
+        ctx.fill_preserve()
+        if thicken > 0:
+            ctx.set_line_width(thicken * 2)
             ctx.stroke()
         ctx.new_path()
         ctx.restore()

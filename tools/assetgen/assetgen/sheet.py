@@ -40,10 +40,17 @@ def bitmap_text(ctx, page_xml, text, x, y, size=None, colour=(1, 1, 1)):
             ctx.scale(k, k)
             ctx.rectangle(0, 0, w, h)
             ctx.clip()
-            ctx.set_source_rgb(*colour)
+            # the glyph's own pixels, tinted by the colour as the game does
             pat = cairo.SurfacePattern(page)
             pat.set_matrix(cairo.Matrix(x0=gx, y0=gy))
+            ctx.push_group()
+            ctx.set_source(pat)
+            ctx.paint()
+            ctx.set_operator(cairo.OPERATOR_MULTIPLY)
+            ctx.set_source_rgb(*colour)
             ctx.mask(pat)
+            ctx.pop_group_to_source()
+            ctx.paint()
             ctx.restore()
         pen += int(c.get("xadvance")) * k
     return pen - x
@@ -117,20 +124,28 @@ def scene(ctx, tex, descs, fonts, burnt_lab=None, explosion_frame=None, lab_surf
         ctx.translate(bx + 22.5 + 2 * lab.PITCH + 0.35 * 45, by + 22.5 + 6 * lab.PITCH - 0.2 * 45)
         pv.draw(ctx, descs["hintHand.xml"], 3)
         ctx.restore()
-    # character: its first idle frame's bounds decide its place
+    # the character, the jars and the flask, placed by the game's layout
+    # rules from their bounds: the character centred between the board and
+    # the screen's right edge (its first idle frame's bounds), reaching 30
+    # below the screen; jar 2 on the right edge, 25 below; jar 1 55 to its
+    # left and 20 lower; the flask at 482 on the bottom edge
     tum = descs["dadareDprites.xml"]
     idx = 0 if speech is None else speech
+    box = pv.bounds(tum.children[0], 0)
+    board_w = 7 * lab.PITCH + lab.TILE
     ctx.save()
-    ctx.translate(800 - 466, 497 + 30 - 366)
+    ctx.translate((800 + board_w + box[2] - box[0]) / 2 - box[2], 497 + 30 - box[3])
     pv.draw(ctx, tum.children[idx], frame)
     ctx.restore()
-    for jar, (jx, jy) in ((descs["jarSprite1.xml"], (800 - 92 - 55, 497 - 118 + 45)), (descs["jarSprite2.xml"], (800 - 92, 497 - 118 + 25))):
+    jar2 = pv.bounds(descs["jarSprite2.xml"], 0)
+    j2x, j2y = 800 - jar2[2], 497 + 25 - jar2[3]
+    for jar, (jx, jy) in ((descs["jarSprite1.xml"], (j2x - 55, j2y + 20)), (descs["jarSprite2.xml"], (j2x, j2y))):
         ctx.save()
         ctx.translate(jx, jy)
         pv.draw(ctx, jar, 30)
         ctx.restore()
     # flask
-    fx, fy = 482, 497 - 272
+    fx, fy = 482, 497 - tex["backGlass"].get_height()
     ctx.save()
     ctx.translate(fx, fy)
     ctx.set_source_surface(tex["backGlass"], 0, 0)
@@ -167,19 +182,26 @@ def scene(ctx, tex, descs, fonts, burnt_lab=None, explosion_frame=None, lab_surf
             ctx.restore()
     if burnt_lab is None and speech is None:
         w = bitmap_text(cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1)), fonts["pomarlyMed64RW"], "5 ATOM BONUS!", 0, 0, 72)
-        bitmap_text(ctx, fonts["pomarlyMed64RW"], "5 ATOM BONUS!", 400 - w / 2 + 3, 190 + 4, 72, (0.1, 0.05, 0.2))
-        bitmap_text(ctx, fonts["pomarlyMed64RW"], "5 ATOM BONUS!", 400 - w / 2, 190, 72, (1, 0.85, 0.2))
+        bitmap_text(ctx, fonts["pomarlyMed64RW"], "5 ATOM BONUS!", 400 - w / 2, 190, 72)
 
 
-def portrait(tex, descs, scale=0.8):
-    """Tumlet waving, for the start menu."""
+def portrait(tex, descs, scale=0.95, room=8):
+    """Tumlet waving, for the start menu: the picture holds the whole
+    drawing with room round it, but for the bottom, where he stands on the
+    screen's edge."""
     pv = Preview(tex)
-    w, h = int(250 * scale), int(380 * scale)
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    speech = descs["dadareDprites.xml"].children[1]
+    rec = cairo.RecordingSurface(cairo.CONTENT_COLOR_ALPHA, None)
+    pv.draw(cairo.Context(rec), speech, 16)
+    x, y, w, h = rec.ink_extents()
+    bottom = y + h
+    width, height = int(math.ceil(w * scale)) + 2 * room, int(math.ceil((bottom - y) * scale)) + room
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
     ctx = cairo.Context(s)
+    ctx.translate(room, room)
     ctx.scale(scale, scale)
-    ctx.translate(125 - 358, 380 - 366)
-    pv.draw(ctx, descs["dadareDprites.xml"].children[1], 16)
+    ctx.translate(-x, -y)
+    pv.draw(ctx, speech, 16)
     return s
 
 

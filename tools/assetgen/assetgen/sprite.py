@@ -184,6 +184,38 @@ class Preview:
                     self.draw(ctx, ch, f, sm, syms)
         ctx.restore()
 
+    def bounds(self, el, f, parent=None, scale_mod=1.0):
+        """The frame's bounds (x0, y0, x1, y1) in the parent's space, as the
+        game measures them: every picture's whole texture, visible or not
+        transparent; None when nothing shows."""
+        st = self.state(el, f)
+        if not st["visible"]:
+            return None
+        a, b, c, d, tx, ty = st["m"]
+        m = cairo.Matrix(1, 0, 0, 1, -st["p"][0], -st["p"][1]).multiply(cairo.Matrix(a, b, c, d, tx, ty))
+        if parent is not None:
+            m = m.multiply(parent)
+        sm = float(el.attrs.get("scaleModifier", scale_mod))
+        boxes = []
+        if el.tag in ("image", "movieClip"):
+            name = el.attrs.get("texture") if el.tag == "image" else st["texture"]
+            if el.tag == "movieClip" and name is None:
+                name = next((k["texture"] for _, k in el.keys if "texture" in k), None)
+            tex = self.textures.get(name)
+            if tex is not None:
+                w, h = tex.get_width() / sm, tex.get_height() / sm
+                pts = [m.transform_point(x, y) for x, y in ((0, 0), (w, 0), (0, h), (w, h))]
+                boxes.append((min(p[0] for p in pts), min(p[1] for p in pts), max(p[0] for p in pts), max(p[1] for p in pts)))
+        elif el.tag == "sprite":
+            for ch in el.children:
+                if ch.tag in ("sprite", "image", "movieClip"):
+                    r = self.bounds(ch, f, m, sm)
+                    if r is not None:
+                        boxes.append(r)
+        if not boxes:
+            return None
+        return (min(r[0] for r in boxes), min(r[1] for r in boxes), max(r[2] for r in boxes), max(r[3] for r in boxes))
+
     def draw_children_and_symbol(self, ctx, el, f, sm, syms):
         sym = syms[el.attrs["symbol"]]
         ext = El(el.tag, **el.attrs)
