@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -184,6 +185,12 @@ protected:
         auto& layer = *display->layers().front();
         auto b = object.getBounds(&layer);
         return display->layerTransform(layer).transformPoint({b.x + b.width / 2, b.y + b.height / 2});
+    }
+    // The window made another size by its user, between two frames: SDL's
+    // window (which the device measures) and the display.
+    void resizeWindow(int width, int height) {
+        SDL_SetWindowSize(window, width, height);
+        display->resize(width, height);
     }
     void tap(display::DisplayObject& object) {
         auto p = onWindow(object);
@@ -541,4 +548,57 @@ TEST_F(ServerLost, TheAutomaticSendToAServerGoneMidGameTurnsTheNoteOfflineAtOnce
     EXPECT_EQ(end()->connectionMsg2()->currentFrame(), 2) << "offline";
     EXPECT_EQ(end()->uiButtons().at(1)->stateType(), gameBase::componenets::BaseButton::DISABLED_STATE);
     EXPECT_GT(reward()->getZuzerodi(), 0) << "kept for a later send";
+}
+
+// The window made another size by its user while the game plays: the
+// classic layer and the GPU scene are fitted by one scale and offset,
+// centred, with bars of the scene's colour on two opposite sides at most;
+// back at its first size the window shows exactly what it showed before;
+// and the pointer lands where things are drawn at any size (atoms swapped,
+// the HUD's close, the end screen's Replay).
+TEST_F(App, AResizedWindowKeepsTheGameWholeCentredAndUnderThePointer) {
+    ASSERT_NO_FATAL_FAILURE(startToMenu());
+    clickButton(*startMenu(), "Play");
+    ASSERT_TRUE(framesUntil([&] { return scene() && scene()->waitingForMove(); }, 24 * 10));
+    frames(24);
+    const auto before = display->captureFrame()->clone();
+    // All taken between two frames: one moment of the game at every size.
+    const struct {
+        int width, height;
+        const char* golden;
+    } sizes[] = {{900, 800, "resized_900x800.png"}, {1500, 700, "resized_1500x700.png"}, {640, 400, "resized_640x400.png"}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.golden);
+        resizeWindow(size.width, size.height);
+        const auto& layer = *display->layers().front();
+        ASSERT_EQ(layer.stageWidth(), kWidth) << "the game keeps its first layout";
+        const draw::Matrix fit = display->layerTransform(layer);
+        const double scale = std::min(size.width / double(kWidth), size.height / double(kHeight));
+        EXPECT_DOUBLE_EQ(fit.a, scale);
+        EXPECT_DOUBLE_EQ(fit.d, scale);
+        EXPECT_TRUE(fit.tx == 0 || fit.ty == 0) << "bars on two opposite sides at most";
+        EXPECT_DOUBLE_EQ(fit.tx, (size.width - kWidth * scale) / 2);
+        EXPECT_DOUBLE_EQ(fit.ty, (size.height - kHeight * scale) / 2);
+        auto* classic = entry->game().get();
+        EXPECT_DOUBLE_EQ(classic->scaleX(), fit.a) << "the classic layer at the scene's scale";
+        EXPECT_DOUBLE_EQ(classic->scaleY(), fit.d);
+        EXPECT_DOUBLE_EQ(classic->x(), fit.tx);
+        EXPECT_DOUBLE_EQ(classic->y(), fit.ty);
+        saveFrame(size.golden);
+    }
+    resizeWindow(kWidth, kHeight);
+    EXPECT_TRUE(testsupport::compareFrames(*display->captureFrame(), *before, {}, "back at 1280 x 800"));
+
+    resizeWindow(1500, 700);
+    frames(2);
+    const int score = reward()->getScore();
+    ASSERT_TRUE(playOneMove());
+    ASSERT_TRUE(framesUntil([&] { return reward()->getScore() > score; }, 24 * 5)) << "the swap was not made";
+    resizeWindow(640, 400);
+    ASSERT_TRUE(framesUntil([&] { return scene()->waitingForMove(); }, 24 * 10));
+    tap(*scene()->hud()->closeButton());
+    ASSERT_TRUE(framesUntil([&] { return endScreen() != nullptr; }, 24 * 10)) << "the HUD's close was not hit";
+    frames(24);
+    clickButton(*endScreen(), "Replay");
+    ASSERT_TRUE(framesUntil([&] { return startMenu() != nullptr; }, 24 * 5)) << "Replay was not hit";
 }
