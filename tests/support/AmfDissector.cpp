@@ -14,10 +14,15 @@ namespace testsupport {
 namespace {
 
 // A JSON tree that keeps member order and repeated keys (tshark repeats keys).
+struct Member;
 struct Node {
     enum Kind { Object, Array, Leaf } kind = Leaf;
     std::string text;
-    std::vector<std::pair<std::string, Node>> members;  // objects, and arrays with empty keys
+    std::vector<Member> members;  // objects, and arrays with empty keys
+};
+struct Member {
+    std::string first;  // the key
+    Node second;
 };
 
 class OrderedBuilder : public nlohmann::json_sax<nlohmann::json> {
@@ -29,7 +34,7 @@ public:
     Node* place() {
         if (stack.empty()) return &root;
         Node* top = stack.back();
-        top->members.emplace_back(top->kind == Node::Object ? pendingKey : std::string(), Node{});
+        top->members.push_back(Member{top->kind == Node::Object ? pendingKey : std::string(), Node{}});
         return &top->members.back().second;
     }
     bool leaf(std::string v) {

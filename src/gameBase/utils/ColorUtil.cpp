@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/base/Value.hpp"
@@ -44,7 +45,10 @@ uint32_t ColorUtil::convertStringToUint(const std::string& colorString) {
     // The runtime's text-to-number rule reads decimals and "0x" hexadecimals.
     double v = platform::base::Value(colorString).toNumber();
     if (!std::isfinite(v)) return 0;
-    return uint32_t(int64_t(std::trunc(v)));
+    // Negative colours wrap as they always did; beyond 32 bits a text is no colour.
+    v = std::trunc(v);
+    if (v < double(INT32_MIN) || v > double(UINT32_MAX)) return 0;
+    return uint32_t(int64_t(v));
 }
 
 }  // namespace gameBase::utils

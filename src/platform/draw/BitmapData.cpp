@@ -14,6 +14,7 @@
 #include "platform/draw/Filters.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/image/ImageEncoder.hpp"
+#include "platform/image/PictureHeader.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/thread/WorkQueue.hpp"
 
@@ -76,6 +77,10 @@ BitmapDataPtr fromSurface(SDL_Surface* loaded) {
     SDL_FreeSurface(loaded);
     if (!conv) return nullptr;
     auto bd = std::make_shared<BitmapData>(conv->w, conv->h, true, 0);
+    if (bd->width() != conv->w || bd->height() != conv->h) {  // refused: beyond the limits
+        SDL_FreeSurface(conv);
+        return nullptr;
+    }
     SDL_LockSurface(conv);
     for (int y = 0; y < conv->h; ++y)
         std::memcpy(bd->data() + size_t(y) * conv->w, static_cast<uint8_t*>(conv->pixels) + size_t(y) * conv->pitch,
@@ -114,6 +119,7 @@ void BitmapData::Pixels::decode() {
             argb = std::move(decoded->pixels_->argb);
         } else {
             argb.assign(size_t(width) * size_t(height), 0);
+            failed = true;
             std::string why = "[BitmapData] a " + std::to_string(width) + " x " + std::to_string(height) +
                               " picture could not be decoded; it stays transparent";
             // Said on the loop: this may run on a decoding thread.
@@ -121,6 +127,11 @@ void BitmapData::Pixels::decode() {
         }
         pending.store(false, std::memory_order_release);
     });
+}
+
+bool BitmapData::decodeNow() const {
+    if (pixels_->pending.load(std::memory_order_acquire)) pixels_->decode();
+    return !pixels_->failed;
 }
 
 const std::vector<uint32_t>& BitmapData::read() const {
@@ -250,13 +261,30 @@ bool BitmapData::savePng(const std::string& path) const {
     return png && fs::writeFile(path, *png);
 }
 
-std::shared_ptr<BitmapData> BitmapData::loadImage(const std::string& path) { return fromSurface(IMG_Load(path.c_str())); }
+std::shared_ptr<BitmapData> BitmapData::loadImage(const std::string& path) {
+    auto bytes = fs::readFile(path);
+    return bytes ? decodeImage(*bytes) : nullptr;
+}
 
-std::shared_ptr<BitmapData> BitmapData::decodeImage(const std::vector<uint8_t>& bytes) {
-    if (bytes.empty()) return nullptr;
+namespace {
+// Decodes a file whose header declares a PNG, JPEG, GIF or BMP picture
+// within the limits; anything else is never handed to a decoder.
+BitmapDataPtr decodeChecked(const std::vector<uint8_t>& bytes, std::string* why) {
+    if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) {
+        if (why) *why = bytes.empty() ? "the picture file is empty" : "the picture file is too large";
+        return nullptr;
+    }
+    if (!image::readPictureHeader(bytes, BitmapData::MAX_SIDE, BitmapData::MAX_PIXELS, why)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return nullptr;
-    return fromSurface(IMG_Load_RW(rw, 1));
+    auto decoded = fromSurface(IMG_Load_RW(rw, 1));
+    if (!decoded && why) *why = "the picture could not be decoded";
+    return decoded;
+}
+}  // namespace
+
+std::shared_ptr<BitmapData> BitmapData::decodeImage(const std::vector<uint8_t>& bytes) {
+    return decodeChecked(bytes, nullptr);
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes,
@@ -267,8 +295,9 @@ std::shared_ptr<BitmapData> BitmapData::fromEncoded(std::shared_ptr<const std::v
     }
     static const uint8_t png[4] = {0x89, 'P', 'N', 'G'};
     if (bytes->size() < 4 || std::memcmp(bytes->data(), png, 4) != 0) {
-        auto decoded = decodeImage(*bytes);
-        if (!decoded && error) *error = "the file is no picture";
+        std::string why;
+        auto decoded = decodeChecked(*bytes, &why);
+        if (!decoded && error) *error = why;
         return decoded;
     }
     int width = 0, height = 0;

@@ -82,17 +82,25 @@ public:
 
     // PNG files; failures give false / null.
     bool savePng(const std::string& path) const;
+    // A PNG, JPEG, GIF or BMP file decoded now; null for anything else, for
+    // a header that declares a picture beyond the limits (checked before any
+    // decoder runs, image::readPictureHeader) or a file that does not decode.
     static std::shared_ptr<BitmapData> loadImage(const std::string& path);
     static std::shared_ptr<BitmapData> decodeImage(const std::vector<uint8_t>& bytes);
     // A PNG file whose structure (signature, header, every chunk's checksum,
     // the end) has been checked, decoded on first use. Null, with *error
-    // set, for a file that fails the check. Other formats are decoded now.
+    // set, for a file that fails the check. JPEG, GIF and BMP files are
+    // decoded now, after the same header check as decodeImage.
     // Should the pixels themselves still fail to decode, the bitmap stays
     // transparent at the header's size and a trace says so.
     static std::shared_ptr<BitmapData> fromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes,
                                                    std::string* error = nullptr);
     // Whether the pixels are still to be decoded.
     bool pending() const { return pixels_->pending.load(std::memory_order_acquire); }
+    // Decodes pending pixels now, on this thread (waiting for a decoding
+    // under way); false when they did not decode, and the picture stays
+    // transparent. A worker checks a whole file this way before it is used.
+    bool decodeNow() const;
     // Starts decoding pending pixels on a worker thread (nothing otherwise).
     void decodeSoon() const;
 
@@ -105,6 +113,7 @@ private:
         std::atomic<bool> pending{false};
         std::once_flag decoding;
         bool handedOut = false;  // a writable pointer to argb was given out
+        bool failed = false;     // the file's pixels did not decode
         int width = 0, height = 0;
         void decode();
     };

@@ -39,7 +39,14 @@ void Loader::loadBytes(std::shared_ptr<const std::vector<uint8_t>> bytes, Loader
         } else {
             std::string why;
             picture = draw::BitmapData::fromEncoded(bytes, &why);
-            if (!picture) error = "the bytes are no picture (PNG, JPEG, GIF) and no asset library (" + why + ")";
+            if (!picture) {
+                error = "the bytes are no picture (PNG, JPEG, GIF, BMP) and no asset library (" + why + ")";
+            } else if (!picture->decodeNow()) {
+                // Only a picture whose whole file decodes is used (and kept
+                // as a device copy): decoded here, off the loop, once.
+                picture.reset();
+                error = "the picture's pixels do not decode";
+            }
         }
         // The picture decoder keeps its error text in this thread's storage,
         // which is not released when a worker ends.

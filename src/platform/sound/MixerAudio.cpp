@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/base/Trace.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/thread/WorkQueue.hpp"
 
 namespace platform::sound {
 
@@ -87,31 +89,125 @@ private:
     bool active_ = true;
 };
 
+// A play asked for before its sound's samples were ready: it starts a real
+// channel once they are, and ends with "soundComplete" when they never are.
+// Until it starts it is at its start position, silent; volume and stop()
+// carry over.
+class DeferredChannel : public SoundChannel {
+public:
+    DeferredChannel(double startMs, int loops) : start_(startMs), loops_(loops) {}
+    std::string qualifiedClassName() const override { return "platform.sound::DeferredChannel"; }
+    double position() const override { return real_ ? real_->position() : start_; }
+    double leftPeak() const override { return real_ ? real_->leftPeak() : 0; }
+    double rightPeak() const override { return real_ ? real_->rightPeak() : 0; }
+    double volume() const override { return volume_; }
+    void setVolume(double v) override {
+        volume_ = std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0);
+        if (real_) real_->setVolume(volume_);
+    }
+    void stop() override {
+        if (!active_) return;
+        active_ = false;
+        auto real = std::move(real_);
+        if (real) real->stop();
+    }
+    bool isActive() const override { return active_; }
+
+    double startMs() const { return start_; }
+    int loops() const { return loops_; }
+    // The samples are ready and `real` plays them (null: no channel free).
+    void attach(const SoundChannelPtr& real) {
+        if (!active_) {
+            if (real) real->stop();
+            return;
+        }
+        if (!real) return end();
+        real_ = real;
+        real_->setVolume(volume_);
+        // The real channel holds this one through its listener until it
+        // ends, so a caller may drop it as it may drop any channel.
+        auto self = sharedAs<DeferredChannel>();
+        real_->addEventListener(SoundEvents::SOUND_COMPLETE, [self](events::Event&) {
+            self->real_.reset();
+            self->end();
+        });
+    }
+    void end() {
+        if (!active_) return;
+        active_ = false;
+        dispatchEvent(std::make_shared<events::Event>(SoundEvents::SOUND_COMPLETE));
+    }
+
+private:
+    SoundChannelPtr real_;
+    double start_;
+    int loops_;
+    double volume_ = 1;
+    bool active_ = true;
+};
+
 MixerSound::MixerSound(std::weak_ptr<MixerAudio> backend, std::vector<uint8_t> file, double lengthMs)
     : backend_(std::move(backend)), file_(std::move(file)), length_(lengthMs) {}
+
+MixerSound::MixerSound(std::weak_ptr<MixerAudio> backend, std::vector<uint8_t> deviceSamples)
+    : backend_(std::move(backend)), length_(0) {
+    adopt(std::move(deviceSamples));
+}
 
 MixerSound::~MixerSound() {
     if (chunk_) Mix_FreeChunk(chunk_);
 }
 
-Mix_Chunk* MixerSound::chunk() {
-    if (chunk_ || file_.empty()) return chunk_;
+void MixerSound::adopt(std::vector<uint8_t> samples) {
     auto backend = backend_.lock();
-    if (!backend || !backend->available()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size()));
-    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (chunk_)
-        length_ = backend->lengthOf(*chunk_);
-    else
-        base::trace(std::string("[MixerAudio] the sound could not be decoded: ") + Mix_GetError());
-    std::vector<uint8_t>().swap(file_);  // decoded, or never will be
-    return chunk_;
+    if (!backend || samples.empty()) return;
+    samples_ = std::move(samples);
+    chunk_ = Mix_QuickLoad_RAW(samples_.data(), static_cast<Uint32>(samples_.size()));
+    if (chunk_) length_ = backend->lengthOf(*chunk_);
+}
+
+void MixerSound::decodeLater() {
+    if (decoding_) return;
+    decoding_ = true;
+    auto backend = backend_.lock();
+    std::weak_ptr<MixerSound> weak = sharedAs<MixerSound>();
+    soundDecoder().push([backend, weak, file = std::move(file_)] {
+        std::string error;
+        auto samples = backend->toDeviceSamples(file, &error);
+        loop::EventLoop::instance().post([weak, samples = std::move(samples), error]() mutable {
+            if (auto self = weak.lock()) self->decodedNow(std::move(samples), error);
+        });
+    });
+    file_.clear();
+}
+
+void MixerSound::decodedNow(std::vector<uint8_t> samples, const std::string& error) {
+    decoding_ = false;
+    auto self = sharedAs<MixerSound>();  // the waiting plays may hold the last reference
+    if (!samples.empty()) adopt(std::move(samples));
+    if (!chunk_) {
+        failed_ = true;
+        base::trace("[MixerAudio] the sound could not be decoded: " + (error.empty() ? std::string(Mix_GetError()) : error));
+    }
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    auto backend = backend_.lock();
+    for (auto& play : waiting) {
+        if (!play->isActive()) continue;
+        if (chunk_ && backend) play->attach(backend->start(self, play->startMs(), play->loops()));
+        else play->end();
+    }
 }
 
 SoundChannelPtr MixerSound::play(double startMs, int loops) {
     auto backend = backend_.lock();
-    if (!backend || !chunk()) return nullptr;
-    return backend->start(sharedAs<MixerSound>(), startMs, loops);
+    if (!backend || !backend->available() || failed_) return nullptr;
+    if (chunk_) return backend->start(sharedAs<MixerSound>(), startMs, loops);
+    if (file_.empty() && !decoding_) return nullptr;
+    auto play = std::make_shared<DeferredChannel>(startMs, loops);
+    waiting_.push_back(play);
+    decodeLater();
+    return play;
 }
 
 MixerAudio::MixerAudio() {
@@ -130,6 +226,7 @@ MixerAudio::MixerAudio() {
             Uint16 format = 0;
             Mix_QuerySpec(&frequency_, &format, &outputChannels_);
             bytesPerFrame_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * outputChannels_;
+            format_ = format;
             available_ = frequency_ > 0 && bytesPerFrame_ > 0;
             if (!available_) {
                 reason_ = "the audio device reports no format";
@@ -179,6 +276,57 @@ int MixerAudio::activeChannels() const {
     return static_cast<int>(std::count_if(active_.begin(), active_.end(), [](auto& c) { return c != nullptr; }));
 }
 
+std::vector<uint8_t> MixerAudio::toDeviceSamples(const std::vector<uint8_t>& file, std::string* error) const {
+    if (!available_) {
+        if (error) *error = "no audio device";
+        return {};
+    }
+    auto pcm = decodePcm(file, error);
+    if (!pcm) return {};
+    // One conversion of the whole buffer (what SDL_mixer's own loader does):
+    // nothing is held back at the end, as a stream's resampler would.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(pcm->channels), pcm->sampleRate, format_, Uint8(outputChannels_),
+                          frequency_) < 0) {
+        if (error) *error = std::string("the sound's format cannot be converted: ") + SDL_GetError();
+        return {};
+    }
+    const size_t inBytes = pcm->samples.size() * sizeof(int16_t);
+    const size_t room = inBytes * size_t(std::max(1, cvt.len_mult));
+    if (inBytes > size_t(INT32_MAX) || room > 4 * kMaxDecodedBytes) {
+        if (error) *error = "the sound converts to more than the limit";
+        return {};
+    }
+    std::vector<uint8_t> out(room);
+    std::memcpy(out.data(), pcm->samples.data(), inBytes);
+    std::vector<int16_t>().swap(pcm->samples);
+    cvt.buf = out.data();
+    cvt.len = int(inBytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        if (error) *error = std::string("the sound could not be converted: ") + SDL_GetError();
+        return {};
+    }
+    out.resize(cvt.needed ? size_t(cvt.len_cvt) : inBytes);
+    out.shrink_to_fit();
+    out.resize(out.size() - out.size() % size_t(std::max(1, bytesPerFrame_)));
+    if (out.empty() && error) *error = "the sound converts to no samples";
+    return out;
+}
+
+SoundPtr MixerAudio::decodeWhole(const std::vector<uint8_t>& bytes, std::string* error) {
+    SoundFileInfo info;
+    if (!probeSoundFile(bytes, info, error)) return nullptr;
+    if (!available_) {
+        // Without a device the samples are checked and dropped: the sound
+        // keeps its length and plays no channel.
+        auto pcm = decodePcm(bytes, error);
+        return pcm ? std::make_shared<MixerSound>(weak_from_this(), std::vector<uint8_t>{}, pcm->lengthMs()) : nullptr;
+    }
+    auto samples = toDeviceSamples(bytes, error);
+    if (samples.empty()) return nullptr;
+    return std::make_shared<MixerSound>(weak_from_this(), std::move(samples));
+}
+
 SoundPtr MixerAudio::decode(const std::vector<uint8_t>& bytes, std::string* error) {
     SoundFileInfo info;
     if (!probeSoundFile(bytes, info, error)) return nullptr;
@@ -206,6 +354,7 @@ SoundChannelPtr MixerAudio::start(const std::shared_ptr<MixerSound>& sound, doub
     if (channel < 0) return nullptr;
 
     Mix_Chunk* whole = sound->chunk();
+    if (!whole) return nullptr;
     double bytesPerMs = static_cast<double>(frequency_) * bytesPerFrame_ / 1000.0;
     startMs = std::isfinite(startMs) ? std::clamp(startMs, 0.0, sound->length()) : 0.0;
     Uint32 offset = static_cast<Uint32>(startMs * bytesPerMs);

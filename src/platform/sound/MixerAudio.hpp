@@ -13,27 +13,41 @@ namespace platform::sound {
 
 class MixerAudio;
 
-// Audio data decoded by SDL2_mixer into the device's format. The file is
-// decoded on the first play, not when it is read: a game holds many sounds
-// and plays a few, and decoding them all up front costs start-up time and
-// memory. Until then the length is the one the file's header tells; a file
-// that then cannot be decoded plays no channel, and says why in a trace.
+// Audio samples in the device's format, played by SDL2_mixer. A file read
+// with decode() is decoded on its first play, not when it is read (a game
+// holds many sounds and plays a few), on the sound worker, bounded
+// (decodePcm): that play's channel starts once the samples are ready, and a
+// file that then does not decode ends it with "soundComplete", says why in
+// a trace and plays no channel again. Until then the length is the one the
+// file's header tells.
 class MixerSound : public Sound {
 public:
+    // A file still to decode.
     MixerSound(std::weak_ptr<MixerAudio> backend, std::vector<uint8_t> file, double lengthMs);
+    // Samples already in the device's format.
+    MixerSound(std::weak_ptr<MixerAudio> backend, std::vector<uint8_t> deviceSamples);
     ~MixerSound() override;
     std::string qualifiedClassName() const override { return "platform.sound::MixerSound"; }
     double length() const override { return length_; }
     SoundChannelPtr play(double startMs = 0, int loops = 0) override;
-    // The decoded samples (decoded now when they were not yet); null when
-    // there is no device or the file could not be decoded.
-    Mix_Chunk* chunk();
+    // The samples; null until decoded, without a device, or for a file that
+    // does not decode.
+    Mix_Chunk* chunk() const { return chunk_; }
     bool decoded() const { return chunk_ != nullptr; }
 
 private:
+    friend class MixerAudio;
+    void decodeLater();
+    void decodedNow(std::vector<uint8_t> samples, const std::string& error);
+    void adopt(std::vector<uint8_t> samples);
+
     std::weak_ptr<MixerAudio> backend_;
-    std::vector<uint8_t> file_;  // until decoded
-    Mix_Chunk* chunk_ = nullptr;  // owned
+    std::vector<uint8_t> file_;     // until decoded
+    std::vector<uint8_t> samples_;  // the device's format, behind chunk_
+    Mix_Chunk* chunk_ = nullptr;    // owned (the samples are not its own)
+    bool decoding_ = false;
+    bool failed_ = false;
+    std::vector<std::shared_ptr<class DeferredChannel>> waiting_;  // plays waiting for the samples
     double length_;
 };
 
@@ -51,6 +65,10 @@ public:
     ~MixerAudio() override;
 
     SoundPtr decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr) override;
+    SoundPtr decodeWhole(const std::vector<uint8_t>& bytes, std::string* error = nullptr) override;
+    // Decodes a file (decodePcm) and converts it to the device's format; any
+    // thread. Empty, with *error set, when it does not decode.
+    std::vector<uint8_t> toDeviceSamples(const std::vector<uint8_t>& file, std::string* error) const;
     void stopAll() override;
     int channelLimit() const override { return limit_; }
     void setChannelLimit(int limit) override;
@@ -84,6 +102,7 @@ private:
     std::string reason_;
     int frequency_ = 0;
     int outputChannels_ = 0;
+    uint16_t format_ = 0;
     int bytesPerFrame_ = 0;
     int limit_ = 0;
     std::vector<std::shared_ptr<class MixerChannel>> active_;  // by mixer channel

@@ -76,6 +76,14 @@ SoundPtr RecordingAudio::decode(const std::vector<uint8_t>& bytes, std::string* 
     return createSound(info.lengthMs, info.kind == SoundFileInfo::Kind::Wav ? "wav" : "ogg");
 }
 
+SoundPtr RecordingAudio::decodeWhole(const std::vector<uint8_t>& bytes, std::string* error) {
+    SoundFileInfo info;
+    if (!probeSoundFile(bytes, info, error)) return nullptr;
+    auto pcm = decodePcm(bytes, error);
+    if (!pcm) return nullptr;
+    return createSound(pcm->lengthMs(), info.kind == SoundFileInfo::Kind::Wav ? "wav" : "ogg");
+}
+
 int RecordingAudio::activeChannels() const {
     return static_cast<int>(std::count_if(channels_.begin(), channels_.end(), [](auto& c) { return c->isActive(); }));
 }

@@ -95,6 +95,8 @@ public:
     std::shared_ptr<RecordedSound> createSound(double lengthMs, std::string name = "");
 
     SoundPtr decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr) override;
+    // Decodes the whole file (decodePcm) and gives a sound of its length.
+    SoundPtr decodeWhole(const std::vector<uint8_t>& bytes, std::string* error = nullptr) override;
     void stopAll() override;
     int channelLimit() const override { return limit_; }
     void setChannelLimit(int limit) override { limit_ = limit < 0 ? 0 : limit; }

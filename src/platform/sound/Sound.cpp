@@ -5,6 +5,7 @@
 
 #include "platform/loop/EventLoop.hpp"
 #include "platform/sound/MixerAudio.hpp"
+#include "platform/thread/WorkQueue.hpp"
 
 namespace platform::sound {
 
@@ -68,8 +69,15 @@ bool probeWav(const std::vector<uint8_t>& b, SoundFileInfo& info, std::string* e
     while (at + 8 <= b.size()) {
         const uint8_t* chunk = b.data() + at;
         uint64_t size = le32(chunk + 4);
+        if (std::memcmp(chunk, "data", 4) != 0 && at + 8 + size > b.size())
+            return fail(error, "a WAV chunk runs past the end of the file");
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16 || at + 8 + size > b.size()) return fail(error, "broken WAV format chunk");
+            if (size < 16) return fail(error, "broken WAV format chunk");
+            int tag = le16(chunk + 8), bits = le16(chunk + 22);
+            if (tag == 0xFFFE && size >= 40) tag = le16(chunk + 8 + 24);
+            if (!((tag == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
+                  (tag == 3 && (bits == 32 || bits == 64))))
+                return fail(error, "WAV encoding that is not plain PCM or float");
             info.channels = le16(chunk + 10);
             info.sampleRate = static_cast<int>(le32(chunk + 12));
             byteRate = le32(chunk + 16);
@@ -79,6 +87,7 @@ bool probeWav(const std::vector<uint8_t>& b, SoundFileInfo& info, std::string* e
             if (!haveFormat) return fail(error, "WAV data before its format");
             if (byteRate == 0 || blockAlign == 0 || info.channels == 0 || info.sampleRate == 0)
                 return fail(error, "WAV format without a rate");
+            if (double(size) * 1000.0 / byteRate > kMaxSoundMs) return fail(error, "the sound is longer than 10 minutes");
             uint64_t available = b.size() - (at + 8);
             if (size > available) size = available;  // a truncated file plays what it holds
             info.kind = SoundFileInfo::Kind::Wav;
@@ -112,6 +121,7 @@ bool probeOgg(const std::vector<uint8_t>& b, SoundFileInfo& info, std::string* e
             if (granule == ~uint64_t(0)) return fail(error, "Ogg stream without an end");
             info.kind = SoundFileInfo::Kind::OggVorbis;
             info.lengthMs = static_cast<double>(granule) * 1000.0 / info.sampleRate;
+            if (info.lengthMs > kMaxSoundMs) return fail(error, "the sound is longer than 10 minutes");
             return true;
         }
         if (i == 0) break;
@@ -122,6 +132,27 @@ bool probeOgg(const std::vector<uint8_t>& b, SoundFileInfo& info, std::string* e
 }  // namespace
 
 std::shared_ptr<Sound> Sound::empty() { return std::make_shared<EmptySound>(); }
+
+thread::WorkQueue& soundDecoder() {
+    static thread::WorkQueue* queue = [] {
+        loop::EventLoop::instance();  // outlives the queue: its jobs post to it
+        static thread::WorkQueue q;
+        return &q;
+    }();
+    return *queue;
+}
+
+void decodeSoundAsync(std::vector<uint8_t> bytes, std::function<void(SoundPtr, std::string)> done) {
+    auto backend = audioBackend();
+    soundDecoder().push([backend, bytes = std::move(bytes), done = std::move(done)]() mutable {
+        std::string error;
+        SoundPtr sound = backend->decodeWhole(bytes, &error);
+        std::vector<uint8_t>().swap(bytes);
+        loop::EventLoop::instance().post([sound = std::move(sound), error, done = std::move(done)]() mutable {
+            done(std::move(sound), error);
+        });
+    });
+}
 
 std::shared_ptr<IAudioBackend> audioBackend() {
     std::lock_guard lock(backendMutex());

@@ -1,10 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/sound/SoundDecoder.hpp"
+
+namespace platform::thread {
+class WorkQueue;
+}
 
 namespace platform::sound {
 
@@ -67,9 +73,16 @@ class IAudioBackend {
 public:
     virtual ~IAudioBackend() = default;
 
-    // Decodes a whole WAV or Ogg Vorbis file. Null, with *error set, when the
-    // bytes are no sound this backend reads.
+    // Reads a WAV or Ogg Vorbis file's header: the sound's samples are
+    // decoded later, off the loop, on its first play. Null, with *error set,
+    // when the bytes are no sound this backend reads or the header claims
+    // more than a sound may decode to (kMaxSoundMs).
     virtual SoundPtr decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr) = 0;
+    // Decodes a whole file now, bounded (decodePcm), into a sound ready to
+    // play. Runs on a worker thread (decodeSoundAsync), so it touches no
+    // state of the loop. Null, with *error set, when the file does not
+    // decode whole.
+    virtual SoundPtr decodeWhole(const std::vector<uint8_t>& bytes, std::string* error = nullptr) = 0;
     // Ends every channel of every sound without completions.
     virtual void stopAll() = 0;
     // How many channels may sound at once.
@@ -96,8 +109,14 @@ inline SoundPtr decodeSound(const std::vector<uint8_t>& bytes, std::string* erro
     return audio().decode(bytes, error);
 }
 inline void stopAllSounds() { audio().stopAll(); }
+// Decodes a whole file on the sound worker (decodeWhole of the process's
+// backend) and calls `done` on the loop, once: the sound, or null and why.
+void decodeSoundAsync(std::vector<uint8_t> bytes, std::function<void(SoundPtr, std::string)> done);
+// The worker that sound files decode on (one thread, jobs in order).
+thread::WorkQueue& soundDecoder();
 
-// What the header of a WAV or Ogg Vorbis file tells without decoding it.
+// What the header of a WAV or Ogg Vorbis file tells without decoding it
+// (a WAV's encoding and chunk sizes are checked as decodePcm does).
 struct SoundFileInfo {
     enum class Kind { Wav, OggVorbis } kind = Kind::Wav;
     double lengthMs = 0;

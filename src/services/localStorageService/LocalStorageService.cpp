@@ -226,6 +226,14 @@ void LocalStorageService::saveLocalFile(const std::string& path, const Value& co
     if (!ok) traceOut("LocalStorageService::saveLocalFile :: could not write the cached copy: " + error);
 }
 
+void LocalStorageService::deleteLocalFile(const std::string& path) {
+    if (!isDevice()) return;
+    auto file = cacheFileOf(path);
+    std::error_code ec;
+    if (file && fs::isFile(*file) && !std::filesystem::remove(*file, ec))
+        traceOut("LocalStorageService::deleteLocalFile :: could not remove the cached copy: " + ec.message());
+}
+
 std::string LocalStorageService::applicationDirectory() const { return fs::applicationDirectory().string(); }
 
 std::string LocalStorageService::applicationStorageDirectory() const {

@@ -44,6 +44,7 @@ public:
     platform::base::Value geFileModificationDateIfFileExists(const std::string& path) override;
     interfaces::LocalFileContent readLocalFile(const std::string& path) override;
     void saveLocalFile(const std::string& path, const platform::base::Value& content) override;
+    void deleteLocalFile(const std::string& path) override;
     std::string applicationDirectory() const override;
     std::string applicationStorageDirectory() const override;
 

@@ -1,5 +1,8 @@
 #include "services/soundService/SoundGroup.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/FrameworkEventBase.hpp"
 #include "platform/base/Trace.hpp"
 #include "services/soundService/SoundSequencer.hpp"
@@ -48,7 +51,8 @@ void SoundGroup::playGroup(const Value& params) {
         std::optional<double> start;
         std::optional<int> loops;
         if (list && !list->empty() && (*list)[0].isNumber()) start = (*list)[0].toNumber();
-        if (list && list->size() > 1 && (*list)[1].isNumber()) loops = static_cast<int>((*list)[1].toNumber());
+        if (list && list->size() > 1 && (*list)[1].isNumber()) loops = static_cast<int>(
+            std::clamp(std::isfinite((*list)[1].toNumber()) ? (*list)[1].toNumber() : 0.0, 0.0, 1e6));
         for (auto& asset : snapshot) asset->playSound(start, start ? loops : std::nullopt);
         return;
     }

@@ -1,5 +1,9 @@
 #include "services/viewService/ViewService.hpp"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
 #include "base/FrameworkEventBase.hpp"
 #include "base/Report.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
@@ -130,6 +134,18 @@ void ViewService::listenToNeighbours(bool on) {
     if (transport) transport->removeEventListener(LogoutEvent::LOGOUT_EVENT, logoutListener_);
 }
 
+namespace {
+// The view id a setting's text begins with ("4201abc" is 4201); none, or
+// one beyond 32 bits, is 0.
+int leadingViewId(const std::string& text) {
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return 0;
+    return int(v);
+}
+}  // namespace
+
 void ViewService::onAllCoreContentLoaded(platform::events::Event&) {
     if (auto* core = coreRef()) core->removeEventListener(core->ALL_CORE_CONTENT_LOADED_EVENT(), allLoadedListener_);
     amfEventsController_->addAMFListener();
@@ -141,7 +157,7 @@ void ViewService::onAllCoreContentLoaded(platform::events::Event&) {
     auto* registry = ServiceUtilityAccessor::REGISTRY_SERVICE;
     auto initial = registry ? registry->setting().INITIAL_VIEW_TO_LOAD() : std::nullopt;
     int id = initial ? Value(*initial).toInt32() : 0;
-    if (initial && id == 0) id = std::atoi(initial->c_str());
+    if (initial && id == 0) id = leadingViewId(*initial);
     if (id != 0) loadView(id);
 }
 

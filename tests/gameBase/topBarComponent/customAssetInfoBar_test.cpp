@@ -59,6 +59,31 @@ TEST_F(XmlBar, ANestedHorizontalLayout) {
     }
 }
 
+// Layout numbers come from a downloaded file: one beyond 32 bits reads as
+// 0, and margins that each fit add up without overflowing.
+TEST_F(XmlBar, LayoutNumbersBeyondThirtyTwoBitsReadAsZero) {
+    device->screen = {{1280, 800}};
+    makeAccess();
+    atlas({{{"a", 0, 0, 100, 33}, 0xFFFF0000}});
+    for (const char* huge : {"1e300", "-1e300", "0x7fffffffffffffffff", "99999999999"}) {
+        SCOPED_TRACE(huge);
+        build(std::string("<bar><layout marginStart=\"") + huge + "\" marginTop=\"" + huge +
+                  "\"><soundToggleButton assetOn=\"UI.a\"/></layout></bar>",
+              1280, 800);
+        auto row = layoutAt({0});
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->boxWidth(), 100);
+        EXPECT_EQ(row->boxHeight(), 33);
+        bar->cleanup();
+    }
+    build("<bar><layout marginTop=\"2147483647\" marginBottom=\"2147483647\">"
+          "<soundToggleButton assetOn=\"UI.a\"/></layout></bar>",
+          1280, 800);
+    auto row = layoutAt({0});
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ(row->boxHeight(), 33 + 2.0 * 2147483647 * bar->barScale());
+}
+
 TEST_F(XmlBar, RowsAlignedRightStandAgainstTheScreensRightEdge) {
     atlas({{{"a", 0, 0, 100, 30}, 0xFFFF0000}, {{"b", 0, 40, 50, 30}, 0xFF00FF00}});
     build("<bar><layout orientation=\"vertical\" marginStart=\"4\" marginY=\"2\">"

@@ -68,6 +68,11 @@ TEST(ColorUtil, ChannelArithmeticAndTexts) {
     EXPECT_EQ(ColorUtil::convertStringToUint("0xff8800"), 0xFF8800u);
     EXPECT_EQ(ColorUtil::convertStringToUint("255"), 255u);
     EXPECT_EQ(ColorUtil::convertStringToUint("blue"), 0u);
+    // Texts from outside beyond 32 bits are no colour; negative ones wrap.
+    EXPECT_EQ(ColorUtil::convertStringToUint("1e300"), 0u);
+    EXPECT_EQ(ColorUtil::convertStringToUint("-1e300"), 0u);
+    EXPECT_EQ(ColorUtil::convertStringToUint("0x123456789abcdef01"), 0u);
+    EXPECT_EQ(ColorUtil::convertStringToUint("-1"), 0xFFFFFFFFu);
 }
 
 TEST(AlignmentGpuUtil, RowsAndColumnsSkipNullEntries) {

@@ -291,7 +291,7 @@ TEST_P(EndScreenNotes, TheAppLinkAndTheNetworkNoteStandApartUnderTheButtons) {
     view.showNetworkStatus();
     ASSERT_EQ(view.connectionMsg2()->currentFrame(), 2);
     auto offline = view.connectionMsg2()->getBounds(nullptr);
-    EXPECT_TRUE(platform::draw::Rectangle(link.x - 2, link.y, link.width + 4, link.height).intersection(offline).isEmpty());
+    EXPECT_TRUE((platform::draw::Rectangle{link.x - 2, link.y, link.width + 4, link.height}).intersection(offline).isEmpty());
     EXPECT_NEAR(link.x + link.width / 2, size.width / 2.0, 1);
     // Both lie below the lowest button.
     double buttonsEnd = 0;

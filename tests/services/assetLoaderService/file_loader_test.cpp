@@ -1,8 +1,13 @@
 // File loads against a loopback asset host: the device cache with its
 // conditional requests, answers that must never be decoded or kept, the
 // decode timer and the one re-fetch, sounds, texts and unknown types.
+#include <zlib.h>
+
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "AssetFixture.hpp"
@@ -222,6 +227,79 @@ TEST_F(FileLoads, ABrokenCopyIsFetchedOnceMoreWithoutTheConditionalHeader) {
     EXPECT_EQ(again.count(AssetLoaderEvent::ALS_FILE_NOT_LOADED), 1);
     EXPECT_EQ(host.server.requestCount(), 4u);
     again.forget(*g);
+}
+
+namespace {
+// A PNG whose structure and checksums are whole but whose pixels do not
+// inflate.
+std::string uninflatablePng() {
+    auto b = testsupport::pngBytes(4, 3, 0xFF336699);
+    auto be32 = [&](size_t at) { return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3]; };
+    size_t at = 8;
+    while (std::memcmp(&b[at + 4], "IDAT", 4) != 0) at += 12 + be32(at);
+    uint32_t length = be32(at);
+    std::memset(&b[at + 8], 0xAB, length);
+    uint32_t crc = uint32_t(crc32(0L, &b[at + 4], uInt(length + 4)));
+    for (int i = 0; i < 4; ++i) b[at + 8 + length + i] = uint8_t(crc >> (24 - 8 * i));
+    return text(b);
+}
+std::string oggTone() {
+    std::ifstream in(std::string(TUMLET_TEST_DIR) + "/platform/sound/data/tone400ms.ogg", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+// Only a file that decodes whole (checked off the loop) is used or kept as
+// the device copy; a copy that does not is removed and the file fetched
+// again without the condition, even while the host answers "not modified".
+TEST_F(FileLoads, FilesThatDoNotDecodeWholeAreNeitherUsedNorKept) {
+    const std::string ogg = oggTone();
+    ASSERT_GT(ogg.size(), 1000u);
+    const size_t secondPage = ogg.find("OggS", 4);
+    ASSERT_NE(secondPage, std::string::npos);
+    struct Case {
+        const char* what;
+        const char* path;
+        std::string broken, good;
+        bool sound;
+    };
+    std::vector<Case> cases = {
+        {"a PNG whose pixels do not inflate", "/x/a.png", uninflatablePng(), text(testsupport::pngBytes(4, 3, 0xFF336699)),
+         false},
+        {"an Ogg cut to its first page", "/x/b.ogg", ogg.substr(0, secondPage), ogg, true},
+        {"an Ogg cut at 60 %", "/x/c.ogg", ogg.substr(0, ogg.size() * 6 / 10), ogg, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string url = host.url(c.path);
+        host.answer(c.path, 200, c.broken);
+        EventLog log;
+        auto f = load(url, log);
+        if (c.sound) {
+            // A sound never fails: it becomes the empty sound.
+            EXPECT_EQ(f->loadedFile().asRefOf<platform::sound::Sound>()->length(), 0);
+        } else {
+            EXPECT_EQ(log.count(AssetLoaderEvent::ALS_FILE_NOT_LOADED), 1);
+        }
+        EXPECT_FALSE(localStorage->checkLocalFile(url));
+        log.forget(*f);
+
+        // The broken file kept as the copy from an earlier version: removed,
+        // and the file fetched once more, unconditionally.
+        localStorage->saveLocalFile(url, Value::bytes(std::vector<uint8_t>(c.broken.begin(), c.broken.end())));
+        host.answer(c.path, 200, c.good);
+        size_t before = host.server.requestCount();
+        EventLog again;
+        auto g = load(url, again);
+        ASSERT_EQ(host.server.requestCount(), before + 2);
+        EXPECT_FALSE(host.server.requests()[before].header("If-Modified-Since").empty());
+        EXPECT_TRUE(host.server.requests()[before + 1].header("If-Modified-Since").empty());
+        EXPECT_EQ(again.count(AssetLoaderEvent::ALS_FILE_LOADED), 1);
+        if (c.sound) EXPECT_NEAR(g->loadedFile().asRefOf<platform::sound::Sound>()->length(), 400, 2);
+        else EXPECT_TRUE(bitmapOf(*g));
+        EXPECT_EQ(cachedCopy(url), c.good);
+        again.forget(*g);
+    }
 }
 
 // Holds the shared worker, so decodes wait behind it. The state outlives

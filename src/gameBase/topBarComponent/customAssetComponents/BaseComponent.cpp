@@ -1,6 +1,7 @@
 #include "gameBase/topBarComponent/customAssetComponents/BaseComponent.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "gameBase/ServiceAggregation.hpp"
@@ -35,7 +36,10 @@ int32_t toInt(const std::string& text) {
     while (end && *end == ' ') ++end;
     if (end && *end) return 0;
     if (std::isnan(v) || std::isinf(v)) return 0;
-    return int32_t(int64_t(std::trunc(v)));
+    // A number beyond 32 bits (1e300, a long hexadecimal text) reads as 0.
+    v = std::trunc(v);
+    if (v < double(INT32_MIN) || v > double(INT32_MAX)) return 0;
+    return int32_t(v);
 }
 }  // namespace
 
@@ -155,11 +159,11 @@ void Layout::createLayout(double W, double H) {
     bool horizontal = orientation_ == HORIZONTAL, vertical = orientation_ == VERTICAL;
     double gaps = n > 0 ? n - 1 : 0;
     if (horizontal) {
-        boxW_ = std::floor(sumW_ + s * (marginStart_ + gaps * marginX_ + marginEnd_));
-        boxH_ = maxH + s * (marginTop_ + marginBottom_);
+        boxW_ = std::floor(sumW_ + s * (double(marginStart_) + gaps * marginX_ + marginEnd_));
+        boxH_ = maxH + s * (double(marginTop_) + marginBottom_);
     } else {
-        boxW_ = maxW + s * (marginStart_ + marginEnd_);
-        boxH_ = std::floor(sumH_ + s * (marginTop_ + gaps * marginY_ + marginBottom_));
+        boxW_ = maxW + s * (double(marginStart_) + marginEnd_);
+        boxH_ = std::floor(sumH_ + s * (double(marginTop_) + gaps * marginY_ + marginBottom_));
     }
 
     // Along the direction: the first child after the start margin, each

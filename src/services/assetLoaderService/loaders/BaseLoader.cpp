@@ -188,6 +188,11 @@ std::optional<std::string> BaseLoader::copyText() const {
     return std::string(bytes->begin(), bytes->end());
 }
 
+void BaseLoader::deleteCopy() const {
+    auto* storage = ServiceUtilityAccessor::LOCAL_STORAGE_SERVICE;
+    if (storage && file_) storage->deleteLocalFile(file_->fullFileName());
+}
+
 void BaseLoader::saveCopy(const Value& content) const {
     auto* storage = ServiceUtilityAccessor::LOCAL_STORAGE_SERVICE;
     if (storage && file_) storage->saveLocalFile(file_->fullFileName(), content);

@@ -64,6 +64,8 @@ protected:
     localStorageService::interfaces::LocalFileContent readCopy() const;
     std::optional<std::vector<uint8_t>> copyBytes() const;
     std::optional<std::string> copyText() const;
+    // Removes the device copy (one that does not decode).
+    void deleteCopy() const;
     void saveCopy(const platform::base::Value& content) const;
     std::string fullFileName() const;
 
@@ -125,7 +127,10 @@ public:
 
 private:
     void onFetched(const FetchResult& r);
-    bool decode(const std::vector<uint8_t>& bytes);
+    // Decodes the whole file off the loop; a sound that decodes becomes the
+    // file's content (then `then(true)`, then the file's "loaded").
+    void decodeWhole(std::vector<uint8_t> bytes, std::function<void(bool)> then);
+    void useCopy(bool fetchIfBroken);
     void failed();
     bool triedCopy_ = false;
 };

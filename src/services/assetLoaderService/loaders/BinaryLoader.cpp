@@ -135,6 +135,8 @@ void BinaryLoader::decodeFailed(const std::optional<std::string>& ioError) {
                           fullFileName());
     unsubscribe();
     if (auto loader = file_->loadedFileLoader()) loader->unloadAndStop();
+    // A copy that does not decode is never used again.
+    if (fromCopy_ && cacheLocally_) deleteCopy();
     if (onDevice() && statusCode_ != 404 && failedDecodes_ == 0 && cachedDate_ && fromCopy_) {
         // The copy is broken: fetch the file once more, unconditionally.
         ++failedDecodes_;

@@ -47,6 +47,8 @@ public:
     virtual LocalFileContent readLocalFile(const std::string& path) = 0;
     // A byte array is written as it is, anything else as its text in UTF-8.
     virtual void saveLocalFile(const std::string& path, const platform::base::Value& content) = 0;
+    // Removes the cached copy of a file (one that turned out broken).
+    virtual void deleteLocalFile(const std::string& path) { (void)path; }
     virtual std::string applicationDirectory() const = 0;
     virtual std::string applicationStorageDirectory() const = 0;
     virtual void saveImageToCameraRoll(const Picture& picture) = 0;

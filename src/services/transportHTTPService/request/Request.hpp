@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,7 +165,31 @@ public:
     const interfaces::IRequestPtr& request() const { return request_; }
     uint32_t requestSequenceCounter = 0;
 
+    // The objects whose loads are in flight, across the channel (an object
+    // let go of without its cleanup frees its load by going), and the
+    // objects that found none free.
+    size_t loadsInFlight() {
+        std::erase_if(loadHolders_, [](const std::weak_ptr<const void>& w) { return w.expired(); });
+        return loadHolders_.size();
+    }
+    void takeLoad(const std::shared_ptr<const void>& holder) { loadHolders_.push_back(holder); }
+    void waitForLoad(std::function<void()> wake) { waitingForALoad_.push_back(std::move(wake)); }
+    // The holder's load has ended: waiting objects take the free ones.
+    void loadEnded(const void* holder, size_t maxInFlight) {
+        std::erase_if(loadHolders_, [holder](const std::weak_ptr<const void>& w) {
+            auto held = w.lock();
+            return !held || held.get() == holder;
+        });
+        while (loadHolders_.size() < maxInFlight && isMoreRequests() && !waitingForALoad_.empty()) {
+            auto wake = std::move(waitingForALoad_.front());
+            waitingForALoad_.pop_front();
+            wake();
+        }
+    }
+
 private:
+    std::vector<std::weak_ptr<const void>> loadHolders_;
+    std::deque<std::function<void()>> waitingForALoad_;
     std::deque<interfaces::IRequestPtr> queue_;
     interfaces::IRequestPtr request_;
 };

@@ -157,11 +157,34 @@ void TransportHTTPServiceObject::processQueue() {
     if (inProcessQueue_) return;
     inProcessQueue_ = true;
     while (!cleanedUp_ && !busy_ && !backDoorInFlight_ && manager && manager->isMoreRequests()) {
+        if (manager->loadsInFlight() >= MAX_LOADS_IN_FLIGHT) {
+            // Every load is taken: this object goes on when one ends.
+            if (!waitsForLoad_) {
+                waitsForLoad_ = true;
+                std::weak_ptr<TransportHTTPServiceObject> weak = sharedAs<TransportHTTPServiceObject>();
+                manager->waitForLoad([weak] {
+                    if (auto self = weak.lock()) {
+                        self->waitsForLoad_ = false;
+                        self->processQueue();
+                    }
+                });
+            }
+            break;
+        }
         busy_ = true;
+        holdsLoad_ = true;
+        manager->takeLoad(shared_from_this());
         currentRequest_ = manager->getNextRequest();
         processRequest(currentRequest_);
     }
     inProcessQueue_ = false;
+}
+
+void TransportHTTPServiceObject::releaseLoad() {
+    if (!holdsLoad_) return;
+    holdsLoad_ = false;
+    if (auto* manager = requestManager())
+        manager->loadEnded(static_cast<const platform::base::Object*>(this), MAX_LOADS_IN_FLIGHT);
 }
 
 void TransportHTTPServiceObject::processRequest(const interfaces::IRequestPtr& request) {
@@ -277,9 +300,10 @@ void TransportHTTPServiceObject::dispatchSendError(const Value& parsed, const st
 }
 
 void TransportHTTPServiceObject::endRequest() {
-    if (cleanedUp_) return;
+    if (cleanedUp_) return releaseLoad();
     resetStatus();
-    processQueue();
+    releaseLoad();   // an object that waited for a load takes it first
+    processQueue();  // then this one takes a load, if one is free
 }
 
 void TransportHTTPServiceObject::backDoorRequest(const std::string& address, const Value& parameters,
@@ -310,6 +334,7 @@ void TransportHTTPServiceObject::onBackDoorResponse(bool status, const Value& re
 }
 
 void TransportHTTPServiceObject::cleanup() {
+    releaseLoad();
     cipher_.reset();
     putAsideCipher_.reset();
     backDoorCallback_ = nullptr;

@@ -28,6 +28,9 @@ public:
     static constexpr const char* QUALIFIED_NAME =
         "com.pomarly.services.transportHTTPService.serviceObject::TransportHTTPServiceObject";
     static constexpr const char* RPC_SCRIPT = "index.php";
+    // RPC loads in flight at once across every object of the service: each
+    // answer is handled on the loop, so one turn handles at most this many.
+    static constexpr size_t MAX_LOADS_IN_FLIGHT = 4;
     static constexpr const char* QUERY_STRING = "QUERY_STRING";
     static constexpr const char* NO_KEY_TOKEN_TRACE =
         "Attempt to make RPC call before setting the key and token, reporting sev 1....";
@@ -89,6 +92,7 @@ private:
     platform::base::Value parseReply(const std::string& text) const;
     void dispatchSendError(const platform::base::Value& parsed, const std::string& text);
     void endRequest();
+    void releaseLoad();
     void onBackDoorResponse(bool status, const platform::base::Value& response, const std::string& responseData,
                             const platform::events::EventPtr& event);
 
@@ -97,6 +101,8 @@ private:
     bool keyTokenSet_ = false;
     bool queueOn_ = true;
     bool inProcessQueue_ = false;
+    bool holdsLoad_ = false;  // one of the channel's loads in flight is this object's
+    bool waitsForLoad_ = false;
     interfaces::ReplyHandler backDoorCallback_;
     bool backDoorInFlight_ = false;
 };

@@ -406,25 +406,49 @@ TEST_F(RpcChannel, TimeOutAt1350FramesEndsWithSendError) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
-TEST_F(RpcChannel, ManyTimeOutsTogetherEndOverSeveralFrames) {
+// However many objects have requests queued, at most four loads are in
+// flight, so one turn of the loop handles at most four answers; the others
+// go out as loads end, time-outs included.
+TEST_F(RpcChannel, AtMostFourLoadsAreInFlightAcrossAllObjects) {
+    constexpr size_t limit = TransportHTTPServiceObject::MAX_LOADS_IN_FLIGHT;
+    ASSERT_EQ(limit, 4u);
     holdAnswers = true;
-    constexpr size_t n = 150;
+    constexpr size_t n = 10;
     std::vector<std::shared_ptr<TransportHTTPServiceObject>> objects;
     for (size_t i = 0; i < n; ++i) {
         objects.push_back(object());
         objects.back()->makeRequest("n", "Slow()");
     }
-    ASSERT_TRUE(clock.runUntil([&] { return server.requestCount() >= 1; }));
-    clock.runFrames(1349);
-    EXPECT_TRUE(seen.empty());
-    constexpr size_t perFrame = tr::controller::TimeoutController::MAX_TIME_OUTS_PER_FRAME;
-    for (size_t ended = perFrame; ended < n; ended += perFrame) {
-        clock.runFrames(1);
-        EXPECT_EQ(seen.size(), ended);
-    }
-    clock.runFrames(1);
-    EXPECT_EQ(seen.size(), n);
-    for (const auto& s : seen) EXPECT_EQ(s.type, "SEND_ERROR");
+    ASSERT_TRUE(clock.runUntil([&] { return server.requestCount() >= limit; }));
+    clock.runUntil([] { return false; }, 100);
+    EXPECT_EQ(server.requestCount(), limit);
+
+    // The held loads time out together; the next four go out then.
+    clock.runFrames(1350);
+    EXPECT_EQ(seen.size(), limit);
+    ASSERT_TRUE(clock.runUntil([&] { return server.requestCount() >= 2 * limit; }));
+    clock.runUntil([] { return false; }, 100);
+    EXPECT_EQ(server.requestCount(), 2 * limit);
+
+    // Answers let go: never more than four at once, until every one ended.
+    holdAnswers = false;
+    server.release();
+    ASSERT_TRUE(waitFor(n));
+    size_t errors = 0, answers = 0;
+    for (const auto& e : seen) (e.type == "SEND_ERROR" ? errors : answers) += 1;
+    EXPECT_EQ(errors, limit);  // the four that timed out
+    EXPECT_EQ(answers, n - limit);
+    EXPECT_EQ(server.requestCount(), n);
+    for (auto& o : objects) EXPECT_FALSE(o->busy());
+
+    // An object let go of without its cleanup frees its load with it.
+    server.hold();
+    holdAnswers = true;
+    for (size_t i = 0; i < limit; ++i) objects[i]->makeRequest("n", "Held()");
+    ASSERT_TRUE(clock.runUntil([&] { return server.requestCount() >= n + limit; }));
+    for (size_t i = 0; i < limit; ++i) objects[i].reset();
+    objects[limit]->makeRequest("n", "AfterThem()");
+    ASSERT_TRUE(clock.runUntil([&] { return server.requestCount() >= n + limit + 1; }));
     holdAnswers = false;
     server.release();
 }

@@ -24,7 +24,7 @@ struct BannerTest : ::testing::Test {
 TEST_F(BannerTest, PopsInCentredStaysAndGoes) {
     banner->addEventListener(view::Text::SHOWING_TEXT_COMPLETE, counter);
     EXPECT_EQ(view::Text::instance, banner.get());
-    banner->setText("4 ATOM BONUS!");
+    banner->setText("4 ATOM BONUS!", 0.5, 0.5);  // the banner's own, with its default times
     EXPECT_EQ(banner->parent(), scene.get());
     EXPECT_DOUBLE_EQ(banner->scaleX(), 0.5);
     EXPECT_DOUBLE_EQ(banner->x(), 200);  // (800 − 400) / 2
@@ -43,7 +43,7 @@ TEST_F(BannerTest, ASecondTextDuringThePopInRestartsItWithItsOwnTimes) {
     banner->addEventListener(view::Text::SHOWING_TEXT_COMPLETE, counter);
     banner->setText("CASH BONUS!", 2, 1);
     run(0.5);
-    banner->setText("5 ATOM BONUS!");
+    banner->setText("5 ATOM BONUS!", 0.5, 0.5);
     EXPECT_DOUBLE_EQ(banner->scaleX(), 0.5);
     run(1);
     EXPECT_EQ(banner->parent(), nullptr);
