@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "WithSignature.hpp"
+
 #include "platform/base/Trace.hpp"
 #include "platform/draw/BitmapData.hpp"
 
@@ -28,14 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {'G', 'I', 'F', '8', '9', 'a'},
         {'B', 'M'},
     };
-    std::vector<uint8_t> bytes;
-    if (size > 0) {
-        const auto& signature = signatures[data[0] % signatures.size()];
-        bytes.assign(signature.begin(), signature.end());
-        bytes.insert(bytes.end(), data + 1, data + size);
-    }
     std::string error;
-    auto file = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    auto file = std::make_shared<const std::vector<uint8_t>>(withSignature(data, size, signatures));
     if (auto picture = BitmapData::fromEncoded(file, &error)) {
         if (picture->width() > BitmapData::MAX_SIDE || picture->height() > BitmapData::MAX_SIDE) std::abort();
         (void)picture->decodeNow();

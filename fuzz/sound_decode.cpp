@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "WithSignature.hpp"
+
 #include "platform/sound/Sound.hpp"
 #include "platform/sound/SoundDecoder.hpp"
 
@@ -17,12 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'},
         {'O', 'g', 'g', 'S'},
     };
-    std::vector<uint8_t> bytes;
-    if (size > 0) {
-        const auto& signature = signatures[data[0] % signatures.size()];
-        bytes.assign(signature.begin(), signature.end());
-        bytes.insert(bytes.end(), data + 1, data + size);
-    }
+    const std::vector<uint8_t> bytes = withSignature(data, size, signatures);
     sound::SoundFileInfo info;
     (void)sound::probeSoundFile(bytes, info);
     if (auto pcm = sound::decodePcm(bytes)) {

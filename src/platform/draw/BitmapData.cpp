@@ -14,6 +14,7 @@
 #include "platform/draw/Filters.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/image/ImageEncoder.hpp"
+#include "platform/image/GifDecoder.hpp"
 #include "platform/image/PictureHeader.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/thread/WorkQueue.hpp"
@@ -274,7 +275,19 @@ BitmapDataPtr decodeChecked(const std::vector<uint8_t>& bytes, std::string* why)
         if (why) *why = bytes.empty() ? "the picture file is empty" : "the picture file is too large";
         return nullptr;
     }
-    if (!image::readPictureHeader(bytes, BitmapData::MAX_SIDE, BitmapData::MAX_PIXELS, why)) return nullptr;
+    auto header = image::readPictureHeader(bytes, BitmapData::MAX_SIDE, BitmapData::MAX_PIXELS, why);
+    if (!header) return nullptr;
+    if (header->format == image::PictureFormat::Gif) {
+        // giflib reads the first image only; SDL_image's reader mishandles
+        // damaged data (it frees memory it never allocated).
+        auto picture = image::decodeGif(bytes, why);
+        if (!picture) return nullptr;
+        auto bd = std::make_shared<BitmapData>(picture->width, picture->height, true, 0);
+        if (bd->width() != picture->width || bd->height() != picture->height) return nullptr;
+        std::memcpy(bd->data(), picture->pixels.data(), picture->pixels.size() * 4);
+        bd->touch();
+        return bd;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return nullptr;
     auto decoded = fromSurface(IMG_Load_RW(rw, 1));

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "platform/draw/BitmapData.hpp"
 #include "platform/image/ImageEncoder.hpp"
@@ -136,4 +138,15 @@ TEST(PictureHeader, AHeaderBeyondTheLimitsIsRefusedBeforeDecoding) {
         EXPECT_NE(why.find(c.error), std::string::npos) << why;
         EXPECT_EQ(BitmapData::decodeImage(c.bytes), nullptr);
     }
+}
+
+// A GIF whose pixels overrun its code table (found by fuzzing): read by our
+// GIF reader, never by one that frees what it did not allocate.
+TEST(PictureHeader, ADamagedGifIsReadSafely) {
+    std::ifstream in(std::string(TUMLET_TEST_DIR) + "/platform/image/data/gif_lzw_overrun.gif", std::ios::binary);
+    Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(bytes.size(), 100u);
+    std::string why;
+    if (auto picture = BitmapData::fromEncoded(shared(bytes), &why)) EXPECT_EQ(picture->width(), 516);
+    else EXPECT_FALSE(why.empty());
 }
