@@ -56,6 +56,8 @@ public:
 
     int channel() const { return channel_; }
     uint64_t generation() const { return generation_; }
+    // Something that lives as long as this channel (the play that waited for it).
+    void keep(std::shared_ptr<void> owner) { owner_ = std::move(owner); }
     // The channel played out (called on the loop).
     void complete() {
         if (!active_) return;
@@ -79,6 +81,7 @@ private:
     }
     std::weak_ptr<MixerAudio> backend_;
     std::shared_ptr<MixerSound> sound_;  // keeps the samples alive while they play
+    std::shared_ptr<void> owner_;
     Mix_Chunk* slice_;                   // the part from the start position on, or null
     int channel_;
     uint64_t generation_;
@@ -97,19 +100,27 @@ class DeferredChannel : public SoundChannel {
 public:
     DeferredChannel(double startMs, int loops) : start_(startMs), loops_(loops) {}
     std::string qualifiedClassName() const override { return "platform.sound::DeferredChannel"; }
-    double position() const override { return real_ ? real_->position() : start_; }
-    double leftPeak() const override { return real_ ? real_->leftPeak() : 0; }
-    double rightPeak() const override { return real_ ? real_->rightPeak() : 0; }
+    double position() const override {
+        auto real = real_.lock();
+        return real ? real->position() : start_;
+    }
+    double leftPeak() const override {
+        auto real = real_.lock();
+        return real ? real->leftPeak() : 0;
+    }
+    double rightPeak() const override {
+        auto real = real_.lock();
+        return real ? real->rightPeak() : 0;
+    }
     double volume() const override { return volume_; }
     void setVolume(double v) override {
         volume_ = std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0);
-        if (real_) real_->setVolume(volume_);
+        if (auto real = real_.lock()) real->setVolume(volume_);
     }
     void stop() override {
         if (!active_) return;
         active_ = false;
-        auto real = std::move(real_);
-        if (real) real->stop();
+        if (auto real = real_.lock()) real->stop();
     }
     bool isActive() const override { return active_; }
 
@@ -123,14 +134,14 @@ public:
         }
         if (!real) return end();
         real_ = real;
-        real_->setVolume(volume_);
-        // The real channel holds this one through its listener until it
-        // ends, so a caller may drop it as it may drop any channel.
-        auto self = sharedAs<DeferredChannel>();
-        real_->addEventListener(SoundEvents::SOUND_COMPLETE, [self](events::Event&) {
-            self->real_.reset();
-            self->end();
+        real->setVolume(volume_);
+        // The real channel keeps this one as long as the backend keeps it,
+        // so a caller may drop it as it may drop any channel.
+        std::weak_ptr<DeferredChannel> weak = sharedAs<DeferredChannel>();
+        real->addEventListener(SoundEvents::SOUND_COMPLETE, [weak](events::Event&) {
+            if (auto self = weak.lock()) self->end();
         });
+        if (auto mixer = std::dynamic_pointer_cast<MixerChannel>(real)) mixer->keep(sharedAs<DeferredChannel>());
     }
     void end() {
         if (!active_) return;
@@ -139,7 +150,7 @@ public:
     }
 
 private:
-    SoundChannelPtr real_;
+    std::weak_ptr<SoundChannel> real_;
     double start_;
     int loops_;
     double volume_ = 1;
