@@ -1,6 +1,7 @@
 #include "standAloneGames/Packages.hpp"
 
 #include "Registry.hpp"
+#include "services/adService/AdService.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
 #include "services/assetLoaderService/AssetLoaderService.hpp"
 #include "services/deviceDataService/DeviceDataService.hpp"
@@ -78,6 +79,7 @@ void registerPackages(const ServerAddresses& servers) {
     services::viewService::ViewService::registerPackage();
     services::systemDialogueService::SystemDialogueService::registerPackage();
     services::errorService::ErrorService::registerPackage();
+    services::adService::AdService::registerPackage();
     // The one game of the stand-alone app, made by the shell by its name.
     subApplications::vozizidOru::VozizidOru::registerPackage();
     // The world client's own places, which the world's descriptor names.

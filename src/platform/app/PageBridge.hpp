@@ -13,6 +13,13 @@ class IPageBridge {
 public:
     virtual ~IPageBridge() = default;
     virtual base::Value call(const std::string& function, const std::vector<base::Value>& args = {}) = 0;
+    // Offers the page a function of ours under that name, replacing the one
+    // offered before; an empty function withdraws the name. The page calls
+    // it on the loop's thread.
+    virtual void addCallback(const std::string& name, base::Function callback) {
+        (void)name;
+        (void)callback;
+    }
 };
 
 // The process's bridge, or nullptr (the default).

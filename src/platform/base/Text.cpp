@@ -189,4 +189,37 @@ int hexDigitValue(char32_t c) {
     return -1;
 }
 
+std::string unescape(std::string_view s) {
+    const std::u16string in = toUtf16(s);
+    std::u16string out;
+    out.reserve(in.size());
+    auto hexRun = [&](size_t at, size_t count) -> int {
+        if (at + count > in.size()) return -1;
+        int v = 0;
+        for (size_t i = 0; i < count; ++i) {
+            int d = hexDigitValue(in[at + i]);
+            if (d < 0) return -1;
+            v = v * 16 + d;
+        }
+        return v;
+    };
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (in[i] == u'%') {
+            if (i + 1 < in.size() && in[i + 1] == u'u') {
+                if (int v = hexRun(i + 2, 4); v >= 0) {
+                    out.push_back(static_cast<char16_t>(v));
+                    i += 5;
+                    continue;
+                }
+            } else if (int v = hexRun(i + 1, 2); v >= 0) {
+                out.push_back(static_cast<char16_t>(v));
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(in[i]);
+    }
+    return toUtf8(out);
+}
+
 }  // namespace platform::base::text

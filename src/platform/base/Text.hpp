@@ -28,6 +28,12 @@ bool startsWith(std::string_view s, std::string_view prefix);
 bool endsWith(std::string_view s, std::string_view suffix);
 // The value of a hexadecimal digit (either case), or -1 for any other character.
 int hexDigitValue(char32_t c);
+// Percent escapes decoded the runtime's way: "%XX" is the character of that
+// code (U+0000-U+00FF), "%uXXXX" the 16-bit unit of that code (a surrogate
+// pair becomes one character, a lone half U+FFFD); "+" stays "+", and a
+// "%" that starts neither form stays as it is. Bytes that are no UTF-8
+// become U+FFFD.
+std::string unescape(std::string_view s);
 
 // A hash that lets maps keyed by text be searched with a string_view, with
 // no text made for the look-up (together with std::equal_to<>).

@@ -32,6 +32,8 @@ public:
     void setBytesLoaded(double b) override { bytesLoaded_ = b; }
     double bytesTotal() const override { return bytesTotal_; }
     void setBytesTotal(double b) override { bytesTotal_ = b; }
+    void setMaxBytes(size_t bytes) override { maxBytes_ = bytes; }
+    size_t maxBytes() const override { return maxBytes_; }
     const platform::base::Value& loadedFile() const override { return loadedFile_; }
     const std::shared_ptr<platform::library::Loader>& loadedFileLoader() const override { return loader_; }
 
@@ -59,6 +61,7 @@ private:
     AssetLoaderService* service_;  // not owned
     std::shared_ptr<interfaces::ILoader> strategy_;
     double bytesLoaded_ = 0, bytesTotal_ = 0;
+    size_t maxBytes_ = 0;
     platform::base::Value loadedFile_;
     std::shared_ptr<platform::library::Loader> loader_;
     std::string fullFileName_;

@@ -26,6 +26,8 @@ struct ServiceUtilityAccessor {
     static inline utilities::pObjectLibrary::interfaces::IPObjectLibrary* P_OBJECT_LIBRARY = nullptr;
     static inline utilities::parserUtility::IParserUtility* PARSER_UTILITY = nullptr;
     static void registerSlots();
+    // Empties every slot (tests).
+    static void resetForTests();
 };
 
 }  // namespace services::viewService

@@ -49,6 +49,18 @@ void ServiceUtilityAccessor::registerSlots() {
           reflect::slot<utilities::parserUtility::IParserUtility>("PARSER_UTILITY", &PARSER_UTILITY)}});
 }
 
+void ServiceUtilityAccessor::resetForTests() {
+    ASSET_LOADER_SERVICE = nullptr;
+    DEVICE_DATA_SERVICE = nullptr;
+    SYSTEM_DIALOGUE_SERVICE = nullptr;
+    VIEW_SERVICE = nullptr;
+    TRANSPORT_HTTP_SERVICE = nullptr;
+    STATISTICS_SERVICE = nullptr;
+    REGISTRY_SERVICE = nullptr;
+    P_OBJECT_LIBRARY = nullptr;
+    PARSER_UTILITY = nullptr;
+}
+
 void ViewService::registerPackage() {
     ServiceUtilityAccessor::registerSlots();
     reflect::ClassRegistry::instance().registerClass(reflect::classInfo<ViewService>(

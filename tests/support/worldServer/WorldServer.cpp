@@ -12,6 +12,7 @@
 #include "platform/net/Http.hpp"
 #include "services/modelService/controller/HostController.hpp"
 #include "services/transportHTTPService/encrypt/EncryptionHandler.hpp"
+#include "support/AdRoutes.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "utilities/pObjectLibrary/amf/event/PFriendEvent.hpp"
 #include "utilities/pObjectLibrary/amf/object/PIcon.hpp"
@@ -79,7 +80,11 @@ Value WorldServer::userRecord(const Account& a, bool withContents) const {
 Value WorldServer::configRecord(const Account& a) {
     auto config = std::make_shared<pol::PConfig>();
     config->setFirstName(a.userName);
-    config->setAccountStartDate(std::string("2020-01-01"));
+    config->setAccountStartDate(a.accountStartDate);
+    if (a.adConfig) config->setAdConfig(a.adConfig);
+    config->setIsAdOptedOut(a.adOptedOut);
+    config->setIsAdMobileEnabled(a.adMobileEnabled);
+    config->setAdMobileFrequency(a.adMobileFrequency);
     config->setAccountExpiryDate(std::string("2030-01-01"));
     auto rezodida = std::make_shared<pol::rezodida::PRezodidaState>();
     rezodida->setUnread(2);
@@ -97,7 +102,8 @@ void WorldServer::registerAliases() {
     utilities::pObjectLibrary::registerRemoteAliases();
 }
 
-WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpServer>()) {
+WorldServer::WorldServer()
+    : http_(std::make_unique<testsupport::LoopbackHttpServer>()), ads_(std::make_unique<testsupport::AdRoutes>()) {
     registerAliases();
     installMethods();
     catalogue_ = shippedCatalogue();
@@ -155,6 +161,7 @@ WorldServer::WorldServer() : http_(std::make_unique<testsupport::LoopbackHttpSer
         res.set_content(handleRpc(q), "text/plain");
     });
     for (const auto& host : services::modelService::controller::HostController::table()) hosts_[host.id] = host.name;
+    ads_->install(*http_);
     http_->post(".*", [this](const httplib::Request& req, httplib::Response& res) {
         timespec t0{}, t1{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);

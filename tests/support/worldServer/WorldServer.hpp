@@ -11,6 +11,7 @@
 #include "platform/base/Value.hpp"
 
 namespace testsupport {
+class AdRoutes;
 class LoopbackHttpServer;
 }
 
@@ -55,6 +56,12 @@ public:
         std::vector<platform::base::Value> contents = {};
         // The member's friends by id: other accounts and hosts.
         std::vector<int32_t> friends = {};
+        // The configuration's start date and ad fields.
+        std::optional<std::string> accountStartDate = std::string("2020-01-01");
+        std::optional<std::string> adConfig = std::nullopt;
+        bool adOptedOut = false;
+        bool adMobileEnabled = false;
+        int32_t adMobileFrequency = 0;
     };
     // A legacy RPC call as the server read it.
     struct RpcCall {
@@ -150,6 +157,10 @@ public:
     // Sessions handed out and still valid.
     size_t liveSessions() const;
 
+    // The ad server's routes under "/ads/" (configuration, did-you-know
+    // answer, pictures, impressions) on the same port.
+    testsupport::AdRoutes& ads() { return *ads_; }
+
     size_t oversizeBytes = 17 * 1024 * 1024;
     // CPU time spent in the server's request handlers (benchmarks).
     double handlerCpuSeconds() const { return handlerCpuNs_.load() / 1e9; }
@@ -196,6 +207,7 @@ private:
     const Account* accountOfSession(const platform::base::Value& session) const;
 
     std::unique_ptr<testsupport::LoopbackHttpServer> http_;
+    std::unique_ptr<testsupport::AdRoutes> ads_;
     int port_ = 0;
 
     mutable std::mutex mutex_;

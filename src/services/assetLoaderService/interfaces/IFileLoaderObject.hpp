@@ -37,6 +37,11 @@ public:
     virtual void setBytesLoaded(double bytes) = 0;
     virtual double bytesTotal() const = 0;
     virtual void setBytesTotal(double bytes) = 0;
+    // The longest file taken, in bytes (0, the default: the HTTP client's
+    // own bound). A longer one is cut off, fails to load and is not cached;
+    // one of exactly that size loads. Set before loadFile.
+    virtual void setMaxBytes(size_t bytes) = 0;
+    virtual size_t maxBytes() const = 0;
     // The result: the Bitmap of a picture, the root clip of a library, the
     // text of a text file, the sound of a sound file; null when nothing
     // loaded.

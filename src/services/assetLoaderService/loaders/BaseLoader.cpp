@@ -56,6 +56,7 @@ bool BaseLoader::isGoodAnswer(const FetchResult& r) {
 void BaseLoader::fetch(bool conditional, std::function<void(const FetchResult&)> done, bool reportProgress) {
     if (!file_) return;
     const std::string location = file_->fullFileName();
+    const size_t maxBytes = file_->maxBytes();
     const uint64_t ticket = ++fetchTicket_;
     std::weak_ptr<BaseLoader> weak = weak_from_this();
     auto finish = [weak, ticket, done](const FetchResult& r) {
@@ -68,6 +69,7 @@ void BaseLoader::fetch(bool conditional, std::function<void(const FetchResult&)>
         platform::net::HeaderList headers;
         if (conditional && cachedDate_) headers.emplace_back("If-Modified-Since", httpDate(*cachedDate_));
         auto request = platform::net::HttpRequest::get(location, std::move(headers));
+        if (maxBytes) request.maxResponseBytes = maxBytes;
         if (reportProgress) {
             // Only the file's own body counts: not an error page, not a
             // download whose size is unknown until it ends.
@@ -107,9 +109,13 @@ void BaseLoader::fetch(bool conditional, std::function<void(const FetchResult&)>
         platform::loop::EventLoop::instance().post([finish, r] { finish(r); });
         return;
     }
-    fs::readFileAsync(*file, [finish](std::optional<fs::Bytes> bytes, std::string error) {
+    fs::readFileAsync(*file, [finish, maxBytes](std::optional<fs::Bytes> bytes, std::string error) {
         FetchResult r;
-        if (bytes) {
+        if (bytes && maxBytes && bytes->size() > maxBytes) {
+            r.ioError = true;
+            r.errorText = std::string(platform::net::toString(platform::net::HttpError::TooLarge)) +
+                          " file larger than " + std::to_string(maxBytes) + " bytes";
+        } else if (bytes) {
             r.status = 200;
             r.body.assign(bytes->begin(), bytes->end());
         } else {

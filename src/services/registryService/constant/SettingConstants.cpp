@@ -53,6 +53,13 @@ bool SettingConstants::IS_AD_BLOCKER_ENABLED() const {
     return v && *v == "1";
 }
 
+// Off unless a deployment sets it to "1": ad addresses on a device are
+// turned from https to http only then.
+bool SettingConstants::ADS_ALLOW_PLAIN_HTTP() const {
+    auto v = read(Keys::ADS_ALLOW_PLAIN_HTTP);
+    return v && *v == "1";
+}
+
 bool SettingConstants::IS_CE() const {
     return read(Keys::IS_CE).has_value();
 }

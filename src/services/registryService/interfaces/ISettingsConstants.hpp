@@ -66,6 +66,7 @@ using OptionalText = std::optional<std::string>;
     X(TEXT, VAST_ID, "service.ads.mobile.vast_id")                                               \
     X(TEXT, VAST_TAG, "service.ads.mobile.vast_tag")                                             \
     X(FLAG, IS_AD_BLOCKER_ENABLED, "isAdBlockerEnabled")                                         \
+    X(FLAG, ADS_ALLOW_PLAIN_HTTP, "service.ads.allowPlainHttp")                                  \
     X(FLAG, IS_CE, "settings.isCE")
 
 // A setting's getter signature, by its kind.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/Report.hpp"
+#include "platform/net/Url.hpp"
 #include "platform/screen/Browser.hpp"
 #include "services/viewService/ServiceUtilityAccessor.hpp"
 #include "services/viewService/ViewService.hpp"
@@ -95,15 +96,7 @@ void replaceAll(std::string& text, const std::string& what, const std::string& w
         text.replace(at, what.size(), with);
 }
 
-bool isAbsoluteWebAddress(const std::string& address) {
-    std::string lower;
-    for (char c : address.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    size_t hostAt = lower.rfind("https://", 0) == 0 ? 8 : lower.rfind("http://", 0) == 0 ? 7 : 0;
-    if (hostAt == 0 || address.size() <= hostAt || address[hostAt] == '/') return false;
-    for (unsigned char c : address)
-        if (c < 0x20 || c == 0x7F) return false;
-    return true;
-}
+bool isAbsoluteWebAddress(const std::string& address) { return platform::net::isAbsoluteHttpUrl(address); }
 
 bool isLaunchEvent(const Value& params) {
     if (!params.isRef()) return false;
