@@ -1,5 +1,6 @@
 #include "standAloneGames/ServiceListForInWorld.hpp"
 
+#include "services/adService/AdService.hpp"
 #include "services/errorService/ErrorService.hpp"
 #include "services/modelService/ModelService.hpp"
 #include "services/notificationService/NotificationService.hpp"
@@ -25,7 +26,8 @@ ServiceListForInWorld::ServiceListForInWorld() {
     serviceClassDefinitionsStage4 = {classDefinition<services::systemDialogueService::SystemDialogueService>()};
     serviceClassDefinitionsStage5 = {classDefinition<services::modelService::ModelService>(),
                                      classDefinition<services::viewService::ViewService>(),
-                                     classDefinition<services::errorService::ErrorService>()};
+                                     classDefinition<services::errorService::ErrorService>(),
+                                     classDefinition<services::adService::AdService>()};
     serviceClassDefinitions = {serviceClassDefinitionsStage1, serviceClassDefinitionsStage2,
                                serviceClassDefinitionsStage3, serviceClassDefinitionsStage4,
                                serviceClassDefinitionsStage5};
