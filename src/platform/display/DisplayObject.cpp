@@ -490,6 +490,9 @@ void Stage::setFocus(DisplayObject* object) {
     if (object == focus_) return;
     DisplayObject* old = focus_;
     focus_ = object;
+    // Both draw differently now (an input field's caret).
+    if (old) old->setRequiresRedraw();
+    if (object) object->setRequiresRedraw();
     if (old) old->dispatchNativeEvent(std::make_shared<events::Event>("focusOut", true));
     if (focus_ == object && object) object->dispatchNativeEvent(std::make_shared<events::Event>("focusIn", true));
 }

@@ -142,6 +142,7 @@ private:
     mutable BitmapDataPtr raster_;
     mutable double rasterScale_ = 0;
     mutable bool rasterDirty_ = true;
+    mutable bool rasterCaret_ = false;  // whether the kept raster shows the caret
 };
 
 }  // namespace platform::display

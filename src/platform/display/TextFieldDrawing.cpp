@@ -106,9 +106,11 @@ void TextField::render(draw::DrawContext& ctx) {
     const Matrix& m = ctx.matrix;
     double s = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     s = std::clamp(std::round(s * 4) / 4, 0.25, 4.0);
-    if (!raster_ || rasterDirty_ || rasterScale_ != s) {
+    const bool caret = focused() && isInput();
+    if (!raster_ || rasterDirty_ || rasterScale_ != s || rasterCaret_ != caret) {
         raster_ = rasterize(s);
         rasterScale_ = s;
+        rasterCaret_ = caret;
         rasterDirty_ = false;
     }
     ctx.drawQuad(raster_, {0, 0, raster_->width() / s, raster_->height() / s}, {0, 0, 1, 1}, 0xFFFFFFFF,

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/display/TextField.hpp"
+#include "platform/screen/Display.hpp"
+#include "support/GpuScene.hpp"
 
 using namespace platform::display;
 
@@ -90,4 +94,39 @@ TEST(TextField, PasswordMasksEveryCharacterButKeepsTheText) {
     masked->setText("secretiv");
     EXPECT_EQ(masked->text(), "secretiv");
     EXPECT_DOUBLE_EQ(masked->textWidth(), plain->textWidth());
+}
+
+// The caret shows in the focused input field only: moving the focus to
+// another field redraws the one that had it, without its caret, and the one
+// that got it, with its caret.
+TEST(TextField, TheCaretFollowsTheFocus) {
+    platform::screen::Display display(testsupport::displayOptions(120, 80));
+    std::shared_ptr<TextField> fields[2];
+    for (int i = 0; i < 2; ++i) {
+        auto& f = fields[i];
+        f = std::make_shared<TextField>();
+        f->setType(TextFieldType::INPUT);
+        f->setDefaultTextFormat(TextFormat("_sans", 14, 0x000000));
+        f->setWidth(100);
+        f->setHeight(30);
+        f->setX(10);
+        f->setY(5 + 40 * i);
+        f->setText("ab");
+        display.stage()->addChild(f);
+    }
+    auto looks = [&](int i) {
+        auto frame = display.captureFrame();
+        std::vector<uint32_t> pixels;
+        for (int y = 5 + 40 * i; y < 35 + 40 * i; ++y)
+            for (int x = 10; x < 110; ++x) pixels.push_back(frame->getPixel32(x, y));
+        return pixels;
+    };
+    const auto unfocused0 = looks(0), unfocused1 = looks(1);
+    display.stage()->setFocus(fields[0].get());
+    EXPECT_TRUE(looks(0) != unfocused0) << "no caret in the focused field";
+    display.stage()->setFocus(fields[1].get());
+    EXPECT_TRUE(looks(0) == unfocused0) << "the caret stayed in the field that lost the focus";
+    EXPECT_TRUE(looks(1) != unfocused1) << "no caret in the field that got the focus";
+    display.stage()->setFocus(nullptr);
+    EXPECT_TRUE(looks(1) == unfocused1);
 }
