@@ -516,6 +516,9 @@ TEST_F(ServerLost, ALogInToAServerThatIsGoneSpeaksOfTheConnection) {
 
     ASSERT_EQ(server.start(port), port);
     ASSERT_TRUE(framesUntil([&] { return device()->isNetworkAvailable(); }, 24 * 12)) << "the probe did not notice";
+    frames(2);
+    EXPECT_EQ(panelFlow->lastMessage(), "") << "the line asking for a connection outlived it";
+    EXPECT_FALSE(panel()->messageText() && panel()->messageText()->visible());
     ASSERT_NO_FATAL_FAILURE(sendFromPanel("secret"));
     ASSERT_TRUE(framesUntil([&] { return panel() == nullptr; }, 24 * 10)) << "the panel stayed";
     EXPECT_EQ(flow()->endScreenProxy->lastMessage(), "Zuzerodi sent!");

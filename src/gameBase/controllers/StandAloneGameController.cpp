@@ -239,6 +239,12 @@ void StandAloneGameController::backClickHandler(platform::events::Event&) {
 void StandAloneGameController::onNetworkStatusChange(platform::events::Event&) {
     refreshNetworkMark();
     isCallInProcess_ = false;
+    // The connection is back: the line that asked for one no longer holds.
+    auto* device = serviceAggregation_ ? serviceAggregation_->deviceDataService() : nullptr;
+    if (device && device->isNetworkAvailable() && message_ == Texts::WIFI_REQUIRED) {
+        message_.clear();
+        if (view_) view_->hideMessage();
+    }
 }
 
 void StandAloneGameController::cleanup() {
