@@ -22,6 +22,7 @@
 #include "subApplications/vozizidOru/VozizidOruGame.hpp"
 #include "subApplications/vozizidOru/gameObjects/ui/UI.hpp"
 #include "support/Golden.hpp"
+#include "support/PetRecords.hpp"
 #include "support/LabPlayer.hpp"
 #include "utilities/pObjectLibrary/amf/event/PViewLauncherEvent.hpp"
 #include "utilities/pObjectLibrary/amf/game/gameStates/PVozizidOruState.hpp"
@@ -258,6 +259,35 @@ TEST_F(Road, FromTheStartViewThroughTheLabToTheAwardAndOut) {
     ASSERT_TRUE(app.press(4201, "OK"));
     ASSERT_TRUE(app.waitForView(4273));
     EXPECT_EQ(app.viewStack(), Ids{4273});
+}
+
+}  // namespace
+
+// --- rooms and server events ------------------------------------------------
+
+namespace {
+
+TEST(InWorld, TheHouseShowsTheMembersRoomAndTheTipTheServerSends) {
+    WorldApp app;  // the member's room holds two things
+    app.server.pushNextReplyEvents(
+        "AccountService.load",
+        {Value(std::static_pointer_cast<platform::base::Object>(testsupport::pets::tipEvent("Let's play catch!")))});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.logIn());
+    auto* house = dynamic_cast<standAloneGames::worldViews::House*>(app.place(9));
+    ASSERT_TRUE(house);
+    ASSERT_TRUE(app.framesUntil([&] { return house->line(2) == "2 things in your room"; }, 24 * 10)) << house->line(2);
+    EXPECT_EQ(app.server.callsOf("RoomService.load"), 1u);
+    EXPECT_EQ(app.model()->getRoomsCollection()->size(), 1);
+    // The tip came with the account load, before the house stood: the
+    // house shows the pet's latest tip once a new one comes.
+    app.server.pushNextReplyEvents(
+        "RoomService.load",
+        {Value(std::static_pointer_cast<platform::base::Object>(testsupport::pets::tipEvent("What a cosy room!")))});
+    app.model()->getRoomsCollection()->getCurrentRoomData();
+    ASSERT_TRUE(app.framesUntil([&] { return house->latestTip() == "What a cosy room!"; }, 24 * 10))
+        << house->latestTip();
+    EXPECT_EQ(house->line(1), "\"What a cosy room!\"");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "standAloneGames/worldViews/WorldPlace.hpp"
 #include "subApplications/vozizidOru/VozizidOruGame.hpp"
 #include "support/PetRecords.hpp"
+#include "support/RoomRecords.hpp"
 
 namespace testsupport {
 
@@ -41,8 +42,15 @@ WorldApp::WorldApp(const Options& options) : AppHarness(worldOptions(options)), 
                        .token = "tok",
                        .zuzeRodi = 40,
                        .pets = {platform::base::Value(std::static_pointer_cast<platform::base::Object>(
-                           pets::pet({.id = 31, .name = "Fluffy", .active = true})))},
+                           pets::pet({.id = 31, .descriptorId = 40, .name = "Fluffy", .active = true})))},
                        .contents = {}});
+    // The member's room, with two things in it.
+    namespace rr = rooms;
+    server.addRoom(platform::base::Value(rr::entry(
+                       rr::room(70, {platform::base::Value(rr::entry(rr::item(1, 1200), {platform::base::Value(rr::iso(1, 1))})),
+                                     platform::base::Value(rr::entry(rr::item(2, 1201), {platform::base::Value(rr::iso(2, 2))}))}))),
+                   true);
+    server.setCurrentRoom(70);
     // The lab game's stream and Tumlet's moods are seeded: every run plays alike.
     subApplications::vozizidOru::VozizidOruGame::inWorldSeed = 7;
     platform::base::seedRandom(7);

@@ -3,8 +3,8 @@
 // --in-world: every package registered against the loopback world server,
 // the world's entry view with its page parameters, the in-world content
 // lists, the world's application folder (its descriptor and places) and
-// the off-screen display. A member "tumlet" (password "pw", token "tok")
-// with one pet is on the server.
+// the off-screen display. A member "tumlet" (password "pw", token "tok",
+// 40 ZuzeRodi) with one pet and a room of two things is on the server.
 #include <memory>
 #include <string>
 

@@ -4,11 +4,13 @@
 #include "services/modelService/events/FriendListCollectionEvent.hpp"
 #include "services/modelService/events/PetModelEvent.hpp"
 #include "services/modelService/events/PetTipEvent.hpp"
+#include "services/modelService/events/RoomCollectionEvent.hpp"
 #include "services/modelService/events/UserModelEvent.hpp"
 #include "services/modelService/interfaces/IFriends.hpp"
 #include "services/modelService/interfaces/IModelService.hpp"
 #include "services/modelService/interfaces/IPetModel.hpp"
 #include "services/modelService/interfaces/IPetsCollection.hpp"
+#include "services/modelService/interfaces/IRooms.hpp"
 #include "services/modelService/interfaces/IUserModel.hpp"
 #include "services/transportHTTPService/events/LoginReceivedEvent.hpp"
 #include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
@@ -75,8 +77,21 @@ void StartView::logIn() {
 void House::build() {
     addLine();
     addLine("No tip yet.");
+    addLine();  // the room
     refreshOnModelEvent(PetModelEvent::MODEL_CHANGE_PET);
     refreshOnModelEvent(PetModelEvent::MODEL_UPDATE_PET);
+    // A room's event comes before a new room joins the collection: the
+    // event's room is the one shown.
+    auto onRoom = [this](platform::events::Event& e) {
+        auto* event = dynamic_cast<services::modelService::events::RoomCollectionEvent*>(&e);
+        if (event && event->roomModel()) room_ = event->roomModel();
+        refresh();
+    };
+    listenOnModel(services::modelService::events::RoomCollectionEvent::ROOM_READY, onRoom);
+    listenOnModel(services::modelService::events::RoomCollectionEvent::ROOM_UPDATED, onRoom);
+    // The room the member is in.
+    if (auto* m = model())
+        if (auto rooms = m->getRoomsCollection()) rooms->getCurrentRoomData();
     listenOnModel(services::modelService::events::PetTipEvent::PET_TIP, [this](platform::events::Event& e) {
         auto* tip = dynamic_cast<services::modelService::events::PetTipEvent*>(&e);
         if (tip && tip->petTipModel() && tip->petTipModel()->text()) tip_ = *tip->petTipModel()->text();
@@ -88,6 +103,10 @@ void House::refresh() {
     std::string pet = currentPetName(model());
     setLine(0, pet.empty() ? "Nobody is home yet." : pet + " is at home.");
     if (!tip_.empty()) setLine(1, "\"" + tip_ + "\"");
+    if (room_) {
+        size_t things = room_->items().size();
+        setLine(2, std::to_string(things) + (things == 1 ? " thing" : " things") + " in your room");
+    }
 }
 
 // --- top interface ---------------------------------------------------------------

@@ -1,7 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "standAloneGames/worldViews/WorldPlace.hpp"
+
+namespace services::modelService::interfaces {
+class IRoomModel;
+}
 
 namespace standAloneGames::worldViews {
 
@@ -41,6 +46,7 @@ protected:
 
 private:
     std::string tip_;
+    std::shared_ptr<services::modelService::interfaces::IRoomModel> room_;
 };
 
 // 4256: the top interface: the member's name, ZuzeRodi, pet and friends.
