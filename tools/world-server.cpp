@@ -7,9 +7,24 @@
 #include <string>
 
 #include "support/worldServer/WorldServer.hpp"
+#include "utilities/pObjectLibrary/amf/game/gameStates/PVozizidOruState.hpp"
+#include "utilities/pObjectLibrary/amf/object/model/container/PPet.hpp"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
+
+// Every member has a pet at home (for the world client's places).
+std::vector<platform::base::Value> aPet(int32_t id) {
+    auto pet = std::make_shared<utilities::pObjectLibrary::amf::object::model::container::PPet>();
+    pet->setId(id);
+    pet->setDescriptorId(40);
+    pet->setName("Pip");
+    pet->setActive(true);
+    pet->setHealth(80);
+    pet->setHappiness(80);
+    pet->setHunger(20);
+    return {platform::base::Value(std::static_pointer_cast<platform::base::Object>(pet))};
+}
 void onSignal(int) { stopRequested = 1; }
 }  // namespace
 
@@ -30,12 +45,20 @@ int main(int argc, char** argv) {
                            .userName = spec.substr(0, a),
                            .password = spec.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1),
                            .token = token,
-                           .pets = {},
+                           .pets = aPet(100 + id),
                            .contents = {}});
     }
     if (argc <= 2)
         server.addAccount({.userId = id, .userName = "tumlet", .password = "tumlet", .token = "tumlet-token",
-                           .pets = {}, .contents = {}});
+                           .pets = aPet(100 + id), .contents = {}});
+    // The lab game in the world: 20 points a ZuzeRodi.
+    server.on("VozizidOruService.load",
+              worldserver::WorldServer::withSession([](worldserver::WorldServer&, const worldserver::WorldServer::Call&,
+                                                       worldserver::WorldServer::Account&, platform::base::Value& reply) {
+                  auto state = std::make_shared<utilities::pObjectLibrary::amf::game::gameStates::PVozizidOruState>();
+                  state->setZuzeRodiRatio(20);
+                  reply.set("result", platform::base::Value(std::static_pointer_cast<platform::base::Object>(state)));
+              }));
     try {
         server.start(port);
     } catch (const std::exception& e) {

@@ -156,7 +156,6 @@ def world_road(screen, game, url, env, work, keep):
             keep("w4-acceleration.png")
             screen.click(819, 621)  # OK
             time.sleep(1)
-        keep("w5-lab.png")
         screen.click(640, 628)  # Play
         time.sleep(3)
         for _ in range(6):
@@ -167,7 +166,7 @@ def world_road(screen, game, url, env, work, keep):
                 screen.click(*cell_xy(cell))
                 time.sleep(0.15)
             time.sleep(0.8)
-        screen.click(1208, 72)  # the HUD's close
+        screen.click(1228, 36)  # the HUD's close
         time.sleep(3)
         keep("w6-end-screen.png")
         screen.click(864, 640)  # Arcade

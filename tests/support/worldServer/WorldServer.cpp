@@ -451,7 +451,7 @@ void WorldServer::installMethods() {
         reply.set("result", Value(true));
     });
     auto gameCall = [arg](bool unload) {
-        return [arg, unload](WorldServer&, const Call& c, Account& a, Value& reply) {
+        return [arg, unload](WorldServer& s, const Call& c, Account& a, Value& reply) {
             // The game state comes back; an unload credits its ZuzeRodi.
             if (unload) {
                 Value state = arg(c, 1);
@@ -459,6 +459,7 @@ void WorldServer::installMethods() {
                 if (auto r = state.asRefOf<platform::reflect::Reflectable>()) earned = r->getProperty("zuzeRodi");
                 else if (state.isObject()) earned = state.asObject()->get("zuzeRodi");
                 a.zuzeRodi += earned.toInt32();
+                reply.set("user", s.userRecord(a));  // the new balance
             }
             reply.set("result", arg(c, 1));
         };
