@@ -13,6 +13,9 @@ struct RenderStats {
     uint64_t drawCalls = 0;
     uint64_t triangles = 0;
     uint64_t textureUploads = 0;
+    // Pixels of the target drawn anew (the whole target per frame, or the
+    // parts that changed).
+    uint64_t pixelsDrawn = 0;
 };
 
 // A drawing backend. Textures are bitmaps; a backend keeps its own copy of
@@ -29,6 +32,9 @@ public:
     virtual void drawTriangles(const draw::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, bool smoothing) = 0;
     virtual void endFrame() = 0;
+    // Whether the frame just ended drew any pixel: a renderer that keeps
+    // its target's pixels draws only what differs from the last frame.
+    virtual bool frameChanged() const { return true; }
     // Shows the frame on screen, where there is one.
     virtual void present() {}
     // The pixels of the frame drawn last, or null where there are none.

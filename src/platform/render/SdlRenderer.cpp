@@ -20,6 +20,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool acc
     SDL_RendererInfo info;
     out->name_ = SDL_GetRendererInfo(r, &info) == 0 ? info.name : "sdl";
     out->software_ = out->name_ == "software";
+    out->window_ = window;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return out;
 }
@@ -48,6 +49,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forBitmap(draw::BitmapData& t) {
 SdlRenderer::~SdlRenderer() {
     batchOpen_ = false;
     for (auto& [id, c] : cache_) SDL_DestroyTexture(c.texture);
+    for (auto& [key, st] : stretched_) SDL_DestroyTexture(st.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -76,14 +78,37 @@ void SdlRenderer::flush() {
     batchTexture_ = nullptr;
 }
 
+void SdlRenderer::setRetained(bool retained) {
+    retained_ = retained && software_;
+    lastValid_ = false;
+    last_.clear();
+}
+
+void SdlRenderer::Frame::clear() {
+    calls.clear();
+    vertices.clear();
+    indices.clear();
+}
+
 void SdlRenderer::beginFrame(uint32_t argb) {
     flush();
     ++frame_;
+    frameChanged_ = true;
+    if (retained_) {
+        current_.clear();
+        current_.background = argb;
+        current_.width = width();
+        current_.height = height();
+        recording_ = true;
+        return;
+    }
+    drawn_.assign(1, PixelRect{0, 0, width(), height()});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, draw::redOf(argb), draw::greenOf(argb), draw::blueOf(argb),
                            draw::alphaOf(argb));
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    stats_.pixelsDrawn += uint64_t(width()) * uint64_t(height());
 }
 
 SDL_Texture* SdlRenderer::textureFor(const draw::BitmapDataPtr& bd) {
@@ -235,7 +260,80 @@ bool SdlRenderer::clipToTarget(Vertex (&q)[4]) const {
     return true;
 }
 
-bool SdlRenderer::copyRectangle(SDL_Texture* tex, const Vertex (&q)[4], bool smoothing, bool opaque) {
+size_t SdlRenderer::StretchKeyHash::operator()(const StretchKey& k) const {
+    uint64_t h = k.bitmap * 0x9E3779B97F4A7C15ull ^ k.version;
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, int(k.smooth)}) h = (h ^ uint64_t(uint32_t(v))) * 1099511628211ull;
+    return size_t(h);
+}
+
+SDL_Texture* SdlRenderer::stretched(const draw::BitmapData& bitmap, const SDL_Rect& src, int w, int h, bool smoothing) {
+    if (w <= 0 || h <= 0 || w > draw::BitmapData::MAX_SIDE || h > draw::BitmapData::MAX_SIDE) return nullptr;
+    StretchKey key{bitmap.id(), bitmap.version(), src.x, src.y, src.w, src.h, w, h, smoothing};
+    auto found = stretched_.find(key);
+    if (found != stretched_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.texture;
+    }
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!tex) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool ok = false;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0) {
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.data()), bitmap.width(),
+                                                               bitmap.height(), 32, bitmap.width() * 4,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (from && to) {
+            SDL_Rect part = src;
+            ok = (smoothing ? SDL_SoftStretchLinear(from, &part, to, nullptr) : SDL_SoftStretch(from, &part, to, nullptr)) == 0;
+        }
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+        SDL_UnlockTexture(tex);
+    }
+    if (!ok) {
+        SDL_DestroyTexture(tex);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    size_t bytes = size_t(w) * size_t(h) * 4;
+    stretched_[key] = Stretched{tex, frame_, bytes};
+    stretchedBytes_ += bytes;
+    return tex;
+}
+
+void SdlRenderer::pruneStretched() {
+    // Stretches not used for a while go, and the oldest ones while they
+    // hold more than the budget; a picture shown at a new size every frame
+    // leaves its old sizes after one frame.
+    constexpr uint64_t KEEP_FRAMES = 240;
+    constexpr size_t BUDGET = size_t(48) << 20;
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        uint64_t age = frame_ - it->second.lastUsed;
+        auto src = cache_.find(it->first.bitmap);
+        bool stale = src == cache_.end() || src->second.version != it->first.version;
+        if (age > KEEP_FRAMES || (stale && age > 0)) {
+            stretchedBytes_ -= it->second.bytes;
+            SDL_DestroyTexture(it->second.texture);
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    while (stretchedBytes_ > BUDGET) {
+        auto oldest = stretched_.begin();
+        for (auto it = stretched_.begin(); it != stretched_.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        if (oldest == stretched_.end() || oldest->second.lastUsed == frame_) break;
+        stretchedBytes_ -= oldest->second.bytes;
+        SDL_DestroyTexture(oldest->second.texture);
+        stretched_.erase(oldest);
+    }
+}
+
+bool SdlRenderer::copyRectangle(SDL_Texture* tex, const draw::BitmapData& bitmap, const Vertex (&q)[4], bool smoothing,
+                                bool opaque) {
     float u0 = q[0].u, u1 = q[1].u, v0 = q[0].v, v1 = q[2].v;
     int flip = ascendingUV(u0, u1, v0, v1);
     SDL_Rect src;
@@ -245,6 +343,16 @@ bool SdlRenderer::copyRectangle(SDL_Texture* tex, const Vertex (&q)[4], bool smo
     float py0 = std::ceil(q[0].y - 0.5f), py1 = std::ceil(q[3].y - 0.5f);
     if (px1 <= px0 || py1 <= py0) return true;  // covers no pixel centre
     SDL_FRect dst{px0, py0, px1 - px0, py1 - py0};
+    // A scaled copy is the part stretched to the destination's size and
+    // then copied unscaled, which is what SDL does itself for a copy that
+    // crosses the target's edge: the same pixels, clipped exactly, and the
+    // stretch is made once for as long as the picture is shown that way.
+    if (src.w != int(dst.w) || src.h != int(dst.h)) {
+        if (SDL_Texture* big = stretched(bitmap, src, int(dst.w), int(dst.h), smoothing)) {
+            tex = big;
+            src = SDL_Rect{0, 0, int(dst.w), int(dst.h)};
+        }
+    }
     Tinted tinted(tex, q[0], smoothing);
     // Opaque pixels drawn as they are replace what lies beneath: copied
     // without blending, which the software renderer does far faster.
@@ -299,6 +407,49 @@ bool SdlRenderer::copyTurnedRectangle(SDL_Texture* tex, const Vertex* c, const i
 void SdlRenderer::drawTriangles(const draw::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, bool smoothing) {
     if (vertexCount <= 0 || indexCount < 3) return;
+    if (!recording_) return drawNow(texture, vertices, vertexCount, indices, indexCount, smoothing);
+    Call c;
+    c.texture = texture;
+    c.textureId = texture ? texture->id() : 0;
+    c.version = texture ? texture->version() : 0;
+    c.smoothing = smoothing;
+    c.firstVertex = uint32_t(current_.vertices.size());
+    c.vertexCount = uint32_t(vertexCount);
+    c.firstIndex = uint32_t(current_.indices.size());
+    c.indexCount = uint32_t(indexCount);
+    current_.vertices.insert(current_.vertices.end(), vertices, vertices + vertexCount);
+    current_.indices.insert(current_.indices.end(), indices, indices + indexCount);
+    float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
+    uint64_t h = 1469598103934665603ull ^ c.textureId ^ (c.version << 32) ^ (smoothing ? 0x9E37u : 0);
+    auto mix = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    }
+    mix(vertices, sizeof(Vertex) * size_t(vertexCount));
+    mix(indices, sizeof(int) * size_t(indexCount));
+    c.hash = h;
+    // Every pixel a call can reach, with a pixel to spare for rounding
+    // (turned copies are laid on whole pixels around their centre).
+    const float W = float(current_.width), H = float(current_.height);
+    if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) {
+        c.bounds = PixelRect{int(std::floor(std::clamp(x0, 0.f, W))) - 2, int(std::floor(std::clamp(y0, 0.f, H))) - 2,
+                             int(std::ceil(std::clamp(x1, 0.f, W))) + 2, int(std::ceil(std::clamp(y1, 0.f, H))) + 2}
+                       .intersected(PixelRect{0, 0, current_.width, current_.height});
+    } else {
+        c.bounds = PixelRect{0, 0, current_.width, current_.height};
+    }
+    current_.calls.push_back(std::move(c));
+    ++stats_.drawCalls;
+    stats_.triangles += uint64_t(indexCount / 3);
+}
+
+void SdlRenderer::drawNow(const draw::BitmapDataPtr& texture, const Vertex* vertices, int vertexCount,
+                          const int* indices, int indexCount, bool smoothing) {
+    const bool counted = !retained_;  // a retained frame counted its calls when it recorded them
     // SDL's software rasterizer reads past large textures mapped onto large
     // triangles and crashes on large quads that cross the target's edge. An
     // axis-aligned rectangle is cut to the target first, and a textured one
@@ -314,9 +465,8 @@ void SdlRenderer::drawTriangles(const draw::BitmapDataPtr& texture, const Vertex
             SDL_Texture* tex = textureFor(texture);
             if (!tex) return;
             flush();  // what came before lies beneath
-            if (copyRectangle(tex, quad, smoothing, texture->opaque())) {
-                ++stats_.drawCalls;
-                stats_.triangles += 2;
+            if (copyRectangle(tex, *texture, quad, smoothing, texture->opaque())) {
+                if (counted) ++stats_.drawCalls, stats_.triangles += 2;
                 return;
             }
         }
@@ -332,8 +482,7 @@ void SdlRenderer::drawTriangles(const draw::BitmapDataPtr& texture, const Vertex
         if (SDL_Texture* tex = textureFor(texture)) {
             flush();
             if (copyTurnedRectangle(tex, vertices, indices, smoothing)) {
-                ++stats_.drawCalls;
-                stats_.triangles += 2;
+                if (counted) ++stats_.drawCalls, stats_.triangles += 2;
                 return;
             }
         }
@@ -362,11 +511,103 @@ void SdlRenderer::drawTriangles(const draw::BitmapDataPtr& texture, const Vertex
         if (k < 0 || k >= vertexCount) continue;
         batchIndices_.push_back(int(base) + k);
     }
-    ++stats_.drawCalls;
-    stats_.triangles += uint64_t(indexCount / 3);
+    if (counted) ++stats_.drawCalls, stats_.triangles += uint64_t(indexCount / 3);
+}
+
+bool SdlRenderer::sameCall(const Call& a, const Frame& fa, const Call& b, const Frame& fb) const {
+    if (a.hash != b.hash || a.textureId != b.textureId || a.version != b.version || a.smoothing != b.smoothing ||
+        a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
+        return false;
+    return std::memcmp(&fa.vertices[a.firstVertex], &fb.vertices[b.firstVertex], sizeof(Vertex) * a.vertexCount) == 0 &&
+           std::memcmp(&fa.indices[a.firstIndex], &fb.indices[b.firstIndex], sizeof(int) * a.indexCount) == 0;
+}
+
+void SdlRenderer::replay(const PixelRect* clip) {
+    const Frame& f = current_;
+    if (clip) {
+        SDL_Rect r{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, draw::redOf(f.background), draw::greenOf(f.background),
+                               draw::blueOf(f.background), draw::alphaOf(f.background));
+        SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, draw::redOf(f.background), draw::greenOf(f.background),
+                               draw::blueOf(f.background), draw::alphaOf(f.background));
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    for (const Call& c : f.calls) {
+        if (clip && !c.bounds.intersects(*clip)) continue;
+        drawNow(c.texture, &f.vertices[c.firstVertex], int(c.vertexCount), &f.indices[c.firstIndex],
+                int(c.indexCount), c.smoothing);
+    }
+    flush();
+    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::drawRetainedFrame() {
+    recording_ = false;
+    const Frame &now = current_, &was = last_;
+    const PixelRect whole{0, 0, now.width, now.height};
+    Damage damage;
+    bool all = !lastValid_ || now.width != was.width || now.height != was.height || now.background != was.background;
+    if (!all) {
+        // The calls of both frames in order: a call found in both keeps its
+        // place among the others found in both, so a pixel that no call
+        // missing from either frame reaches is drawn by the same calls in
+        // the same order, and stays as it was.
+        const size_t n = now.calls.size(), m = was.calls.size();
+        constexpr size_t LOOK_AHEAD = 32;
+        size_t i = 0, j = 0;  // i in now, j in was
+        while (i < n && j < m) {
+            if (sameCall(now.calls[i], now, was.calls[j], was)) {
+                ++i, ++j;
+                continue;
+            }
+            size_t k = j + 1;  // was's calls skipped before now's i shows again
+            while (k < m && k - j <= LOOK_AHEAD && !sameCall(now.calls[i], now, was.calls[k], was)) ++k;
+            if (k < m && k - j <= LOOK_AHEAD) {
+                for (; j < k; ++j) damage.add(was.calls[j].bounds);
+                continue;
+            }
+            k = i + 1;  // now's calls added before was's j shows again
+            while (k < n && k - i <= LOOK_AHEAD && !sameCall(now.calls[k], now, was.calls[j], was)) ++k;
+            if (k < n && k - i <= LOOK_AHEAD) {
+                for (; i < k; ++i) damage.add(now.calls[i].bounds);
+                continue;
+            }
+            damage.add(now.calls[i++].bounds);
+            damage.add(was.calls[j++].bounds);
+        }
+        for (; i < n; ++i) damage.add(now.calls[i].bounds);
+        for (; j < m; ++j) damage.add(was.calls[j].bounds);
+        // Past this share of the target, one whole redraw costs less.
+        all = damage.area() * 10 > whole.area() * 6;
+    }
+    if (all) {
+        replay(nullptr);
+        drawn_.assign(1, whole);
+        stats_.pixelsDrawn += uint64_t(whole.area());
+    } else {
+        drawn_ = damage.rects();
+        for (const PixelRect& r : drawn_) {
+            replay(&r);
+            stats_.pixelsDrawn += uint64_t(r.area());
+        }
+    }
+    frameChanged_ = !drawn_.empty();
+    for (const PixelRect& r : drawn_) unshown_.add(r);
+    lastValid_ = true;
+    std::swap(current_, last_);
+    current_.clear();
 }
 
 void SdlRenderer::endFrame() {
+    if (recording_) drawRetainedFrame();
     flush();
     SDL_RenderFlush(renderer_);
     for (auto it = cache_.begin(); it != cache_.end();) {
@@ -377,11 +618,26 @@ void SdlRenderer::endFrame() {
             ++it;
         }
     }
-    if (target_) target_->touch();
+    pruneStretched();
+    if (target_ && frameChanged_) target_->touch();
 }
 
 void SdlRenderer::present() {
-    if (!surface_) SDL_RenderPresent(renderer_);
+    if (surface_) return;
+    if (!retained_ || !window_ || showAll_) {
+        showAll_ = false;
+        unshown_.clear();
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The window's surface keeps the frame: only what was drawn since the
+    // last present goes to the screen.
+    SDL_RenderFlush(renderer_);
+    if (unshown_.empty()) return;
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& r : unshown_.rects()) rects.push_back(SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    unshown_.clear();
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) != 0) SDL_RenderPresent(renderer_);
 }
 
 draw::BitmapDataPtr SdlRenderer::readPixels() {

@@ -22,7 +22,14 @@ using render::SdlRenderer;
 
 namespace {
 Display* currentDisplay = nullptr;
+
+// SDL's software renderer keeps the frame's pixels and draws again only
+// what changed (a GPU renderer's back buffer is lost at each present).
+std::unique_ptr<render::IRenderer> retainedFor(std::unique_ptr<SdlRenderer> r) {
+    if (r) r->setRetained(true);
+    return r;
 }
+}  // namespace
 
 Display* Display::current() { return currentDisplay; }
 
@@ -35,7 +42,7 @@ Display::Display(const DisplayOptions& o) : width_(o.width), height_(o.height), 
             break;
         case Backend::Software:
             framebuffer_ = std::make_shared<draw::BitmapData>(width_, height_, true, 0);
-            renderer_ = SdlRenderer::forBitmap(*framebuffer_);
+            renderer_ = retainedFor(SdlRenderer::forBitmap(*framebuffer_));
             break;
         case Backend::Window:
             if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -51,7 +58,7 @@ Display::Display(const DisplayOptions& o) : width_(o.width), height_(o.height), 
                 break;
             }
             if (o.resizable) SDL_SetWindowMinimumSize(window_, MIN_RESIZABLE_WIDTH, MIN_RESIZABLE_HEIGHT);
-            renderer_ = SdlRenderer::forWindow(window_, o.accelerated);
+            renderer_ = retainedFor(SdlRenderer::forWindow(window_, o.accelerated));
             if (!renderer_) base::trace(std::string("[Display] no renderer: ") + SDL_GetError());
             break;
     }
@@ -63,7 +70,7 @@ Display::Display(const DisplayOptions& o) : width_(o.width), height_(o.height), 
         animationDriver_ = std::make_unique<anim::AnimationDriver>();
         hooks_.push_back(l.addFrameHook(loop::FramePhase::Render, [this] { drewThisFrame_ = renderFrame(); }));
         hooks_.push_back(l.addFrameHook(loop::FramePhase::Present, [this] {
-            if (drewThisFrame_) present();
+            if (drewThisFrame_ || presentAgain_) present();
         }));
     }
     currentDisplay = this;
@@ -109,10 +116,13 @@ void Display::resize(int width, int height) {
         case Backend::Software:
             renderer_.reset();
             framebuffer_ = std::make_shared<draw::BitmapData>(width_, height_, true, 0);
-            renderer_ = SdlRenderer::forBitmap(*framebuffer_);
+            renderer_ = retainedFor(SdlRenderer::forBitmap(*framebuffer_));
             break;
         case Backend::Window:
-            break;  // the window's renderer draws at the window's size
+            // The window's renderer draws at the window's size, into a
+            // surface made anew.
+            if (auto* sdl = dynamic_cast<SdlRenderer*>(renderer_.get())) sdl->invalidate();
+            break;
     }
     for (auto& l : layers_) l->setRequiresRedraw();
     stage_->resize(width_, height_);
@@ -204,6 +214,7 @@ bool Display::renderFrame(bool force) {
     scene.drawTree(*stage_, {}, cover);
     renderer_->endFrame();
     render::pruneTextureVariants();
+    const bool changed = renderer_->frameChanged();
     // Drawing itself may change what it reads (caches, text): what counts
     // is the state once the frame is done.
     shown_.stage = stage_->treeVersion();
@@ -211,13 +222,24 @@ bool Display::renderFrame(bool force) {
     shown_.layers = layerVersions();
     shown_.background = bg;
     shown_.valid = true;
+    if (!changed) return false;  // the same calls as the frame before: nothing to show anew
     ++framesDrawn_;
     return true;
+}
+
+void Display::exposed() {
+    auto* sdl = dynamic_cast<SdlRenderer*>(renderer_.get());
+    if (sdl && sdl->retained()) {  // the kept pixels are shown again
+        sdl->showAllAtNextPresent();
+        presentAgain_ = true;
+    }
+    else stage_->setRequiresRedraw();
 }
 
 std::string Display::rendererName() const { return renderer_ ? renderer_->name() : "none"; }
 
 void Display::present() {
+    presentAgain_ = false;
     if (renderer_) renderer_->present();
 }
 

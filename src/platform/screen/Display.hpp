@@ -87,6 +87,9 @@ public:
     // where they are drawn.
     bool renderFrame(bool force = false);
     void present();
+    // The window was uncovered: its frame is shown again (drawn again
+    // where the renderer keeps no pixels).
+    void exposed();
     uint64_t framesDrawn() const { return framesDrawn_; }
     // The pixels of the current frame (drawn first when needed); null on
     // the null backend.
@@ -128,6 +131,7 @@ private:
     draw::Rectangle layersArea() const;
     const std::vector<const display::DisplayObject*>& stageCover();
     bool drewThisFrame_ = false;
+    bool presentAgain_ = false;
     uint64_t framesDrawn_ = 0;
 };
 

@@ -341,7 +341,7 @@ bool InputRouter::handleSdlEvent(const SDL_Event& e) {
             textInput(e.text.text);
             return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) display_.stage()->setRequiresRedraw();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) display_.exposed();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 applicationEvents().dispatchEvent(std::make_shared<events::Event>(
                     e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? APPLICATION_ACTIVATE : APPLICATION_DEACTIVATE));
