@@ -49,7 +49,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forBitmap(draw::BitmapData& t) {
 SdlRenderer::~SdlRenderer() {
     batchOpen_ = false;
     for (auto& [id, c] : cache_) SDL_DestroyTexture(c.texture);
-    for (auto& [key, st] : stretched_) SDL_DestroyTexture(st.texture);
+    for (auto& [key, st] : stretched_) SDL_FreeSurface(st.surface);
+    for (auto& [id, w] : wrapped_) SDL_FreeSurface(w.surface);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -171,9 +172,8 @@ int ascendingUV(float& u0, float& u1, float& v0, float& v1) {
 // (ascending). False when the texture cannot be read or the coordinates
 // reach beyond it: a copy neither repeats nor clamps the texture, so that
 // stays with the triangles.
-bool sourceRect(SDL_Texture* tex, float u0, float u1, float v0, float v1, SDL_Rect& src) {
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+bool sourceRect(int tw, int th, float u0, float u1, float v0, float v1, SDL_Rect& src) {
+    if (tw <= 0 || th <= 0) return false;
     constexpr float EPS = 1e-4f;
     if (u0 < -EPS || v0 < -EPS || u1 > 1 + EPS || v1 > 1 + EPS) return false;
     src.x = std::clamp(int(std::lround(u0 * tw)), 0, tw - 1);
@@ -266,41 +266,64 @@ size_t SdlRenderer::StretchKeyHash::operator()(const StretchKey& k) const {
     return size_t(h);
 }
 
-SDL_Texture* SdlRenderer::stretched(const draw::BitmapData& bitmap, const SDL_Rect& src, int w, int h, bool smoothing) {
+SDL_Surface* SdlRenderer::surfaceFor(const draw::BitmapDataPtr& bitmap) {
+    const uint32_t* pixels = std::as_const(*bitmap).data();
+    auto& w = wrapped_[bitmap->id()];
+    w.lastUsed = frame_;
+    if (w.surface && w.pixels == pixels && w.w == bitmap->width() && w.h == bitmap->height()) {
+        w.version = bitmap->version();
+        return w.surface;
+    }
+    if (w.surface) SDL_FreeSurface(w.surface);
+    // The picture's own pixels, read where they are.
+    w.surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), bitmap->width(), bitmap->height(), 32,
+                                                   bitmap->width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    w.pixels = pixels;
+    w.w = bitmap->width();
+    w.h = bitmap->height();
+    w.version = bitmap->version();
+    w.source = bitmap;
+    if (!w.surface) wrapped_.erase(bitmap->id());
+    return w.surface ? wrapped_[bitmap->id()].surface : nullptr;
+}
+
+SDL_Surface* SdlRenderer::targetSurface() {
+    if (surface_) return surface_;
+    return window_ ? SDL_GetWindowSurface(window_) : nullptr;
+}
+
+SDL_Surface* SdlRenderer::stretched(const draw::BitmapData& bitmap, SDL_Surface* from, const SDL_Rect& src, int w, int h,
+                                    bool smoothing, Stretched& scratch) {
     if (w <= 0 || h <= 0 || w > draw::BitmapData::MAX_SIDE || h > draw::BitmapData::MAX_SIDE) return nullptr;
     StretchKey key{bitmap.id(), bitmap.version(), src.x, src.y, src.w, src.h, w, h, smoothing};
     auto found = stretched_.find(key);
     if (found != stretched_.end()) {
         found->second.lastUsed = frame_;
-        return found->second.texture;
+        return found->second.surface;
     }
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!tex) return nullptr;
-    void* pixels = nullptr;
-    int pitch = 0;
-    bool ok = false;
-    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0) {
-        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.data()), bitmap.width(),
-                                                               bitmap.height(), 32, bitmap.width() * 4,
-                                                               SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-        if (from && to) {
-            SDL_Rect part = src;
-            ok = (smoothing ? SDL_SoftStretchLinear(from, &part, to, nullptr) : SDL_SoftStretch(from, &part, to, nullptr)) == 0;
-        }
-        SDL_FreeSurface(from);
-        SDL_FreeSurface(to);
-        SDL_UnlockTexture(tex);
-    }
-    if (!ok) {
-        SDL_DestroyTexture(tex);
+    // Every pixel is written by the stretch: the buffer is not cleared first.
+    Stretched made;
+    made.pixels.reset(new uint32_t[size_t(w) * size_t(h)]);
+    made.surface = SDL_CreateRGBSurfaceWithFormatFrom(made.pixels.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect part = src;
+    if (!made.surface ||
+        (smoothing ? SDL_SoftStretchLinear(from, &part, made.surface, nullptr) : SDL_SoftStretch(from, &part, made.surface, nullptr)) != 0) {
+        if (made.surface) SDL_FreeSurface(made.surface);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    size_t bytes = size_t(w) * size_t(h) * 4;
-    stretched_[key] = Stretched{tex, frame_, bytes};
-    stretchedBytes_ += bytes;
-    return tex;
+    made.lastUsed = frame_;
+    made.bytes = size_t(w) * size_t(h) * 4;
+    // Kept from its second use on: a picture drawn once at a size (a still
+    // screen, whose frames draw nothing again) costs no memory after it.
+    auto seen = stretchSeen_.find(key);
+    if (seen == stretchSeen_.end()) {
+        stretchSeen_.emplace(key, frame_);
+        scratch = std::move(made);
+        return scratch.surface;
+    }
+    stretchSeen_.erase(seen);
+    stretchedBytes_ += made.bytes;
+    return stretched_.emplace(key, std::move(made)).first->second.surface;
 }
 
 void SdlRenderer::pruneStretched() {
@@ -311,56 +334,82 @@ void SdlRenderer::pruneStretched() {
     constexpr size_t BUDGET = size_t(48) << 20;
     for (auto it = stretched_.begin(); it != stretched_.end();) {
         uint64_t age = frame_ - it->second.lastUsed;
-        auto src = cache_.find(it->first.bitmap);
-        bool stale = src == cache_.end() || src->second.version != it->first.version;
+        auto src = wrapped_.find(it->first.bitmap);
+        bool stale = src == wrapped_.end() || src->second.version != it->first.version;
         if (age > KEEP_FRAMES || (stale && age > 0)) {
             stretchedBytes_ -= it->second.bytes;
-            SDL_DestroyTexture(it->second.texture);
+            SDL_FreeSurface(it->second.surface);
             it = stretched_.erase(it);
         } else {
             ++it;
         }
     }
+    for (auto it = stretchSeen_.begin(); it != stretchSeen_.end();)
+        it = frame_ - it->second > KEEP_FRAMES ? stretchSeen_.erase(it) : std::next(it);
     while (stretchedBytes_ > BUDGET) {
         auto oldest = stretched_.begin();
         for (auto it = stretched_.begin(); it != stretched_.end(); ++it)
             if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
         if (oldest == stretched_.end() || oldest->second.lastUsed == frame_) break;
         stretchedBytes_ -= oldest->second.bytes;
-        SDL_DestroyTexture(oldest->second.texture);
+        SDL_FreeSurface(oldest->second.surface);
         stretched_.erase(oldest);
     }
 }
 
-bool SdlRenderer::copyRectangle(SDL_Texture* tex, const draw::BitmapData& bitmap, const Vertex (&q)[4], bool smoothing,
-                                bool opaque) {
+bool SdlRenderer::copyRectangle(const draw::BitmapDataPtr& bitmap, const Vertex (&q)[4], bool smoothing) {
     float u0 = q[0].u, u1 = q[1].u, v0 = q[0].v, v1 = q[2].v;
     int flip = ascendingUV(u0, u1, v0, v1);
     SDL_Rect src;
-    if (!sourceRect(tex, u0, u1, v0, v1, src)) return false;
+    if (!sourceRect(bitmap->width(), bitmap->height(), u0, u1, v0, v1, src)) return false;
     // The pixels whose centres the rectangle covers, as the triangles would.
     float px0 = std::ceil(q[0].x - 0.5f), px1 = std::ceil(q[3].x - 0.5f);
     float py0 = std::ceil(q[0].y - 0.5f), py1 = std::ceil(q[3].y - 0.5f);
     if (px1 <= px0 || py1 <= py0) return true;  // covers no pixel centre
-    SDL_FRect dst{px0, py0, px1 - px0, py1 - py0};
-    // A scaled copy is the part stretched to the destination's size and
-    // then copied unscaled, which is what SDL does itself for a copy that
-    // crosses the target's edge: the same pixels, clipped exactly, and the
-    // stretch is made once for as long as the picture is shown that way.
-    if (src.w != int(dst.w) || src.h != int(dst.h)) {
-        if (SDL_Texture* big = stretched(bitmap, src, int(dst.w), int(dst.h), smoothing)) {
-            tex = big;
-            src = SDL_Rect{0, 0, int(dst.w), int(dst.h)};
-        }
-    }
-    Tinted tinted(tex, q[0], smoothing);
     // Opaque pixels drawn as they are replace what lies beneath: copied
-    // without blending, which the software renderer does far faster.
-    const bool replace = opaque && q[0].r == 255 && q[0].g == 255 && q[0].b == 255 && q[0].a == 255;
-    if (replace) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
-    else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-    if (replace) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // without blending, which is far faster.
+    const bool replace =
+        bitmap->opaque() && q[0].r == 255 && q[0].g == 255 && q[0].b == 255 && q[0].a == 255;
+    if (flip != SDL_FLIP_NONE) {
+        SDL_Texture* tex = textureFor(bitmap);
+        if (!tex) return false;
+        flush();
+        SDL_FRect dst{px0, py0, px1 - px0, py1 - py0};
+        Tinted tinted(tex, q[0], smoothing);
+        if (replace) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        if (replace) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    // Unflipped, the picture's pixels are blitted onto the target's as
+    // SDL's software renderer blits its textures, without a texture in
+    // between. A scaled copy is the part stretched to the destination's
+    // size, then copied unscaled, which is what SDL does itself for a copy
+    // that crosses the target's edge: the same pixels, clipped exactly, and
+    // the stretch is made once for as long as the picture is shown so.
+    SDL_Surface* from = surfaceFor(bitmap);
+    SDL_Surface* to = targetSurface();
+    if (!from || !to) return false;
+    SDL_Rect dst{int(px0), int(py0), int(px1 - px0), int(py1 - py0)};
+    Stretched once;  // a stretch not kept
+    if (src.w != dst.w || src.h != dst.h) {
+        from = stretched(*bitmap, from, src, dst.w, dst.h, smoothing, once);
+        if (!from) return false;
+        src = SDL_Rect{0, 0, dst.w, dst.h};
+    }
+    flush();
+    SDL_RenderFlush(renderer_);  // what was drawn before lies beneath
+    SDL_SetSurfaceBlendMode(from, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(from, q[0].r, q[0].g, q[0].b);
+    SDL_SetSurfaceAlphaMod(from, q[0].a);
+    if (clip_) {
+        SDL_Rect c{clip_->x0, clip_->y0, clip_->x1 - clip_->x0, clip_->y1 - clip_->y0};
+        SDL_SetClipRect(to, &c);
+    } else {
+        SDL_SetClipRect(to, nullptr);
+    }
+    SDL_BlitSurface(from, &src, to, &dst);
+    if (once.surface) SDL_FreeSurface(once.surface);
     return true;
 }
 
@@ -395,7 +444,8 @@ bool SdlRenderer::copyTurnedRectangle(SDL_Texture* tex, const Vertex* c, const i
     // A mirrored quad: the left side runs up once the top is turned level.
     if (ax * by - ay * bx < 0) flip ^= SDL_FLIP_VERTICAL;
     SDL_Rect src;
-    if (!sourceRect(tex, u0, u1, v0, v1, src)) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || !sourceRect(tw, th, u0, u1, v0, v1, src)) return false;
     float cx = (c[0].x + c[3].x) / 2, cy = (c[0].y + c[3].y) / 2;
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     double angle = std::atan2(double(ay), double(ax)) * 180.0 / 3.14159265358979323846;
@@ -462,10 +512,7 @@ void SdlRenderer::drawNow(const draw::BitmapDataPtr& texture, const Vertex* vert
         for (int i = 0; i < 4; ++i) quad[slot[i]] = vertices[i];
         if (!clipToTarget(quad)) return;  // wholly outside
         if (texture && indexCount == 6 && coversRectangle(indices, slot)) {
-            SDL_Texture* tex = textureFor(texture);
-            if (!tex) return;
-            flush();  // what came before lies beneath
-            if (copyRectangle(tex, *texture, quad, smoothing, texture->opaque())) {
+            if (copyRectangle(texture, quad, smoothing)) {
                 if (counted) ++stats_.drawCalls, stats_.triangles += 2;
                 return;
             }
@@ -524,6 +571,7 @@ bool SdlRenderer::sameCall(const Call& a, const Frame& fa, const Call& b, const 
 
 void SdlRenderer::replay(const PixelRect* clip) {
     const Frame& f = current_;
+    clip_ = clip;
     if (clip) {
         SDL_Rect r{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
         SDL_RenderSetClipRect(renderer_, &r);
@@ -546,6 +594,7 @@ void SdlRenderer::replay(const PixelRect* clip) {
                 int(c.indexCount), c.smoothing);
     }
     flush();
+    clip_ = nullptr;
     if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -614,6 +663,14 @@ void SdlRenderer::endFrame() {
         if (it->second.source.expired() || frame_ - it->second.lastUsed > 120) {
             SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = wrapped_.begin(); it != wrapped_.end();) {
+        if (it->second.source.expired() || frame_ - it->second.lastUsed > 120) {
+            SDL_FreeSurface(it->second.surface);
+            it = wrapped_.erase(it);
         } else {
             ++it;
         }

@@ -64,12 +64,19 @@ private:
     // Copies the texture's part under the rectangle onto it (false when the
     // texture coordinates reach beyond the texture).
     // An opaque texture drawn untinted is copied without blending.
-    bool copyRectangle(SDL_Texture* texture, const draw::BitmapData& bitmap, const Vertex (&quad)[4], bool smoothing,
-                       bool opaque);
+    bool copyRectangle(const draw::BitmapDataPtr& bitmap, const Vertex (&quad)[4], bool smoothing);
     // The source part stretched to the destination's size once, so that
     // copies of it are unscaled (and pixel for pixel what SDL's scaled copy
     // draws); null when it cannot be made.
-    SDL_Texture* stretched(const draw::BitmapData& bitmap, const SDL_Rect& src, int w, int h, bool smoothing);
+    struct Stretched;
+    // `scratch` takes a stretch that is not kept (its first use), freed by
+    // the caller after the copy.
+    SDL_Surface* stretched(const draw::BitmapData& bitmap, SDL_Surface* from, const SDL_Rect& src, int w, int h,
+                           bool smoothing, Stretched& scratch);
+    // A surface over the bitmap's own pixels (no copy), kept while they stay.
+    SDL_Surface* surfaceFor(const draw::BitmapDataPtr& bitmap);
+    // The surface the software renderer draws into.
+    SDL_Surface* targetSurface();
     // Copies a texture turned by an angle (a rectangle that is not
     // axis-aligned, corners in drawing order: top-left, top-right,
     // bottom-left, bottom-right of the picture); false for any other shape.
@@ -116,11 +123,22 @@ private:
         size_t operator()(const StretchKey& k) const;
     };
     struct Stretched {
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
+        std::unique_ptr<uint32_t[]> pixels;
         uint64_t lastUsed = 0;
         size_t bytes = 0;
     };
+    struct Wrapped {
+        SDL_Surface* surface = nullptr;
+        const uint32_t* pixels = nullptr;
+        int w = 0, h = 0;
+        uint64_t version = 0, lastUsed = 0;
+        std::weak_ptr<draw::BitmapData> source;
+    };
+    std::unordered_map<uint64_t, Wrapped> wrapped_;
+    const PixelRect* clip_ = nullptr;  // the region a retained frame draws again
     std::unordered_map<StretchKey, Stretched, StretchKeyHash> stretched_;
+    std::unordered_map<StretchKey, uint64_t, StretchKeyHash> stretchSeen_;  // stretched once, in that frame
     size_t stretchedBytes_ = 0;
     void pruneStretched();
 

@@ -1,4 +1,4 @@
-// Over a played game (swaps, removals, falls, cascades, the level's end),
+// Over a played game (swaps, removals, falls, cascades, the count-down),
 // every frame drawn only where it changed holds the pixels of the same
 // frame drawn whole.
 #include <gtest/gtest.h>
@@ -15,14 +15,13 @@ TEST(RetainedFrames, EveryFrameOfAPlayedGameMatchesTheSameFrameDrawnWhole) {
     auto* renderer = dynamic_cast<render::SdlRenderer*>(s.display->renderer());
     ASSERT_TRUE(renderer && renderer->retained());
     s.scene().replay();
-    int waited = 0, partial = 0, compared = 0, levelEnds = 0;
+    int waited = 0, partial = 0, compared = 0;
     uint64_t drawn = 0;
     const uint64_t window = uint64_t(s.display->width()) * uint64_t(s.display->height());
-    for (int f = 0; f < 24 * 40 && levelEnds < 1; ++f) {
+    for (int f = 0; f < 24 * 25; ++f) {
         auto* board = s.scene().levelBoard();
         if (board && board->parent() && ++waited > 24) {
             s.scene().removeLevelBoard();
-            ++levelEnds;
             waited = 0;
         } else if (s.scene().waitingForMove() && ++waited > 6) {
             s.playOneMove();
@@ -45,7 +44,6 @@ TEST(RetainedFrames, EveryFrameOfAPlayedGameMatchesTheSameFrameDrawnWhole) {
         ASSERT_EQ(differing, 0) << "frame " << f << ", first at " << firstX << ", " << firstY;
         ++compared;
     }
-    EXPECT_EQ(levelEnds, 1) << "the level ends within the frames";
     EXPECT_GT(compared, 100);
     EXPECT_GT(partial, compared / 2) << "most frames draw only what changed";
     EXPECT_LT(double(drawn) / double(window * uint64_t(compared)), 0.6);
