@@ -21,10 +21,7 @@
 
 #include "RatioBench.hpp"
 #include "platform/base/Trace.hpp"
-#include "subApplications/vozizidOru/controllers/NodeController.hpp"
-#include "subApplications/vozizidOru/gameObjects/Board.hpp"
-#include "subApplications/vozizidOru/gameObjects/gameView/LevelBoard.hpp"
-#include "support/LabScene.hpp"
+#include "LabPlay.hpp"
 
 using namespace platform;
 
@@ -34,18 +31,6 @@ double threadMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// One frame of play: a move as soon as the board waits for one, a new game
-// when one ends.
-void playStep(testsupport::LabScene& s) {
-    auto& scene = s.scene();
-    if (scene.waitingForMove() && !s.playOneMove()) scene.replay();
-    if (!scene.board()->enabled() && !scene.waitingForMove() &&
-        scene.board()->nodeController()->outstandingAnimations() == 0 && scene.levelBoard() &&
-        scene.levelBoard()->parent())
-        scene.removeLevelBoard();
-    s.frames(1);
 }
 
 struct Series {
@@ -92,10 +77,10 @@ int main(int argc, char** argv) {
     testsupport::LabScene s(1280, 800, screen::Backend::Software);
     s.scene().replay();
     for (int i = 0; i < 48; ++i) {
-        playStep(s);
+        benchlab::playFrame(s);
         s.display->renderFrame();
     }
-    Series play = measure(s, frames, playStep);
+    Series play = measure(s, frames, benchlab::playFrame);
 
     // A fresh game, left waiting once its board is ready.
     s.scene().replay();

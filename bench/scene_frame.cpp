@@ -5,34 +5,19 @@
 // null renderer, and the whole frame drawn by SDL's software renderer.
 #include <benchmark/benchmark.h>
 
-#include "subApplications/vozizidOru/controllers/NodeController.hpp"
-#include "subApplications/vozizidOru/gameObjects/Board.hpp"
-#include "subApplications/vozizidOru/gameObjects/gameView/LevelBoard.hpp"
-#include "support/LabScene.hpp"
+#include "LabPlay.hpp"
 
 using namespace platform;
 
 namespace {
 
-// One frame of play; a move is made as soon as the board waits for one, and
-// a new game begins when one ends.
-void step(testsupport::LabScene& s) {
-    auto& scene = s.scene();
-    if (scene.waitingForMove() && !s.playOneMove()) scene.replay();
-    if (!scene.board()->enabled() && !scene.waitingForMove() &&
-        scene.board()->nodeController()->outstandingAnimations() == 0 && scene.levelBoard() &&
-        scene.levelBoard()->parent())
-        scene.removeLevelBoard();
-    s.frames(1);
-}
-
 void run(benchmark::State& state, screen::Backend backend, bool draw) {
     testsupport::LabScene s(1280, 800, backend);
     s.scene().replay();
-    for (int i = 0; i < 48; ++i) step(s);
+    for (int i = 0; i < 48; ++i) benchlab::playFrame(s);
     int64_t frames = 0;
     for (auto _ : state) {
-        step(s);
+        benchlab::playFrame(s);
         if (draw) s.display->renderFrame(true);
         ++frames;
     }

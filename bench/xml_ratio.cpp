@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     std::vector<ratiobench::Pair> pairs;
     pairs.push_back({"parser utility, 100 KB atlas XML -> record, per parse",
                      ourParser,
-                     {{"pugixml parse + walk copying into std::string", plainWalk, 2.0}}});
+                     {{"pugixml parse + walk copying into std::string", plainWalk, 1.5}}});
     pairs.push_back({"XmlDocument reader, 100 KB atlas XML, per parse",
                      ourReader,
                      {{"pugixml parse", pugixmlParse, 2.0}}});

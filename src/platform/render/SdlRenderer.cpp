@@ -655,26 +655,27 @@ void SdlRenderer::drawRetainedFrame() {
     current_.clear();
 }
 
+namespace {
+// Entries whose bitmap is gone or that no frame used for a while.
+template <class Map, class Free>
+void dropUnused(Map& map, uint64_t frame, Free&& free) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (it->second.source.expired() || frame - it->second.lastUsed > 120) {
+            free(it->second);
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+}  // namespace
+
 void SdlRenderer::endFrame() {
     if (recording_) drawRetainedFrame();
     flush();
     SDL_RenderFlush(renderer_);
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.source.expired() || frame_ - it->second.lastUsed > 120) {
-            SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = wrapped_.begin(); it != wrapped_.end();) {
-        if (it->second.source.expired() || frame_ - it->second.lastUsed > 120) {
-            SDL_FreeSurface(it->second.surface);
-            it = wrapped_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    dropUnused(cache_, frame_, [](Cached& c) { SDL_DestroyTexture(c.texture); });
+    dropUnused(wrapped_, frame_, [](Wrapped& w) { SDL_FreeSurface(w.surface); });
     pruneStretched();
     if (target_ && frameChanged_) target_->touch();
 }
