@@ -36,6 +36,10 @@ struct HttpRequest {
     double timeoutMs = 30000;                   // the whole exchange
     size_t maxResponseBytes = 64 * 1024 * 1024; // a longer body fails with TooLarge
     bool followRedirects = true;                // at most 5; off: a 3xx is the answer
+    // A request that cannot reach its host tells the reachability monitors
+    // the network is gone. Off for a host of someone else's (an ad server):
+    // its failure says nothing about our own servers.
+    bool reportsReachability = true;
     // Called on the loop as the body comes in: at most once a frame for one
     // request, only when something changed, never inside send() and never
     // once the request has completed or was cancelled. A step that comes

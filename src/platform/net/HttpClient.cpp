@@ -291,13 +291,13 @@ struct HttpClient::State {
     std::weak_ptr<State> self;
     std::thread worker;
 
-    void deliver(uint64_t id, HttpResponse response) {
+    void deliver(uint64_t id, HttpResponse response, bool reportsReachability = true) {
         // Once the client is going away nothing more is posted (the loop
         // itself may be gone at process exit).
         std::lock_guard<std::mutex> lock(mutex);
         if (stopping) return;
         std::weak_ptr<State> weak = self;
-        loop::EventLoop::instance().post([weak, id, response = std::move(response)]() {
+        loop::EventLoop::instance().post([weak, id, reportsReachability, response = std::move(response)]() {
             auto s = weak.lock();
             if (!s) return;
             auto it = s->callbacks.find(id);
@@ -305,7 +305,7 @@ struct HttpClient::State {
             HttpCallback cb = std::move(it->second);
             s->callbacks.erase(it);
             s->forgetProgress(id);
-            ReachabilityMonitor::noteExchange(response);
+            if (reportsReachability) ReachabilityMonitor::noteExchange(response);
             if (cb) cb(response);
         });
     }
@@ -452,7 +452,7 @@ struct HttpClient::State {
                 resp.body.clear();
             }
         }
-        deliver(t.id, std::move(resp));
+        deliver(t.id, std::move(resp), t.request.reportsReachability);
     }
 
     void release(const Transfer& t) {
@@ -477,7 +477,7 @@ struct HttpClient::State {
                 resp.error = HttpError::Transport;
                 resp.errorMessage = "could not make a transfer";
                 resp.url = owned->request.url;
-                deliver(owned->id, std::move(resp));
+                deliver(owned->id, std::move(resp), owned->request.reportsReachability);
                 continue;
             }
             ++onHost;

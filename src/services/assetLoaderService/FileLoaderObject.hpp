@@ -34,6 +34,8 @@ public:
     void setBytesTotal(double b) override { bytesTotal_ = b; }
     void setMaxBytes(size_t bytes) override { maxBytes_ = bytes; }
     size_t maxBytes() const override { return maxBytes_; }
+    void setReportsReachability(bool reports) override { reportsReachability_ = reports; }
+    bool reportsReachability() const override { return reportsReachability_; }
     const platform::base::Value& loadedFile() const override { return loadedFile_; }
     const std::shared_ptr<platform::library::Loader>& loadedFileLoader() const override { return loader_; }
 
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<interfaces::ILoader> strategy_;
     double bytesLoaded_ = 0, bytesTotal_ = 0;
     size_t maxBytes_ = 0;
+    bool reportsReachability_ = true;
     platform::base::Value loadedFile_;
     std::shared_ptr<platform::library::Loader> loader_;
     std::string fullFileName_;

@@ -159,6 +159,31 @@ TEST_F(MonitorFixture, ARequestThatCannotConnectTellsTheMonitorAtOnce) {
     EXPECT_EQ(rec.codes[2], StatusEvent::AVAILABLE);
 }
 
+TEST_F(MonitorFixture, ARequestToAnotherPartysHostTellsTheMonitorNothing) {
+    auto m = monitor();
+    m->start();
+    ASSERT_TRUE(waitEvents(1));
+    ASSERT_TRUE(m->available());
+
+    // A port nothing listens on: the request cannot connect.
+    LoopbackHttpServer gone;
+    gone.start(0);
+    std::string url = gone.url("/");
+    gone.stop();
+    HttpRequest request = HttpRequest::get(url);
+    request.reportsReachability = false;
+    bool done = false;
+    HttpResponse got;
+    client->send(std::move(request), [&](const HttpResponse& r) {
+        got = r;
+        done = true;
+    });
+    ASSERT_TRUE(clock.runUntil([&] { return done; }, 5000));
+    EXPECT_EQ(got.error, HttpError::ConnectFailed);
+    EXPECT_EQ(rec.codes.size(), 1u) << "another party's host being gone is no news about ours";
+    EXPECT_TRUE(m->available());
+}
+
 TEST_F(MonitorFixture, TimedOutProbeIsUnreachable) {
     auto m = monitor("/slow", 200);
     m->start();

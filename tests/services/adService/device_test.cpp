@@ -15,6 +15,8 @@
 #include "services/viewService/ViewService.hpp"
 #include "support/AdWorld.hpp"
 #include "support/AssetFiles.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "platform/net/ReachabilityMonitor.hpp"
 #include "utilities/pObjectLibrary/amf/event/PViewLauncherEvent.hpp"
 
 namespace {
@@ -338,6 +340,50 @@ TEST_F(DeviceAds, WithoutAdAddressesTheRequestsEndQuietly) {
     EXPECT_FALSE(w.hasReportStarting("SEV_1"));
     EXPECT_TRUE(w.ad->getFloatyClickyConfig().isNull());
     EXPECT_TRUE(w.ads().hits().empty());
+}
+
+// An ad host that cannot be reached is another party's trouble: the device
+// does not take it for the network being gone.
+struct AdHostGone : DeviceAds {
+    std::string dead;
+    std::shared_ptr<platform::net::HttpClient> client = std::make_shared<platform::net::HttpClient>();
+    std::unique_ptr<platform::net::ReachabilityMonitor> network;
+    void SetUp() override {
+        testsupport::LoopbackHttpServer gone;
+        gone.start(0);
+        dead = gone.url("");
+        gone.stop();
+    }
+    bool startWatching() {
+        network = std::make_unique<platform::net::ReachabilityMonitor>(client,
+                                                                       platform::net::HttpRequest::head(w.url("/")));
+        network->start();
+        return w.waitFor([&] { return network->hasAnswered(); }) && network->available();
+    }
+};
+
+TEST_F(AdHostGone, AConfigurationAndAnAnswerFromAHostThatIsGoneLeaveTheDeviceOnline) {
+    w.registry->set(Keys::ADS_URL, dead + "/config");
+    w.registry->set(Keys::ADS_DYK_URL, dead + "/dyk.php");
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(startWatching());
+    ASSERT_TRUE(w.logIn());
+    w.ad->loadDidYouKnowAd();
+    ASSERT_TRUE(w.waitFor([&] { return w.traces.contains("Failed to load Pomarly config"); })) << story();
+    w.settle();
+    EXPECT_TRUE(network->available()) << story();
+}
+
+TEST_F(AdHostGone, APictureFromAHostThatIsGoneLeavesTheDeviceOnline) {
+    w.ads().setAnswer("url=" + dead + "/dyk.png>B>info>" + w.url(SEEN));
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(startWatching());
+    ASSERT_TRUE(w.logIn());
+    w.ad->loadDidYouKnowAd();
+    ASSERT_TRUE(w.waitFor([&] { return !w.adEvents.empty(); })) << story();
+    w.settle();
+    EXPECT_FALSE(adModel()->adLoadedImage());
+    EXPECT_TRUE(network->available()) << story();
 }
 
 TEST_F(DeviceAds, AWaitingViewLaunchHoldsTheAdUntilTheQueueHasRun) {

@@ -101,6 +101,7 @@ void AdControllerBase::getPomarlyAdConfig() {
         getAdsUrl() + "?zoneid=" + std::to_string(AdServiceConstants::CONFIG_AD_ZONE_ID) + "&mobile=1";
     auto request = platform::net::HttpRequest::get(address);
     request.maxResponseBytes = AdServiceConstants::MAX_CONFIG_BYTES;
+    request.reportsReachability = false;  // the ad host is not ours
     auto weak = std::weak_ptr<platform::base::Object>(weak_from_this());
     auto id = std::make_shared<uint64_t>(0);
     *id = service_->httpClient().send(std::move(request), [this, weak, id, address](

@@ -54,6 +54,7 @@ void AdPoolController::preload() {
     auto load = std::make_shared<AnswerLoad>();
     load->file = assets->createFileLoaderObject(owner_->getDYKAdsUrl() + "?b=" + bString + "&zoneid=" + zone);
     load->file->setMaxBytes(constants::AdServiceConstants::MAX_ANSWER_BYTES);
+    load->file->setReportsReachability(false);
     std::weak_ptr<AnswerLoad> weak = load;
     load->loaded = platform::events::Listener([this, weak](platform::events::Event&) {
         if (auto l = weak.lock()) onAnswerLoaded(l);

@@ -78,6 +78,7 @@ void AdResultData::requestToLoadAdContent() {
     if (file_) file_->destroy();
     file_ = assets->createFileLoaderObject(address);
     file_->setMaxBytes(AdServiceConstants::MAX_IMAGE_BYTES);
+    file_->setReportsReachability(false);
     file_->addEventListener(AssetLoaderEvent::ALS_FILE_LOADED, loadedListener_);
     file_->addEventListener(AssetLoaderEvent::ALS_FILE_NOT_LOADED, notLoadedListener_);
     auto file = file_;  // an answer at once may end the load inside loadFile
@@ -123,6 +124,7 @@ void AdResultData::trackImpression() {
     if (!service_) return;
     auto request = platform::net::HttpRequest::get(address);
     request.maxResponseBytes = AdServiceConstants::MAX_IMPRESSION_BYTES;
+    request.reportsReachability = false;
     service_->httpClient().send(std::move(request), [](const platform::net::HttpResponse& response) {
         if (response.ok() && response.status < 400)
             platform::base::trace(TRACK_BACK_DONE);

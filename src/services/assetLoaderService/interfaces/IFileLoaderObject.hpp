@@ -42,6 +42,11 @@ public:
     // one of exactly that size loads. Set before loadFile.
     virtual void setMaxBytes(size_t bytes) = 0;
     virtual size_t maxBytes() const = 0;
+    // Whether a download that cannot reach its host tells the device that
+    // the network is gone (true, the default). Off for files from another
+    // party's host. Set before loadFile.
+    virtual void setReportsReachability(bool reports) = 0;
+    virtual bool reportsReachability() const = 0;
     // The result: the Bitmap of a picture, the root clip of a library, the
     // text of a text file, the sound of a sound file; null when nothing
     // loaded.

@@ -70,6 +70,7 @@ void BaseLoader::fetch(bool conditional, std::function<void(const FetchResult&)>
         if (conditional && cachedDate_) headers.emplace_back("If-Modified-Since", httpDate(*cachedDate_));
         auto request = platform::net::HttpRequest::get(location, std::move(headers));
         if (maxBytes) request.maxResponseBytes = maxBytes;
+        request.reportsReachability = file_->reportsReachability();
         if (reportProgress) {
             // Only the file's own body counts: not an error page, not a
             // download whose size is unknown until it ends.
