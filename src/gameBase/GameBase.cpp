@@ -38,9 +38,14 @@ GameBase::AccessPointFactory& inWorldFactory() {
     static GameBase::AccessPointFactory factory;
     return factory;
 }
+std::optional<uint64_t>& inWorldSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
 }  // namespace
 
 void GameBase::setInWorldAccessPointFactory(AccessPointFactory factory) { inWorldFactory() = std::move(factory); }
+void GameBase::setInWorldPlaySeed(std::optional<uint64_t> seed) { inWorldSeed() = seed; }
 
 GameBase::GameBase(std::string qualifiedClassName) : SubApplicationBase(std::move(qualifiedClassName)) {
     setSubApplicationVersion("2.0.0 - Game base with plain and in-world access points");
@@ -67,6 +72,7 @@ void GameBase::init() {
     if (!standalone && inWorldFactory()) {
         _serviceAggregation = inWorldFactory()(coreRef(), assetObject(), subApplicationName(), subApplicationId(),
                                                subApplicationVersion(), statsPrefix());
+        if (!_playSeed) _playSeed = inWorldSeed();
     }
     if (!_serviceAggregation) {
         if (!standalone) traceOut("no in-world access point is available; the plain one serves");

@@ -53,6 +53,9 @@ public:
         core::interfaces::ICore* core, AssetGroupPtr assetObject, const std::string& subApplicationName,
         int subApplicationId, const std::string& subApplicationVersion, const std::string& statsPrefix)>;
     static void setInWorldAccessPointFactory(AccessPointFactory factory);
+    // The play seed of the games that the world client starts, which no
+    // shell hands one (for repeatable runs); none: they seed themselves.
+    static void setInWorldPlaySeed(std::optional<uint64_t> seed);
 
     explicit GameBase(std::string qualifiedClassName = QUALIFIED_NAME);
     ~GameBase() override;
@@ -61,7 +64,8 @@ public:
     void cleanup() final;
 
     // A fixed seed for the game's random play, given before the game
-    // starts (the shell's, for repeatable runs); none: the game seeds itself.
+    // starts (the shell's, or the world client's in-world seed taken up by
+    // init, for repeatable runs); none: the game seeds itself.
     void setPlaySeed(std::optional<uint64_t> seed) { _playSeed = seed; }
     const std::optional<uint64_t>& playSeed() const { return _playSeed; }
 

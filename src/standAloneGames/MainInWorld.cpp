@@ -28,7 +28,10 @@ MainInWorld::~MainInWorld() {
     while (numChildren() > 0) removeChildAt(numChildren() - 1);
     _pawBackground.reset();
     gameBase::GameBase::setInWorldAccessPointFactory(nullptr);
+    gameBase::GameBase::setInWorldPlaySeed(std::nullopt);
 }
+
+void MainInWorld::setGameSeed(std::optional<uint64_t> seed) { gameBase::GameBase::setInWorldPlaySeed(seed); }
 
 void MainInWorld::unloadViews() {
     auto views = _core ? _core->getInstanceByInterface<IViewService>() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/base/Value.hpp"
@@ -28,6 +29,9 @@ public:
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 
     bool backgroundHidden() const { return backgroundHidden_; }
+    // The play seed of the games the world starts (for repeatable runs);
+    // none: they seed themselves.
+    void setGameSeed(std::optional<uint64_t> seed);
 
 protected:
     ServiceListForBootstrap getServiceList() override;

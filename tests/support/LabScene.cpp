@@ -7,7 +7,6 @@
 #include "services/fontService/FontService.hpp"
 #include "subApplications/vozizidOru/ServiceUtilityAccessor.hpp"
 #include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
-#include "subApplications/vozizidOru/enum/Config.hpp"
 #include "subApplications/vozizidOru/gameObjects/Board.hpp"
 
 namespace testsupport {
@@ -29,8 +28,6 @@ LabScene::LabScene(int width, int height, screen::Backend backend, std::optional
     status = std::make_unique<enum_::StatusObject>(reward.get());
     ServiceUtilityAccessor::STATUS_OBJECT = status.get();
     ServiceUtilityAccessor::TIMER_DISPLAY = reward->getTimerHandler().get();
-    enum_::Config::isDevice = device;
-    enum_::Config::hasTopToolBar = !device;
     screen::DisplayOptions o;
     o.width = width;
     o.height = height;
@@ -43,9 +40,13 @@ LabScene::LabScene(int width, int height, screen::Backend backend, std::optional
     }
     status->setCountDown(ServiceUtilityAccessor::TIMER_DISPLAY);
     // The board plays a bonus blast by the desktop's rule: the scene alone
-    // has no device service to ask.
-    startup = std::make_unique<Startup>(display->stage().get(), nullptr, reward.get(), width, height,
-                                        SceneSetup{status.get(), seed, false});
+    // has no device service to ask. A device shows the scene's own HUD.
+    SceneSetup setup;
+    setup.status = status.get();
+    setup.seed = seed;
+    setup.hasTopToolBar = !device;
+    setup.rewardData = reward;
+    startup = std::make_unique<Startup>(display->stage().get(), nullptr, reward.get(), width, height, setup);
     if (build) clock.runPosted();  // the layer makes its root; the scene is built
 }
 

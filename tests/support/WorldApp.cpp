@@ -13,7 +13,6 @@
 #include "services/transportHTTPService/interfaces/ITransportHTTPService.hpp"
 #include "services/viewService/interfaces/IViewService.hpp"
 #include "standAloneGames/worldViews/WorldPlace.hpp"
-#include "subApplications/vozizidOru/VozizidOruGame.hpp"
 #include "support/PetRecords.hpp"
 #include "support/RoomRecords.hpp"
 
@@ -51,18 +50,16 @@ WorldApp::WorldApp(const Options& options) : AppHarness(worldOptions(options)), 
                                      platform::base::Value(rr::entry(rr::item(2, 1201), {platform::base::Value(rr::iso(2, 2))}))}))),
                    true);
     server.setCurrentRoom(70);
-    // The lab game's stream and Tumlet's moods are seeded: every run plays alike.
-    subApplications::vozizidOru::VozizidOruGame::inWorldSeed = 7;
+    // Tumlet's moods are seeded, and the lab game's stream once the entry is
+    // made: every run plays alike.
     platform::base::seedRandom(7);
 }
 
-WorldApp::~WorldApp() {
-    entry.reset();
-    subApplications::vozizidOru::VozizidOruGame::inWorldSeed.reset();
-}
+WorldApp::~WorldApp() { entry.reset(); }
 
 bool WorldApp::start() {
     entry = std::make_shared<standAloneGames::MainInWorld>(pageParameters);
+    entry->setGameSeed(7);
     show(entry);
     for (int i = 0; i < 24 * 60 && viewStack().empty(); ++i) settledFrame();
     for (int i = 0; i < 24 * 10; ++i) {

@@ -1,8 +1,6 @@
 #include "subApplications/vozizidOru/Startup.hpp"
 
 #include "subApplications/vozizidOru/VozizidOruGame.hpp"
-#include "subApplications/vozizidOru/enum/Config.hpp"
-#include "subApplications/vozizidOru/enum/Constants.hpp"
 #include "subApplications/vozizidOru/resource/Assets.hpp"
 
 namespace subApplications::vozizidOru {
@@ -10,8 +8,13 @@ namespace subApplications::vozizidOru {
 namespace gpu = platform::gpu;
 
 Startup::Startup(platform::display::Stage* stage, std::function<void()> endOfPlay, gameBase::rewardData::RewardData*, int width,
-                 int height, SceneSetup setup)
-    : stage_(stage), endOfPlay_(std::move(endOfPlay)), width_(width), height_(height) {
+                 int height, SceneSetup setup, std::function<void()> rootCreated)
+    : stage_(stage),
+      endOfPlay_(std::move(endOfPlay)),
+      rootCreatedHook_(std::move(rootCreated)),
+      width_(width),
+      height_(height),
+      toolBarHeight_(setup.toolBarHeight) {
     rootCreated_ = platform::events::Listener::bind(this, &Startup::gpuRootCreated);
     close_ = platform::events::Listener::bind(this, &Startup::gameXPress);
     layer_ = std::make_unique<gpu::Layer>([setup] { return std::make_shared<VozizidOruGame>(setup); });
@@ -29,12 +32,11 @@ void Startup::gpuRootCreated(platform::events::Event&) {
     if (!root) return;
     root->setX(0);
     root->setY(0);
-    enum_::Constants::screen_width = width_;
-    enum_::Constants::screen_height = height_;
+    if (rootCreatedHook_) rootCreatedHook_();
     if (auto* assets = resource::Assets::getInstance()) assets->init(nullptr);
     scene_ = root;
     scene_->addEventListener(VozizidOruGame::CLOSE, close_);
-    scene_->init(width_, height_, enum_::Config::toolBarHeight);
+    scene_->init(width_, height_, toolBarHeight_);
 }
 
 void Startup::gameXPress(platform::events::Event&) {

@@ -24,8 +24,10 @@ public:
     // endOfPlay: the game's end of play (VozizidOru's
     // gameOverFromInfoBarHandler), run on the scene's "close".
     // setup: what the scene is made with.
+    // rootCreated: run once the layer's root exists, before the scene is
+    // built (the game records the screen's size there).
     Startup(platform::display::Stage* stage, std::function<void()> endOfPlay, gameBase::rewardData::RewardData* rewardData,
-            int width, int height, SceneSetup setup = {});
+            int width, int height, SceneSetup setup = {}, std::function<void()> rootCreated = nullptr);
     ~Startup();
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
@@ -45,7 +47,9 @@ private:
 
     platform::display::Stage* stage_;  // never owns
     std::function<void()> endOfPlay_;
+    std::function<void()> rootCreatedHook_;
     int width_, height_;
+    double toolBarHeight_;
     std::unique_ptr<platform::gpu::Layer> layer_;
     std::shared_ptr<VozizidOruGame> scene_;
     platform::events::Listener rootCreated_, close_;

@@ -87,17 +87,30 @@ void VozizidOru::userInit() {
                 gameFrameworkConfig()->cursorSprite = sprite;
         }
     }
-    // The level board's "NEXT LEVEL" comes from the game base's factory.
-    gameObjects::gameView::LevelBoard::buttonFactory = [] {
+    // 8. The scene's layer, and the game base's "lost" as an end of play.
+    // The scene is given everything it uses; the level board's "NEXT LEVEL"
+    // comes from the game base's button factory.
+    SceneSetup setup;
+    setup.status = statusObject_.get();
+    setup.seed = playSeed();
+    setup.onDevice = Config::isDevice;
+    setup.hasTopToolBar = Config::hasTopToolBar;
+    setup.toolBarHeight = Config::toolBarHeight;
+    setup.rewardData = rewardData();
+    setup.levelBoardButton = [] {
         return gameBase::utils::ButtonCreator::createUIGpuButton(
             gameObjects::gameView::LevelBoard::BUTTON_LABEL, 1.2,
             std::make_shared<gameBase::componenets::TextButtonObject>(200, 54, 24), "YellowBtnUpState",
             "YellowBtnDownState");
     };
-    // 8. The scene's layer, and the game base's "lost" as an end of play.
-    SceneSetup setup{statusObject_.get(), playSeed() ? playSeed() : VozizidOruGame::inWorldSeed, Config::isDevice};
-    startup_ = std::make_unique<Startup>(stage(), [this] { gameOverFromInfoBarHandler(nullptr); }, rewardData().get(),
-                                         serviceAggregation()->width(), serviceAggregation()->height(), setup);
+    const int width = serviceAggregation()->width(), height = serviceAggregation()->height();
+    startup_ = std::make_unique<Startup>(
+        stage(), [this] { gameOverFromInfoBarHandler(nullptr); }, rewardData().get(), width, height, setup,
+        // Once the layer's root exists, the game's constants take the screen's size.
+        [width, height] {
+            Constants::screen_width = width;
+            Constants::screen_height = height;
+        });
     gameBase::dispatcher::Dispatcher::getInstance()->addEventListener(gameBase::events::GameBaseEvent::GAME_LOST,
                                                                       gameLost_);
     listening_ = true;
@@ -148,7 +161,6 @@ void VozizidOru::cleanupGame() {
         listening_ = false;
     }
     cleanupGpuLayer();
-    gameObjects::gameView::LevelBoard::buttonFactory = nullptr;
     if (assets_) assets_->cleanup();
 }
 

@@ -1,6 +1,5 @@
 #include "subApplications/vozizidOru/VozizidOruGame.hpp"
 
-#include "gameBase/ServiceAggregation.hpp"
 #include "gameBase/assets/SoundScheduler.hpp"
 #include "gameBase/dispatcher/Dispatcher.hpp"
 #include "gameBase/events/TimerHandlerEvent.hpp"
@@ -9,7 +8,6 @@
 #include "subApplications/vozizidOru/characterBaseObjects/Factory.hpp"
 #include "subApplications/vozizidOru/controllers/HintNoMovesController.hpp"
 #include "subApplications/vozizidOru/controllers/NodeController.hpp"
-#include "subApplications/vozizidOru/enum/Config.hpp"
 #include "subApplications/vozizidOru/enum/Constants.hpp"
 #include "subApplications/vozizidOru/enum/Levels.hpp"
 #include "subApplications/vozizidOru/enum/StatusObject.hpp"
@@ -35,7 +33,6 @@ namespace subApplications::vozizidOru {
 
 using controllers::HintNoMovesController;
 using controllers::NodeController;
-using enum_::Config;
 using enum_::Constants;
 using gameBase::events::TimerHandlerEvent;
 using platform::events::Event;
@@ -57,15 +54,6 @@ VozizidOruGame::~VozizidOruGame() { destroy(); }
 
 gameBase::interfaces::ITimerHandler* VozizidOruGame::countDown() const {
     return status_ ? status_->countDown() : nullptr;
-}
-
-void VozizidOruGame::init() {
-    double w = 0, h = 0;
-    if (gameBase::ServiceAggregation::hasInstance()) {
-        w = gameBase::ServiceAggregation::getInstance()->width();
-        h = gameBase::ServiceAggregation::getInstance()->height();
-    }
-    init(w, h, Config::toolBarHeight);
 }
 
 void VozizidOruGame::init(double screenWidth, double screenHeight, double toolBarHeight) {
@@ -93,11 +81,11 @@ void VozizidOruGame::init(double screenWidth, double screenHeight, double toolBa
     jar2_ = std::make_shared<gv::Jar>(2);
     hintView_ = std::make_shared<go::HintView>();
     hint_ = std::make_shared<HintNoMovesController>(board_.get(), hintView_.get());
-    if (!Config::hasTopToolBar) hud_ = std::make_shared<go::ui::UI>(aw, ah);
+    if (!setup_.hasTopToolBar) hud_ = std::make_shared<go::ui::UI>(aw, ah, setup_.rewardData);
     banner_ = std::make_shared<go::view::Text>(this, aw, ah, "");
     hintView_->setTouchable(false);
     layout_.makeGameLayout(*this, background_, boardView_, character_, jar1_, jar2_, flask_, hintView_, hud_,
-                           Config::hasTopToolBar);
+                           setup_.hasTopToolBar);
 
     if (auto* nc = board_->nodeController()) {
         nc->addEventListener(NodeController::START_SWAP_FOR_FOUND_GROUP, swapStarted_);
@@ -203,7 +191,8 @@ void VozizidOruGame::showNextLevelBoard(bool won) {
             [status] { return status ? status->getEndLevelBonus() : 0; },
             [weak] {
                 if (auto self = weak.lock()) self->removeLevelBoard();
-            });
+            },
+            setup_.levelBoardButton);
         utils::AlignUtil::alignDisplayObjectWithinParent(*levelBoard_, layout_.adjustedWidth(),
                                                         layout_.adjustedHeight());
     }

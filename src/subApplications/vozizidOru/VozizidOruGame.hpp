@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -8,6 +9,12 @@
 
 namespace gameBase::interfaces {
 class ITimerHandler;
+}
+namespace gameBase::rewardData {
+class RewardData;
+}
+namespace platform::gpu {
+class Button;
 }
 
 namespace subApplications::vozizidOru {
@@ -39,13 +46,24 @@ class Text;
 }
 }  // namespace gameObjects
 
-// What the scene is made with: the game's status object (none: the scene
-// plays without one), the game stream's seed (none: the board seeds itself;
-// a fixed one makes a run repeatable) and whether it runs on a device.
+// What the scene is made with, all of it handed in by the game that sets
+// the scene up (nothing here is owned by the scene):
+// - the game's status object (none: the scene plays without one);
+// - the game stream's seed (none: the board seeds itself; a fixed one makes
+//   a run repeatable);
+// - whether the board plays by the device's rules;
+// - whether the desktop top bar stands over the scene, and its height: with
+//   a top bar the scene makes no HUD of its own;
+// - the reward data that the HUD shows (none: the HUD follows nothing);
+// - the maker of the level board's "NEXT LEVEL" button (none: no button).
 struct SceneSetup {
     enum_::StatusObject* status = nullptr;
     std::optional<uint64_t> seed;
     bool onDevice = false;
+    bool hasTopToolBar = false;
+    double toolBarHeight = 0;
+    std::weak_ptr<gameBase::rewardData::RewardData> rewardData;
+    std::function<std::shared_ptr<platform::gpu::Button>()> levelBoardButton;
 };
 
 // The root of the game scene on the GPU layer: builds the lab, runs the
@@ -60,18 +78,12 @@ public:
     static constexpr double GAME_OVER_SPEECH_DELAY = 0.8;
     static constexpr double NO_MOVES_EXPLOSION_DELAY = 3;
 
-    // The seed of games the world starts: its start-up hands none on yet, so
-    // a run there is fixed here (tests); the stand-alone app hands its seed
-    // through Main::setGameSeed instead.
-    static inline std::optional<uint64_t> inWorldSeed;
-
     explicit VozizidOruGame(SceneSetup setup = {});
     ~VozizidOruGame() override;
 
     // Builds the scene for a screen of that size below a top bar of that
     // height (0 on a device).
     void init(double screenWidth, double screenHeight, double toolBarHeight);
-    void init();
     void replay();
     void setEnabled(bool enabled);
     void reset();

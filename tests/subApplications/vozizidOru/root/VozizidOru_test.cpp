@@ -384,7 +384,6 @@ TEST(VozizidOru, CleanupGameReleasesTheSceneItsLayerListenersPoolsAndTextures) {
     EXPECT_EQ(gameObjects::view::Pool::size(), 0u);
     EXPECT_EQ(resource::Assets::getInstance() ? resource::Assets::getInstance()->getTexture("flaskMask") : nullptr,
               nullptr);
-    EXPECT_EQ(gameObjects::gameView::LevelBoard::buttonFactory, nullptr);
     // The scene is gone with its layer: later frames, timers and delayed
     // calls reach nothing of it.
     app.frames(24 * 5);

@@ -23,7 +23,7 @@ platform::gpu::TextField* findField(platform::display::DisplayObjectContainer& c
 }
 }  // namespace
 
-LevelBoard::LevelBoard(BonusSource endLevelBonus, std::function<void()> closeHandler)
+LevelBoard::LevelBoard(BonusSource endLevelBonus, std::function<void()> closeHandler, const ButtonMaker& makeButton)
     : bonus_(std::move(endLevelBonus)), close_(std::move(closeHandler)) {
     triggered_ = platform::events::Listener::bind(this, &LevelBoard::onTriggered);
     board_ = Factory::createCharacterForXmlAssetName("levelBoardSprite.xml");
@@ -31,7 +31,7 @@ LevelBoard::LevelBoard(BonusSource endLevelBonus, std::function<void()> closeHan
     auto* assets = resource::Assets::getInstance();
     auto doc = assets ? assets->getLoadedXML("levelMoleculesCollection.xml") : nullptr;
     if (doc && doc->root()) molecules_ = characterBaseObjects::SpriteDescription::fromXml(doc->root());
-    button_ = buttonFactory ? buttonFactory() : nullptr;
+    button_ = makeButton ? makeButton() : nullptr;
     if (button_) {
         button_->setX(180);
         button_->setY(380);

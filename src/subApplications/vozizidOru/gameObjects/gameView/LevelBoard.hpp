@@ -33,10 +33,10 @@ public:
 
     // The bonus of the completed level, credited as it is asked for.
     using BonusSource = std::function<int()>;
-    // Makes the "NEXT LEVEL" button; the game sets it to the game base's
-    // button factory (no button without one).
-    static inline std::function<std::shared_ptr<platform::gpu::Button>()> buttonFactory;
-    LevelBoard(BonusSource endLevelBonus, std::function<void()> closeHandler);
+    // Makes the "NEXT LEVEL" button (the game gives the game base's button
+    // factory); no button without one.
+    using ButtonMaker = std::function<std::shared_ptr<platform::gpu::Button>()>;
+    LevelBoard(BonusSource endLevelBonus, std::function<void()> closeHandler, const ButtonMaker& makeButton = nullptr);
     ~LevelBoard() override;
 
     // levelId: the number of the level just completed, from 1.

@@ -1,6 +1,5 @@
 #include "subApplications/vozizidOru/gameObjects/ui/UI.hpp"
 
-#include "gameBase/ServiceAggregation.hpp"
 #include "gameBase/assets/SoundScheduler.hpp"
 #include "gameBase/events/RewardDataEvent.hpp"
 #include "gameBase/rewardData/RewardData.hpp"
@@ -21,14 +20,15 @@ gpu::TexturePtr texture(const char* name) {
 std::string whole(double v) { return platform::base::numberToString(v); }
 }  // namespace
 
-UI::UI(int, int) {
+UI::UI(int, int, const std::weak_ptr<gameBase::rewardData::RewardData>& rewardData) {
     update_ = platform::events::Listener::bind(this, &UI::onUpdateValue);
     soundTouch_ = platform::events::Listener::bind(this, &UI::onSoundTouch);
     closeTouch_ = platform::events::Listener::bind(this, &UI::onCloseTouch);
     const TextFormat format{"Pomarly Med", 26, 0xFFFFFF};
     levels_ = std::make_shared<UIDisplay>("UIField144", format, platform::display::Rectangle{12, 7, 120, 33});
     zuzeRodi_ = std::make_shared<UIDisplay>("UIZuzeRodi126", format, platform::display::Rectangle{51, 7, 62, 33});
-    timer_ = UITimerDisplay::create("UITimer144", format, platform::display::Rectangle{55, 11, 70, 33});
+    auto reward = rewardData.lock();
+    timer_ = UITimerDisplay::create("UITimer144", format, platform::display::Rectangle{55, 11, 70, 33}, reward.get());
     score_ = std::make_shared<UIDisplay>("UIField184", format, platform::display::Rectangle{12, 7, 160, 33});
     sound_ = std::make_shared<UIButton>(texture("sound_btn0001"), texture("sound_btn0002"), texture("sound_btn0003"),
                                         texture("sound_btn0004"));
@@ -59,12 +59,10 @@ UI::UI(int, int) {
     score_->setText("Score 0");
     zuzeRodi_->setText("0");
 
-    if (gameBase::ServiceAggregation::hasInstance()) {
-        if (auto& reward = gameBase::ServiceAggregation::getInstance()->rewardData()) {
-            reward->isDispatchingEnabled = true;
-            reward->addEventListener(gameBase::events::RewardDataEvent::UPDATE_VALUE, update_);
-            reward_ = reward;
-        }
+    if (reward) {
+        reward->isDispatchingEnabled = true;
+        reward->addEventListener(gameBase::events::RewardDataEvent::UPDATE_VALUE, update_);
+        reward_ = reward;
     }
     // Ahead of the buttons' own handling, which swaps the touched image.
     sound_->addEventListener(gpu::TouchEvent::TOUCH, soundTouch_, false, 1);

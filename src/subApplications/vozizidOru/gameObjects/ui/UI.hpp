@@ -9,14 +9,14 @@ class RewardData;
 namespace subApplications::vozizidOru::gameObjects::ui {
 
 // The device HUD: level, ZuzeRodi, time and score, a sound switch and a
-// close button. It follows the reward data and ends play with a bubbling
-// "close".
+// close button. It follows the reward data it is given (none: it shows its
+// first texts) and ends play with a bubbling "close".
 class UI : public platform::gpu::Sprite {
 public:
     static constexpr const char* CLOSE = "close";
     static constexpr double FACTOR = 1.5;
 
-    UI(int adjustedWidth, int adjustedHeight);
+    UI(int adjustedWidth, int adjustedHeight, const std::weak_ptr<gameBase::rewardData::RewardData>& rewardData = {});
     ~UI() override;
     void cleanup();
 

@@ -1,6 +1,5 @@
 #include "subApplications/vozizidOru/gameObjects/ui/UIDisplay.hpp"
 
-#include "gameBase/ServiceAggregation.hpp"
 #include "gameBase/rewardData/RewardData.hpp"
 #include "gameBase/rewardData/TimerHandler.hpp"
 #include "subApplications/vozizidOru/resource/Assets.hpp"
@@ -34,13 +33,12 @@ void UIDisplay::cleanup() {
 }
 
 std::shared_ptr<UITimerDisplay> UITimerDisplay::create(const std::string& assetName, const TextFormat& format,
-                                                       const platform::display::Rectangle& textRect) {
+                                                       const platform::display::Rectangle& textRect,
+                                                       gameBase::rewardData::RewardData* rewardData) {
     auto d = std::make_shared<UITimerDisplay>(assetName, format, textRect);
-    if (gameBase::ServiceAggregation::hasInstance()) {
-        if (auto& reward = gameBase::ServiceAggregation::getInstance()->rewardData()) {
-            d->timerHandler_ = reward->getTimerHandler();
-            d->timerHandler_->setLabelTextField(d);
-        }
+    if (rewardData) {
+        d->timerHandler_ = rewardData->getTimerHandler();
+        d->timerHandler_->setLabelTextField(d);
     }
     return d;
 }

@@ -6,6 +6,10 @@
 #include "platform/gpu/Mesh.hpp"
 #include "platform/gpu/TextField.hpp"
 
+namespace gameBase::rewardData {
+class RewardData;
+}
+
 namespace subApplications::vozizidOru::gameObjects::ui {
 
 // The look of the HUD's texts.
@@ -32,9 +36,10 @@ protected:
 // The time field: the label the reward data's count-down writes into.
 class UITimerDisplay : public UIDisplay, public gameBase::interfaces::ILabelTextField {
 public:
-    // Made and bound to the reward data's timer handler.
+    // Made and bound to the reward data's timer handler (none: unbound).
     static std::shared_ptr<UITimerDisplay> create(const std::string& assetName, const TextFormat& format,
-                                                  const platform::display::Rectangle& textRect);
+                                                  const platform::display::Rectangle& textRect,
+                                                  gameBase::rewardData::RewardData* rewardData);
     UITimerDisplay(const std::string& assetName, const TextFormat& format, const platform::display::Rectangle& textRect);
     void setColor(int32_t color) override;
     void setValue(const std::string& bindableId, const std::string& value) override;

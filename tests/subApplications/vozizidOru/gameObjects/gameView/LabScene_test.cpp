@@ -273,13 +273,12 @@ TEST_F(LabSceneTest, TheNextLevelButtonTakesTouchesOnlyOnceItHasAppeared) {
     platform::testing::ManualClock clock;
     screen::Display display(testsupport::displayOptions(800, 600));
     testsupport::GpuScene scene(display);
-    LevelBoard::buttonFactory = [] {
+    auto makeButton = [] {
         return std::make_shared<gpu::Button>(gpu::Texture::fromBitmapData(
             std::make_shared<draw::BitmapData>(200, 54, true, 0xFFFFCC00u)));
     };
     int closed = 0;
-    auto board = std::make_shared<LevelBoard>([] { return 0; }, [&] { ++closed; });
-    LevelBoard::buttonFactory = nullptr;
+    auto board = std::make_shared<LevelBoard>([] { return 0; }, [&] { ++closed; }, makeButton);
     scene.root().addChild(board);
     auto tapButton = [&] {
         auto b = board->button()->getBounds(display.layers().front().get());

@@ -47,7 +47,7 @@ struct HudTest : ::testing::Test {
 }  // namespace
 
 TEST_F(HudTest, FollowsTheRewardData) {
-    auto hud = std::make_shared<UI>(800, 497);
+    auto hud = std::make_shared<UI>(800, 497, reward);
     EXPECT_EQ(hud->levelsDisplay()->textField()->text(), "Level 1");
     EXPECT_EQ(hud->scoreDisplay()->textField()->text(), "Score 0");
     EXPECT_EQ(hud->zuzeRodiDisplay()->textField()->text(), "0");
@@ -66,7 +66,7 @@ TEST_F(HudTest, FollowsTheRewardData) {
 }
 
 TEST_F(HudTest, TimeFieldTakesTheCountDownAndIsLetGoAtCleanup) {
-    auto hud = std::make_shared<UI>(800, 497);
+    auto hud = std::make_shared<UI>(800, 497, reward);
     auto timer = reward->getTimerHandler();
     EXPECT_EQ(timer->labelTextField().get(), hud->timerDisplay());
     timer->init(0, 12, 10, false);
@@ -87,7 +87,7 @@ TEST_F(HudTest, SoundButtonSwitchesAllEffectsAndCloseBubbles) {
     auto stage = std::make_shared<display::Stage>(800, 600);
     auto root = std::make_shared<gpu::Sprite>();
     stage->addChild(root);
-    auto hud = std::make_shared<UI>(800, 497);
+    auto hud = std::make_shared<UI>(800, 497, reward);
     root->addChild(hud);
     auto* sound = hud->soundToggleButton();
     touch(sound->shownState(), gpu::TouchPhase::BEGAN);
@@ -147,7 +147,7 @@ TEST(HudGolden, TheScoreStaysWholeFromNoPointsToAMillion) {
     reward->setZuzerodiRatio(0.005);
     screen::Display d(testsupport::displayOptions(400, 150));
     testsupport::GpuScene s(d, 0x1B2A45);
-    auto hud = std::make_shared<UI>(800, 497);
+    auto hud = std::make_shared<UI>(800, 497, reward);
     hud->setX(10);
     hud->setY(10);
     s.root().addChild(hud);
