@@ -94,7 +94,12 @@ TEST_F(DeviceAds, AnsweredAdArrivesAsABitmapThenTheImpressionIsSent) {
     w.ad->addEventListener("AD_HAS_BEEN_LOADED", atLoad);
     ASSERT_TRUE(w.logIn());
     ASSERT_TRUE(adLoaded()) << story();
-    ASSERT_TRUE(w.waitFor([&] { return hits(SEEN) == 1 && hits(CONFIG) == 1; })) << story();
+    // The server counts the impression as it arrives; its answer reaches
+    // the client a little later.
+    ASSERT_TRUE(w.waitFor([&] {
+        return hits(SEEN) == 1 && hits(CONFIG) == 1 &&
+               w.traces.contains("Did You Know track back call completed successfully");
+    })) << story();
     w.ad->removeEventListener("AD_HAS_BEEN_LOADED", atLoad);
 
     EXPECT_EQ(w.adEvents, (std::vector<std::string>{"AD_HAS_BEEN_LOADED bitmap"}));
