@@ -371,16 +371,27 @@ TEST(Render, RedrawnSourceRebuildsItsTextureVariantInPlace) {
     EXPECT_NE(render::textureVariant(src, &ct, nullptr, 0, false), first);  // other settings, another variant
 }
 
+namespace {
+// A 40 × 30 display whose frames the manual clock runs, with a GPU layer.
+struct HookedScene {
+    static screen::DisplayOptions options() {
+        screen::DisplayOptions o = testsupport::displayOptions(40, 30);
+        o.installFrameHooks = true;
+        return o;
+    }
+    platform::testing::ManualClock clock;
+    screen::Display display{options()};
+    testsupport::GpuScene scene{display, BACKGROUND};
+};
+}  // namespace
+
 // An opaque picture over the whole window hides the GPU layers and whatever
 // the stage paints before it: none of it is drawn, and the layers' changes
 // draw no frame. What only nearly covers (see through, a transparent pixel,
 // too small, masked, turned) hides nothing.
 TEST(Render, AnOpaqueFullWindowPictureHidesWhatLiesBeneath) {
-    platform::testing::ManualClock clock;
-    screen::DisplayOptions o = testsupport::displayOptions(40, 30);
-    o.installFrameHooks = true;
-    screen::Display d(o);
-    testsupport::GpuScene s(d, BACKGROUND);
+    HookedScene f;
+    auto& [clock, d, s] = f;
     auto moving = std::make_shared<gpu::Image>(gpu::Texture::fromBitmapData(gradient(8, 8)));
     s.root().addChild(moving);
     auto beneath = std::make_shared<display::Shape>();
@@ -455,11 +466,8 @@ TEST(Render, AnOpaqueFullWindowPictureHidesWhatLiesBeneath) {
 // it, which have the layer's colour. A picture that covers the layer's
 // place (not the bars) hides the layer all the same.
 TEST(Render, AFittedLayerLeavesBarsOfItsColourAndACoverOfItsPlaceHidesIt) {
-    platform::testing::ManualClock clock;
-    screen::DisplayOptions o = testsupport::displayOptions(40, 30);
-    o.installFrameHooks = true;
-    screen::Display d(o);
-    testsupport::GpuScene s(d, BACKGROUND);
+    HookedScene f;
+    auto& [clock, d, s] = f;
     auto wide = std::make_shared<gpu::Quad>(60, 40, 0xFF8800);
     wide->setX(-10);
     wide->setY(-5);
