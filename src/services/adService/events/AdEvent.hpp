@@ -9,7 +9,7 @@ namespace services::adService::events {
 // What the ad service tells its callers, on the bus as "AdService_<id>".
 // Only AD_HAS_BEEN_LOADED carries something: the did-you-know ad's bitmap,
 // or nothing while the ad has no picture.
-class AdEvent : public serviceBase::ServiceEventBase {
+class AdEvent : public platform::events::ClonedEvent<AdEvent, serviceBase::ServiceEventBase> {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.adService.events::AdEvent";
     static constexpr const char* MODAL_VIDEO_COMPLETE = "MODAL_VIDEO_COMPLETE";
@@ -22,10 +22,7 @@ public:
 
     AdEvent(core::interfaces::ICore* core, std::string serviceName, std::string eventIdentifier,
             platform::base::Value vornTarget = nullptr)
-        : ServiceEventBase(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget)) {}
-    std::shared_ptr<platform::events::Event> clone() const override {
-        return std::make_shared<AdEvent>(coreReference(), contentName(), eventIdentifier(), vornTarget());
-    }
+        : ClonedEvent(core, std::move(serviceName), std::move(eventIdentifier), std::move(vornTarget)) {}
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
 };
 

@@ -10,10 +10,14 @@ using constants::MobileConstant;
 
 DialogueBase::DialogueBase(std::string qualifiedClassName, IconHandler::WindowKind kind, core::interfaces::ICore* core,
                            std::shared_ptr<utilities::pObjectLibrary::interfaces::IPIcon> icon,
-                           platform::display::DisplayObjectPtr content)
+                           platform::display::DisplayObjectPtr content, std::string prompt, uint32_t popupType,
+                           uint32_t modalType)
     : ServiceObjectBase(std::move(qualifiedClassName), core, "SystemDialogueService"),
       content_(std::move(content)),
-      iconHandler_(std::make_shared<IconHandler>(kind, std::move(icon))) {}
+      iconHandler_(std::make_shared<IconHandler>(kind, std::move(icon))),
+      prompt_(std::move(prompt)),
+      popupType_(popupType),
+      modalType_(modalType) {}
 
 DialogueBase::~DialogueBase() {
     if (iconHandler_) iconHandler_->cleanup();

@@ -14,18 +14,24 @@ class SystemDialogueService;
 namespace services::systemDialogueService::dialogue {
 
 // What every box shares: a framework object of the dialogue service (a
-// display sprite), its icon handler, its external content, the screen's
-// size and the choice of button labels.
+// display sprite), its icon handler, its external content, the prompt,
+// popup type and modality it was made with, the screen's size and the
+// choice of button labels. A box made without a prompt, type or modality
+// answers the empty text and 0.
 class DialogueBase : public base::ServiceObjectBase, public virtual interfaces::IDialogueWindow {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.systemDialogueService.dialogue::DialogueBase";
 
     DialogueBase(std::string qualifiedClassName, IconHandler::WindowKind kind, core::interfaces::ICore* core,
                  std::shared_ptr<utilities::pObjectLibrary::interfaces::IPIcon> icon = nullptr,
-                 platform::display::DisplayObjectPtr content = nullptr);
+                 platform::display::DisplayObjectPtr content = nullptr, std::string prompt = "",
+                 uint32_t popupType = 0, uint32_t modalType = 0);
     ~DialogueBase() override;
 
     platform::display::DisplayObjectPtr content() const override { return content_; }
+    std::string prompt() const override { return prompt_; }
+    uint32_t popupType() const override { return popupType_; }
+    uint32_t modalType() const override { return modalType_; }
     void hide() override {}
     void show() override {}
 
@@ -44,6 +50,9 @@ public:
 protected:
     platform::display::DisplayObjectPtr content_;
     std::shared_ptr<IconHandler> iconHandler_;
+    std::string prompt_;
+    uint32_t popupType_ = 0;
+    uint32_t modalType_ = 0;
 };
 
 }  // namespace services::systemDialogueService::dialogue

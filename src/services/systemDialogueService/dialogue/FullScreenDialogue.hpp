@@ -24,8 +24,9 @@ void releaseLater(services::assetLoaderService::interfaces::IFileLoaderObjectPtr
 // and centred, with the message, the icon and one button ("Collect" for
 // "game-award", "OK" for the others); the box closes on that button, on a
 // click on the skin one second after it appeared, or on the curtain (the
-// service's part). It runs none of the record's callbacks. It reports
-// modality and popup type 0, so it ranks above every other box.
+// service's part). It runs none of the record's callbacks. Its base is
+// made without prompt, type or modality, so it reports the empty prompt
+// and modality and popup type 0, and ranks above every other box.
 //
 // Skin names are data from the server: only names of lower-case letters,
 // digits and hyphens (1 to 64 of them) are taken (isValidSkinName); the
@@ -52,9 +53,6 @@ public:
     void loadSkin();
 
     void centerWindow() override;
-    std::string prompt() const override { return ""; }
-    uint32_t popupType() const override { return 0; }
-    uint32_t modalType() const override { return 0; }
     void addIcon(const std::string& = "", double = 0, double = 0, double = 1) override {}
     std::optional<platform::display::Point> iconScreenPosition() const override { return platform::display::Point{0, 0}; }
     void setMinMsgTextfieldWidth(double) override {}

@@ -18,11 +18,9 @@ MobileDialogue::MobileDialogue(core::interfaces::ICore* core, SystemDialogueServ
                                uint32_t popupType, uint32_t modalType, DialogueParamsPtr params, std::string,
                                std::shared_ptr<utilities::pObjectLibrary::interfaces::IPIcon> icon,
                                display::DisplayObjectPtr content)
-    : DialogueBase(QUALIFIED_NAME, IconHandler::WindowKind::Device, core, std::move(icon), std::move(content)),
+    : DialogueBase(QUALIFIED_NAME, IconHandler::WindowKind::Device, core, std::move(icon), std::move(content),
+                   std::move(prompt), popupType, modalType),
       service_(service),
-      prompt_(std::move(prompt)),
-      popupType_(popupType),
-      modalType_(modalType),
       params_(std::move(params)),
       callbackHandler_(std::make_shared<CallbackHandlerClass>()) {
     callbackHandler_->init(params_);

@@ -30,9 +30,6 @@ public:
     ~MobileDialogue() override;
 
     void centerWindow() override;
-    std::string prompt() const override { return prompt_; }
-    uint32_t popupType() const override { return popupType_; }
-    uint32_t modalType() const override { return modalType_; }
     // Fills the icon frame again at scale 2; the arguments are not used.
     void addIcon(const std::string& url = "", double x = 0, double y = 0, double scale = 1) override;
     std::optional<platform::display::Point> iconScreenPosition() const override { return std::nullopt; }
@@ -54,9 +51,6 @@ private:
     void onClose(platform::events::Event& event);
 
     SystemDialogueService* service_;  // never owns
-    std::string prompt_;
-    uint32_t popupType_;
-    uint32_t modalType_;
     DialogueParamsPtr params_;
     platform::display::DisplayObjectPtr background_;
     std::shared_ptr<platform::display::MovieClip> iconFrame_;

@@ -18,11 +18,9 @@ WebDialogue::WebDialogue(core::interfaces::ICore* core, SystemDialogueService* s
                          uint32_t popupType, uint32_t modalType, DialogueParamsPtr params, std::string iconUrl,
                          std::shared_ptr<utilities::pObjectLibrary::interfaces::IPIcon> icon,
                          display::DisplayObjectPtr content)
-    : DialogueBase(QUALIFIED_NAME, IconHandler::WindowKind::Web, core, std::move(icon), std::move(content)),
+    : DialogueBase(QUALIFIED_NAME, IconHandler::WindowKind::Web, core, std::move(icon), std::move(content),
+                   std::move(prompt), popupType, modalType),
       service_(service),
-      prompt_(std::move(prompt)),
-      popupType_(popupType),
-      modalType_(modalType),
       params_(std::move(params)),
       callbackHandler_(std::make_shared<CallbackHandlerClass>()),
       iconUrl_(std::move(iconUrl)) {

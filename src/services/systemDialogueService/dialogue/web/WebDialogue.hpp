@@ -33,9 +33,6 @@ public:
     ~WebDialogue() override;
 
     void centerWindow() override;
-    std::string prompt() const override { return prompt_; }
-    uint32_t popupType() const override { return popupType_; }
-    uint32_t modalType() const override { return modalType_; }
     // A non-empty url replaces the stored icon address; adds the icon frame
     // once, then loads the address (or fills the frame through the icon
     // handler without one).
@@ -66,9 +63,6 @@ private:
     void onClose(platform::events::Event& event);
 
     SystemDialogueService* service_;  // never owns
-    std::string prompt_;
-    uint32_t popupType_;
-    uint32_t modalType_;
     DialogueParamsPtr params_;
     std::shared_ptr<CallbackHandlerClass> callbackHandler_;
     std::shared_ptr<platform::display::MovieClip> root_;
