@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/device/FakeDevice.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/screen/InputRouter.hpp"
-#include "services/transportHTTPService/proxies/AMFServerProxy.hpp"
 #include "standAloneGames/Packages.hpp"
 #include "support/Golden.hpp"
 #include "support/GpuScene.hpp"
@@ -16,7 +12,6 @@
 namespace testsupport {
 
 using namespace platform;
-using services::transportHTTPService::proxies::AMFServerProxy;
 
 AppHarness::AppHarness(const Options& o) {
     fs::setApplicationStorageDirectory(storage.path());
@@ -62,10 +57,13 @@ void AppHarness::show(std::shared_ptr<platform::display::Sprite> entryView) {
 }
 
 void AppHarness::frame() {
-    if (waitForWire && AMFServerProxy::callOnWire())
-        clock.runUntil([] { return !AMFServerProxy::callOnWire(); }, 20000);
+    // Whatever other threads were given comes back before the frame and
+    // before the caller looks again, so every run sees the same frames
+    // however busy the machine is. A call the server holds on purpose is
+    // not waited for while waitForWire is off.
+    EXPECT_TRUE(clock.settle(waitForWire)) << "work handed to other threads never came back";
     clock.runFrames(1);
-    clock.runUntil([] { return false; }, 1);  // lets file and HTTP completions in
+    EXPECT_TRUE(clock.settle(waitForWire)) << "work handed to other threads never came back";
 }
 
 bool AppHarness::framesUntil(const std::function<bool()>& done, int limit) {
@@ -76,13 +74,7 @@ bool AppHarness::framesUntil(const std::function<bool()>& done, int limit) {
     return done();
 }
 
-void AppHarness::settledFrame() {
-    for (int quiet = 0; quiet < 2;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
-        quiet = clock.runPosted() == 0 ? quiet + 1 : 0;
-    }
-    frame();
-}
+void AppHarness::settledFrame() { frame(); }
 
 void AppHarness::pointAt(double x, double y) {
     display->input().pointerMove(x, y);

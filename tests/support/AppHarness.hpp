@@ -47,11 +47,12 @@ struct AppHarness {
     void frames(int n) { clock.runFrames(n); }
 
     // --- frames and input, where things are drawn -------------------------
-    // One frame; a remoting call on the wire is waited for in real time
-    // first, so no time-out of the manual clock races a loopback reply.
+    // One frame, with the completions of the work handed to other threads
+    // (files, decoding, SQL and, with waitForWire, HTTP) all in before it and
+    // after it, so no time-out of the manual clock races a loopback reply.
     void frame();
     bool framesUntil(const std::function<bool()>& done, int limit);
-    // A frame once the completions of other threads have stopped coming.
+    // The same as frame(): every frame is a settled one.
     void settledFrame();
     void pointAt(double x, double y);
     // A click in the middle of a classic object, which must be what the

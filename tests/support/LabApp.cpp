@@ -31,7 +31,7 @@ bool LabApp::start() {
     entry = std::make_shared<standAloneGames::Main>();
     entry->setGameSeed(seed_);
     show(entry);
-    return clock.runUntil([this] { return scene() != nullptr; }, 20000);
+    return clock.runUntil([this] { return scene() != nullptr; });
 }
 
 subApplications::vozizidOru::VozizidOru* LabApp::game() const {

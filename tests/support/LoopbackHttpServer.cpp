@@ -60,7 +60,7 @@ int LoopbackHttpServer::start(int port) {
     } else {
         // Right after a stop the port can be briefly unavailable.
         bool bound = false;
-        for (int attempt = 0; attempt < 100 && !bound; ++attempt) {
+        for (int attempt = 0; attempt < 1000 && !bound; ++attempt) {
             bound = server_->bind_to_port("127.0.0.1", port);
             if (!bound) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -71,8 +71,9 @@ int LoopbackHttpServer::start(int port) {
     httplib::Server* s = server_.get();
     thread_ = std::thread([s] { s->listen_after_bind(); });
     // stop() only takes effect once the server runs: wait for that.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!s->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    if (!s->is_running()) throw std::runtime_error("loopback server: did not start listening");
     return port_;
 }
 

@@ -60,8 +60,10 @@ public:
     size_t requestCount() const;
 
     // For handlers that must not answer in time: waits until release() or
-    // stop(), at most maxMs of real time.
-    void waitForRelease(int maxMs = 10000);
+    // stop(), at most maxMs of real time (a guard only: every test releases
+    // or stops its server).
+    static constexpr int HOLD_GUARD_MS = 120000;
+    void waitForRelease(int maxMs = HOLD_GUARD_MS);
     void release();
     // After a release(), makes the next waitForRelease() wait again.
     void hold();

@@ -166,7 +166,7 @@ bool WorldApp::networkAvailable() const {
     bool done = false;
     platform::net::HttpClient::shared()->send(platform::net::HttpRequest::head(server.url() + "/"),
                                               [&](const platform::net::HttpResponse&) { done = true; });
-    clock.runUntil([&] { return done; }, 10000);
+    clock.runUntil([&] { return done; });
     if (networkAvailable()) return ::testing::AssertionFailure() << "the device did not notice the network go";
     return ::testing::AssertionSuccess();
 }
@@ -185,7 +185,7 @@ int32_t WorldApp::offlineRow(int32_t userId) {
             done = true;
         },
         [&](const std::shared_ptr<platform::sql::SQLError>&) { done = true; });
-    clock.runUntil([&] { return done; }, 10000);
+    clock.runUntil([&] { return done; });
     if (!rows.isArray() || rows.size() == 0) return -1;
     return rows.at(0).get("zuzeRodi").toInt32();
 }

@@ -1,5 +1,7 @@
 #include "support/WorldModelKit.hpp"
 
+#include <gtest/gtest.h>
+
 #include "base/Report.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "services/eventDispatcherService/EventDispatcherService.hpp"
@@ -89,7 +91,7 @@ bool WorldModelKit::start(bool allContentLoaded) {
         content->setBaseProperties(core.get(), name, nextId_++, readyCallback);
         content->coreInit();
         content->init();
-        return waitFor([&] { return ready > before; }, 20000);
+        return waitFor([&] { return ready > before; });
     };
     if (!bring(library, "PObjectLibrary")) return false;
     for (auto [content, name] :
@@ -118,6 +120,8 @@ void WorldModelKit::sendAllContentLoaded() {
 }
 
 bool WorldModelKit::waitFor(const std::function<bool()>& pred, double ms) { return clock.runUntil(pred, ms); }
+
+void WorldModelKit::settle() { EXPECT_TRUE(clock.settle(true)) << "work handed to other threads never came back"; }
 
 void WorldModelKit::settle(double ms) {
     clock.runUntil([] { return false; }, ms);

@@ -68,9 +68,12 @@ public:
     void sendAllContentLoaded();
 
     // Real I/O (HTTP, SQL) until pred holds; the manual clock stands still.
-    bool waitFor(const std::function<bool()>& pred, double ms = 10000);
-    // Lets posted completions and real I/O run for a while.
-    void settle(double ms = 100);
+    bool waitFor(const std::function<bool()>& pred, double ms = platform::testing::ManualClock::GUARD_MS);
+    // Lets every completion of the work handed to other threads (HTTP, SQL,
+    // files) come in; a failure if some never comes back.
+    void settle();
+    // Lets posted completions and real I/O run for ms of real time.
+    void settle(double ms);
     // Logs the member in with a password (device) and waits for the answers
     // to be applied (the log-in answer and, with waitForLoad, the account
     // load with every call before it).

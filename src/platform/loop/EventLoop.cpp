@@ -46,11 +46,27 @@ size_t EventLoop::runPosted() {
 bool EventLoop::waitForPosted(double timeoutMs) {
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait_for(lock, std::chrono::duration<double, std::milli>(timeoutMs), [&] { return !posted_.empty(); });
+        // Work that ends wakes the waiter too: what it waits for may be done.
+        const uint64_t ended = workEndings_;
+        cv_.wait_for(lock, std::chrono::duration<double, std::milli>(timeoutMs),
+                     [&] { return !posted_.empty() || workEndings_ != ended; });
         if (posted_.empty()) return false;
     }
     runPosted();
     return true;
+}
+
+void EventLoop::workBegun(Work kind, size_t n) { outstanding_[static_cast<int>(kind)] += n; }
+
+void EventLoop::workEnded(Work kind, size_t n) {
+    {
+        // Under the lock, so that a waiter that has just found nothing
+        // posted cannot miss the wake-up.
+        std::lock_guard<std::mutex> lock(mutex_);
+        outstanding_[static_cast<int>(kind)] -= n;
+        ++workEndings_;
+    }
+    cv_.notify_all();
 }
 
 uint64_t EventLoop::setTimeout(double ms, std::function<void()> fn) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -65,6 +66,19 @@ public:
     void quit();  // thread-safe
     bool running() const { return running_; }
 
+    // Work handed to other threads ------------------------------------------
+    // What is on its way back to the loop: local work (files, decoding,
+    // SQL, hashing) from the moment it is queued until its completion is
+    // posted, network transfers from their start until their completion is
+    // posted, they are cancelled or their client goes away. Thread-safe.
+    // The test clock waits for both to drain (ManualClock::settle) so that a
+    // run reaches the same point however busy the machine is; nothing else
+    // depends on them.
+    enum class Work { Local = 0, Network = 1 };
+    void workBegun(Work kind, size_t n = 1);
+    void workEnded(Work kind, size_t n = 1);
+    size_t outstanding(Work kind) const { return outstanding_[static_cast<int>(kind)].load(); }
+
 private:
     // Stepping by hand belongs to the test clock alone
     // (platform::testing::ManualClock), so no production code can move time.
@@ -76,8 +90,9 @@ private:
     void runFrames(int n);
     // Runs the tasks posted so far (and those they post). Returns how many.
     size_t runPosted();
-    // Waits (real time, at most timeoutMs) until a task is posted, then runs
-    // the posted tasks. For completions of real I/O in tests.
+    // Waits (real time, at most timeoutMs) until a task is posted or work
+    // handed out ends, then runs the posted tasks; false when nothing was
+    // posted. For completions of real I/O in tests.
     bool waitForPosted(double timeoutMs);
     // Clears timers, hooks and queued tasks; time and frame count back to 0.
     void reset();
@@ -107,6 +122,8 @@ private:
     std::condition_variable cv_;
     std::deque<std::function<void()>> posted_;
     bool quitRequested_ = false;
+    std::atomic<size_t> outstanding_[2] = {0, 0};
+    uint64_t workEndings_ = 0;  // under mutex_
 
     double now_ = 0;
     // The first frame is due at once: a program shows its first picture as

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/base/Text.hpp"
 #include "platform/loop/EventLoop.hpp"
@@ -276,6 +277,10 @@ struct HttpClient::State {
     std::deque<std::unique_ptr<Transfer>> incoming;
     std::vector<uint64_t> cancelled;
     bool stopping = false;
+    // The requests that count as network work on the loop (see
+    // EventLoop::workBegun): each ends once, when its completion is posted,
+    // it is cancelled or the client goes away, whichever comes first.
+    std::unordered_set<uint64_t> counted;
     // The newest step of each request since the loop last took them, and
     // whether a task to take them is on its way.
     std::map<uint64_t, HttpProgress> newSteps;
@@ -290,6 +295,11 @@ struct HttpClient::State {
     std::unordered_map<std::string, size_t> perHost;
     std::weak_ptr<State> self;
     std::thread worker;
+
+    // Under mutex.
+    void endWork(uint64_t id) {
+        if (counted.erase(id)) loop::EventLoop::instance().workEnded(loop::EventLoop::Work::Network);
+    }
 
     void deliver(uint64_t id, HttpResponse response, bool reportsReachability = true) {
         // Once the client is going away nothing more is posted (the loop
@@ -308,6 +318,10 @@ struct HttpClient::State {
             if (reportsReachability) ReachabilityMonitor::noteExchange(response);
             if (cb) cb(response);
         });
+        // Posted first, so that a wait that sees no work left finds the
+        // completion on the loop (a completion the loop drops unrun, as a
+        // test clock's reset does, ends its work all the same).
+        endWork(id);
     }
 
     // Worker: notes the newest step of a transfer; one task at a time takes
@@ -585,6 +599,12 @@ HttpClient::~HttpClient() {
     if (state_->worker.joinable()) state_->worker.join();
     curl_multi_cleanup(state_->multi);
     state_->multi = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        if (!state_->counted.empty())
+            loop::EventLoop::instance().workEnded(loop::EventLoop::Work::Network, state_->counted.size());
+        state_->counted.clear();
+    }
     state_->callbacks.clear();
     state_->progressCallbacks.clear();
     if (state_->stepHook) loop::EventLoop::instance().removeFrameHook(state_->stepHook);
@@ -594,6 +614,11 @@ HttpClient::~HttpClient() {
 uint64_t HttpClient::send(HttpRequest request, HttpCallback onComplete) {
     uint64_t id = ++state_->nextId;
     state_->callbacks.emplace(id, std::move(onComplete));
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->counted.insert(id);
+    }
+    loop::EventLoop::instance().workBegun(loop::EventLoop::Work::Network);
     HttpProgressCallback onProgress = std::move(request.onProgress);
     request.onProgress = nullptr;
     if (std::string why = validate(request); !why.empty()) {
@@ -626,6 +651,7 @@ void HttpClient::cancel(uint64_t id) {
     state_->forgetProgress(id);
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->endWork(id);
         state_->cancelled.push_back(id);
     }
     curl_multi_wakeup(state_->multi);

@@ -323,6 +323,7 @@ Worker::~Worker() {
 }
 
 void Worker::push(Task task) {
+    loop::EventLoop::instance().workBegun(loop::EventLoop::Work::Local);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queued_.push_back(std::move(task));
@@ -332,7 +333,9 @@ void Worker::push(Task task) {
 
 void Worker::post(std::vector<RawOutcome>& batch) {
     if (batch.empty()) return;
-    loop::EventLoop::instance().post([owner = owner_, outcomes = std::move(batch)]() mutable {
+    const size_t done = batch.size();
+    auto& eventLoop = loop::EventLoop::instance();
+    eventLoop.post([owner = owner_, outcomes = std::move(batch)]() mutable {
         for (auto& outcome : outcomes) {
             // Looked up again for each: a listener may let the connection go.
             auto connection = owner.lock();
@@ -341,6 +344,7 @@ void Worker::post(std::vector<RawOutcome>& batch) {
         }
     });
     batch.clear();
+    eventLoop.workEnded(loop::EventLoop::Work::Local, done);
 }
 
 void Worker::run() {

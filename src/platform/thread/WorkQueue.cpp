@@ -16,6 +16,7 @@ WorkQueue::~WorkQueue() {
 }
 
 void WorkQueue::push(std::function<void()> job) {
+    loop::EventLoop::instance().workBegun(loop::EventLoop::Work::Local);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -34,6 +35,9 @@ void WorkQueue::run() {
             jobs_.pop_front();
         }
         job();
+        // A job posts its completion before it returns.
+        job = nullptr;
+        loop::EventLoop::instance().workEnded(loop::EventLoop::Work::Local);
     }
 }
 

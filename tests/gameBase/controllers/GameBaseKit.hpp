@@ -124,13 +124,15 @@ struct GameBaseWorld : ::testing::Test {
         services::transportHTTPService::serviceObject::TransportAMFServiceObject::CURRENT_SESSION = nullptr;
         access->destroy();
     }
-    bool waitFor(const std::function<bool()>& pred) { return clock.runUntil(pred, 10000); }
-    // Waits until the wire is quiet.
+    bool waitFor(const std::function<bool()>& pred) { return clock.runUntil(pred); }
+    // Waits until the wire is quiet, every completion has come in and the
+    // server has carried out every call it got, those the client gave up on
+    // (a time-out) too.
     void settle() {
-        waitFor([] { return !services::transportHTTPService::proxies::AMFServerProxy::callOnWire(); });
-        clock.runUntil([] { return false; }, 100);
-        waitFor([] { return !services::transportHTTPService::proxies::AMFServerProxy::callOnWire(); });
-        clock.runPosted();
+        EXPECT_TRUE(clock.settle(true)) << "work handed to other threads never came back";
+        EXPECT_TRUE(waitFor([&] { return server.handledCount() == server.callCount(); }))
+            << "the server never finished a call";
+        EXPECT_TRUE(clock.settle(true)) << "work handed to other threads never came back";
     }
     void logIn(const std::string& user, const std::string& password) {
         transport->performLogin(user, password, std::nullopt, false);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/loop/Timer.hpp"
+#include "platform/thread/WorkQueue.hpp"
 #include "platform/testing/ManualClock.hpp"
 
 using namespace platform;
@@ -74,6 +77,31 @@ TEST(EventLoop, PostedTasksFromOtherThreadsRunOnTheLoopInOrder) {
     std::thread w([&] { loop::loop().post([&] { done = true; }); });
     EXPECT_TRUE(clock.runUntil([&] { return done; }));
     w.join();
+}
+
+// settle() returns once the work handed out and all it led to has come
+// back: a slow job whose completion queues more work, on two queues.
+TEST(EventLoop, SettleWaitsForWorkHandedOutAndTheWorkItsCompletionsQueue) {
+    platform::testing::ManualClock clock;
+    thread::WorkQueue first, second;
+    std::vector<std::string> got;
+    std::mutex gate;
+    gate.lock();  // the first job cannot end before the test lets it
+    first.push([&] {
+        std::lock_guard<std::mutex> hold(gate);
+        loop::loop().post([&] {
+            got.push_back("first");
+            second.push([&] { loop::loop().post([&] { got.push_back("second"); }); });
+        });
+    });
+    EXPECT_EQ(loop::loop().outstanding(loop::EventLoop::Work::Local), 1u);
+    EXPECT_FALSE(clock.settle(false, 20)) << "the first job is still held";
+    EXPECT_TRUE(got.empty());
+    gate.unlock();
+    ASSERT_TRUE(clock.settle());
+    EXPECT_EQ(got, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(loop::loop().outstanding(loop::EventLoop::Work::Local), 0u);
+    EXPECT_EQ(clock.frameCount(), 0u) << "settling does not move the clock";
 }
 
 TEST(Timer, CountsStopsAndCompletes) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/net/Http.hpp"
 #include "platform/testing/ManualClock.hpp"
@@ -204,6 +206,47 @@ TEST_F(HttpFixture, CancelledRequestNeverCallsBack) {
     HttpResponse after = fetch(HttpRequest::get(server.url("/echo")));
     EXPECT_TRUE(after.ok());
     EXPECT_FALSE(cancelledCalled);
+}
+
+// A transfer counts as network work from its start until its completion is
+// posted, it is cancelled or its client goes away; settle(true) waits for it.
+TEST_F(HttpFixture, TransfersCountAsNetworkWorkUntilTheirCompletionIsPosted) {
+    using Work = platform::loop::EventLoop::Work;
+    auto& eventLoop = platform::loop::EventLoop::instance();
+    std::vector<std::string> answered;
+    for (const char* path : {"/echo", "/slow", "/missing"})
+        client->send(HttpRequest::get(server.url(path)), [&, path](const HttpResponse&) { answered.push_back(path); });
+    uint64_t cancelled = client->send(HttpRequest::get(server.url("/echo")), [&](const HttpResponse&) { answered.push_back("cancelled"); });
+    EXPECT_EQ(eventLoop.outstanding(Work::Network), 4u);
+    client->cancel(cancelled);
+    EXPECT_EQ(eventLoop.outstanding(Work::Network), 3u);
+    auto slowArrived = [&] {
+        auto seen = server.requests();
+        return std::any_of(seen.begin(), seen.end(), [](const auto& r) { return r.path == "/slow"; });
+    };
+    ASSERT_TRUE(clock.runUntil([&] { return slowArrived() && answered.size() == 2; }));
+    EXPECT_TRUE(clock.settle(false)) << "a held reply is not local work";
+    EXPECT_FALSE(clock.settle(true, 20)) << "the held reply is still on its way";
+    server.release();
+    ASSERT_TRUE(clock.settle(true));
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(answered, (std::vector<std::string>{"/echo", "/missing", "/slow"}));
+    EXPECT_EQ(eventLoop.outstanding(Work::Network), 0u);
+
+    // A completion the loop drops unrun (a new test clock clears the loop)
+    // has ended its work all the same.
+    bool ran = false;
+    client->send(HttpRequest::get(server.url("/echo")), [&](const HttpResponse&) { ran = true; });
+    auto guard = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(platform::testing::ManualClock::GUARD_MS));
+    while (eventLoop.outstanding(Work::Network) != 0 && std::chrono::steady_clock::now() < guard) std::this_thread::yield();
+    ASSERT_EQ(eventLoop.outstanding(Work::Network), 0u) << "the answer never came";
+    { platform::testing::ManualClock fresh; }
+    EXPECT_TRUE(clock.settle(true));
+    EXPECT_FALSE(ran);
+
+    client->send(HttpRequest::get(server.url("/echo")), [](const HttpResponse&) {});
+    client.reset();
+    EXPECT_EQ(eventLoop.outstanding(Work::Network), 0u) << "a client that goes away ends its transfers";
 }
 
 TEST_F(HttpFixture, DestroyingTheClientDropsWhatIsStillRunning) {

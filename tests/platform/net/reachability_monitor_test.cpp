@@ -35,7 +35,8 @@ struct MonitorFixture : ::testing::Test {
     }
     void TearDown() override { server.stop(); }
 
-    std::unique_ptr<ReachabilityMonitor> monitor(const std::string& path = "/", double timeoutMs = 2000) {
+    // A time-out far above any loopback answer, however busy the machine.
+    std::unique_ptr<ReachabilityMonitor> monitor(const std::string& path = "/", double timeoutMs = 30000) {
         HttpRequest probe = HttpRequest::head(server.url(path));
         probe.followRedirects = false;
         probe.timeoutMs = timeoutMs;
@@ -48,7 +49,7 @@ struct MonitorFixture : ::testing::Test {
         return m;
     }
     bool waitEvents(size_t n) {
-        return clock.runUntil([&] { return rec.codes.size() >= n; }, 5000);
+        return clock.runUntil([&] { return rec.codes.size() >= n; });
     }
 };
 
@@ -99,7 +100,7 @@ TEST_F(MonitorFixture, RefusedThenAnsweringReportsEachChangeWhilePolling) {
 
     // Still refused at the next poll: no event for an unchanged outcome.
     clock.advance(10000);
-    clock.runUntil([] { return false; }, 300);
+    ASSERT_TRUE(clock.settle(true)) << "the refused probe never ended";
     EXPECT_EQ(rec.codes.size(), 1u);
 
     server.start(port);
@@ -136,7 +137,7 @@ TEST_F(MonitorFixture, ARequestThatCannotConnectTellsTheMonitorAtOnce) {
             done = true;
             rec.availableAtEvent.push_back(raw->available());  // what the caller sees
         });
-        EXPECT_TRUE(clock.runUntil([&] { return done; }, 5000));
+        EXPECT_TRUE(clock.runUntil([&] { return done; }));
         return got;
     };
     status = 404;
@@ -196,7 +197,7 @@ TEST_F(MonitorFixture, TimedOutProbeIsUnreachable) {
 TEST_F(MonitorFixture, StopDropsTheProbeInFlight) {
     auto m = monitor("/slow");
     m->start();
-    ASSERT_TRUE(clock.runUntil([&] { return server.requestCount() == 1; }, 5000));
+    ASSERT_TRUE(clock.runUntil([&] { return server.requestCount() == 1; }));
     m->stop();
     server.release();
     clock.runUntil([] { return false; }, 200);
@@ -213,7 +214,7 @@ TEST(ReachabilityMonitor, AnAddressThatCannotBeProbedStillAnswers) {
         m.addEventListener(StatusEvent::STATUS,
                            [&](Event& e) { codes.push_back(static_cast<StatusEvent&>(e).code); });
         m.start();
-        ASSERT_TRUE(clock.runUntil([&] { return !codes.empty(); }, 5000)) << url;
+        ASSERT_TRUE(clock.runUntil([&] { return !codes.empty(); })) << url;
         EXPECT_EQ(codes[0], StatusEvent::UNAVAILABLE);
         EXPECT_FALSE(m.available());
     }

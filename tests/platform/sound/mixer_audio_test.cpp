@@ -44,8 +44,8 @@ TEST(MixerAudio, RealWavAndOggDecodePlayReportTheirLengthAndComplete) {
         int completions = 0;
         channel->addEventListener(sound::SoundEvents::SOUND_COMPLETE,
                                   [&](platform::events::Event&) { ++completions; });
-        ASSERT_TRUE(clock.runUntil([&] { return audio->activeChannels() == 1; }, 5000));
-        ASSERT_TRUE(clock.runUntil([&] { return completions > 0; }, 5000));
+        ASSERT_TRUE(clock.runUntil([&] { return audio->activeChannels() == 1; }));
+        ASSERT_TRUE(clock.runUntil([&] { return completions > 0; }));
         EXPECT_FALSE(channel->isActive());
         EXPECT_EQ(audio->activeChannels(), 0);
         clock.runUntil([] { return false; }, 100);
@@ -130,11 +130,11 @@ TEST(MixerAudio, LoopsPlayInFullBeforeTheOneCompletionAndPeaksFollowTheVolume) {
     int completions = 0;
     channel->addEventListener(sound::SoundEvents::SOUND_COMPLETE, [&](platform::events::Event&) { ++completions; });
     // The tone's amplitude is 12000 of 32768.
-    ASSERT_TRUE(clock.runUntil([&] { return channel->leftPeak() > 0.3; }, 3000));
+    ASSERT_TRUE(clock.runUntil([&] { return channel->leftPeak() > 0.3; }));
     EXPECT_LT(channel->leftPeak(), 0.4);
     channel->setVolume(0.5);
     EXPECT_LT(channel->leftPeak(), 0.2);
-    ASSERT_TRUE(clock.runUntil([&] { return completions > 0; }, 5000));
+    ASSERT_TRUE(clock.runUntil([&] { return completions > 0; }));
     auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     EXPECT_GE(took, 550);  // never before both plays have sounded
     EXPECT_DOUBLE_EQ(channel->leftPeak(), 0);
@@ -159,7 +159,7 @@ TEST(MixerAudio, SoundsDecodeOnTheirFirstPlayAndABrokenBodyPlaysNothing) {
     ASSERT_TRUE(channel);
     EXPECT_FALSE(good->decoded());  // the loop goes on meanwhile
     EXPECT_TRUE(channel->isActive());
-    ASSERT_TRUE(clock.runUntil([&] { return good->decoded() && audio->activeChannels() == 1; }, 5000));
+    ASSERT_TRUE(clock.runUntil([&] { return good->decoded() && audio->activeChannels() == 1; }));
     EXPECT_NEAR(good->length(), 400, 1.0);
     channel->stop();
     EXPECT_EQ(audio->activeChannels(), 0);
@@ -178,7 +178,7 @@ TEST(MixerAudio, SoundsDecodeOnTheirFirstPlayAndABrokenBodyPlaysNothing) {
     ASSERT_TRUE(waiting);
     int completions = 0;
     waiting->addEventListener(sound::SoundEvents::SOUND_COMPLETE, [&](platform::events::Event&) { ++completions; });
-    ASSERT_TRUE(clock.runUntil([&] { return completions > 0; }, 5000));
+    ASSERT_TRUE(clock.runUntil([&] { return completions > 0; }));
     EXPECT_FALSE(broken->play());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(traces.count("[MixerAudio] the sound could not be decoded"), 1u);

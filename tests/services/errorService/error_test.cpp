@@ -234,7 +234,7 @@ struct Logging : ::testing::Test {
             if (c.method == "LoggingService.submit") out.push_back(c);
         return out;
     }
-    void settle() { e->world.clock.runUntil([] { return false; }, 300); }
+    void settle() { EXPECT_TRUE(e->world.clock.settle(true)) << "work handed to other threads never came back"; }
     Value record(const worldserver::WorldServer::Call& c) { return c.args.size() > 1 ? c.args[1] : Value(); }
 };
 

@@ -43,7 +43,7 @@ TEST(TransportHandler, OneHandlerUntilItIsCleanedUpAndTheCallsItSends) {
         return kit.server.callsOf("PetService.setActive") == 1 &&
                !services::transportHTTPService::proxies::AMFServerProxy::callOnWire();
     }));
-    kit.settle(50);
+    kit.settle();
     EXPECT_FALSE(called);
     auto interact = kit.server.callsTo("ModelService.interact").at(0);
     ASSERT_EQ(interact.args.size(), 4u);

@@ -87,7 +87,7 @@ TEST(World, OnADeviceTheMemberLogsInGetsTheConfigurationAndLogsOutAgain) {
     // A second log-in keeps the member's row as it is.
     kit.sql("UPDATE USER_INFO_TABLE SET zuzeRodi = -3 WHERE userId = 7");
     ASSERT_TRUE(kit.logIn("tumlet", "pw"));
-    kit.settle(200);
+    kit.settle();
     EXPECT_EQ(kit.sql("SELECT zuzeRodi FROM USER_INFO_TABLE WHERE userId = 7").at(0).get("zuzeRodi").toInt32(), -3);
 }
 
@@ -196,7 +196,7 @@ TEST(World, AnOfflineLogInIsFilledFromTheLocalRows) {
     kit.server.addAccount(tumlet());
     kit.beforeModel = [&kit] {
         kit.storage->storeCredentials(7, std::string("tumlet"), std::string("pw"));
-        kit.waitFor([&] { return kit.sql("SELECT * FROM AUTH_TABLE WHERE password IS NOT NULL").size() == 1; }, 20000);
+        kit.waitFor([&] { return kit.sql("SELECT * FROM AUTH_TABLE WHERE password IS NOT NULL").size() == 1; });
         kit.sql("INSERT INTO USER_INFO_TABLE (userId, zuzeRodi, currentPetId, tier) VALUES (7, 25, 9001, 2)");
         kit.sql("INSERT INTO PET_INFO_TABLE (userId, petId, petClassId, skeletonId, petName, happiness, health, "
                 "hunger) VALUES (7, 9001, 40, 3, 'Fizz', 60, 70, 20)");

@@ -272,7 +272,7 @@ struct RegistryOnWorldServer : RegistryFixture {
 
 TEST_F(RegistryOnWorldServer, ClientRegistryFillsUnsetKeysWithoutASession) {
     start(true, true, false);
-    ASSERT_TRUE(clock.runUntil([&] { return ready == 1; }, 10000));
+    ASSERT_TRUE(clock.runUntil([&] { return ready == 1; }));
     auto calls = server.calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, "RegistryService.getClientRegistry");
@@ -289,7 +289,7 @@ TEST_F(RegistryOnWorldServer, OfflineStartAsksAgainWhenTheNetworkReturns) {
     EXPECT_EQ(ready, 1);  // at once when offline
     EXPECT_EQ(server.callCount(), 0u);
     networkChanges(true);
-    ASSERT_TRUE(clock.runUntil([&] { return setting().IS_CE(); }, 10000));
+    ASSERT_TRUE(clock.runUntil([&] { return setting().IS_CE(); }));
     EXPECT_EQ(server.callCount(), 1u);
     EXPECT_EQ(ready, 1);  // one ready signal only
 }

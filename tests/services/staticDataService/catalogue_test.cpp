@@ -43,7 +43,7 @@ struct Service : ::testing::Test {
         serviceBase::ServiceBase::resetConstructedForTests();
         platform::fs::setApplicationDirectory(TUMLET_DATA_DIR);
         http.get("/catalogue.json", [this](const httplib::Request&, httplib::Response& res) {
-            if (hold) http.waitForRelease(20000);
+            if (hold) http.waitForRelease();
             std::lock_guard<std::mutex> lock(servedMutex);
             res.set_content(served, "application/json");
         });

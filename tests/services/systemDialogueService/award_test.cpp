@@ -112,7 +112,7 @@ TEST_F(Award, AClickOnTheSkinClosesItOnlyFromOneSecondOnItsButtonAlways) {
 TEST_F(Award, TheCurtainClosesItFromOneSecondAfterItWasAskedForEvenWhileTheSkinLoads) {
     testsupport::LoopbackHttpServer slow;
     slow.get("/alib/skin/system-dialogue/.*", [&](const httplib::Request&, httplib::Response& res) {
-        slow.waitForRelease(20000);
+        slow.waitForRelease();
         res.status = 404;
     });
     slow.start(0);

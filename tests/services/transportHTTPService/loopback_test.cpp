@@ -39,7 +39,7 @@ struct Loopback : Transport {
     AMFCallback err(const std::string& n) {
         return AMFCallback([this, n](const tr::AMFResponsePtr& r) { log.push_back(n + (r ? ":err-reply" : ":err")); });
     }
-    bool waitFor(const std::function<bool()>& pred) { return clock.runUntil(pred, 10000); }
+    bool waitFor(const std::function<bool()>& pred) { return clock.runUntil(pred); }
     // Lets real I/O run for a while without moving the manual clock.
     void pump(double ms) { clock.runUntil([] { return false; }, ms); }
     void logIn() {

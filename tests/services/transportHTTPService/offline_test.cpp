@@ -37,7 +37,7 @@ struct OfflineLogin : StorageFixture {
     std::string logIn(const std::string& user, const std::string& password) {
         events.clear();
         transport->performLogin(user, password);
-        EXPECT_TRUE(clock.runUntil([&] { return !events.empty(); }, 30000));
+        EXPECT_TRUE(clock.runUntil([&] { return !events.empty(); }));
         return events.empty() ? std::string() : events.back();
     }
 };

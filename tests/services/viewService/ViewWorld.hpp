@@ -150,7 +150,7 @@ struct ViewWorld : ::testing::Test {
                                  vs::events::ViewScreenBlockerEvent::BLOCKER_REMOVED})
             service->addEventListener(type, onViewEvent);
         service->init();
-        clock.runUntil([this] { return ready > 0 || hasReportStarting("SEV_1_ERROR"); }, 2000);
+        clock.runUntil([this] { return ready > 0 || hasReportStarting("SEV_1_ERROR"); });
     }
 
     // A view entry with its probe: the class compiled in under the name the
@@ -170,10 +170,11 @@ struct ViewWorld : ::testing::Test {
         return clock.runUntil([&] {
             auto v = service->findLoadedView(id);
             return v && v->subAppRef();
-        }, 5000);
+        });
     }
-    // Lets every posted completion run.
-    void settle() { clock.runUntil([] { return false; }, 30); }
+    // Lets every completion of the work handed to other threads (files,
+    // decoding, HTTP) come in.
+    void settle() { EXPECT_TRUE(clock.settle(true)) << "work handed to other threads never came back"; }
 
     int countEvents(const std::string& e) const { return int(std::count(viewEvents.begin(), viewEvents.end(), e)); }
     std::vector<int> mainIds() const { return service->viewManager->getLoadedViewIds(); }

@@ -55,7 +55,7 @@ TEST_F(ViewWorld, TheShippedDescriptorHoldsTheLabGame) {
 
 TEST_F(ViewWorld, AMissingDescriptorIsAFatalReportAndTheServiceNeverGetsReady) {
     startService();
-    clock.runUntil([] { return false; }, 100);
+    settle();
     EXPECT_EQ(ready, 0);
     EXPECT_TRUE(hasReport("SEV_1_ERROR [ViewService->SubAppsXMLController] Initial view data has failed to load"));
     EXPECT_FALSE(service->getSubApplicationValueByAttribute(1025, "name"));
@@ -66,7 +66,7 @@ TEST_F(ViewWorld, AMissingDescriptorIsAFatalReportAndTheServiceNeverGetsReady) {
 TEST_F(ViewWorld, ADescriptorThatIsNotXmlIsReportedAndNeverReady) {
     write("subApplications/subApplications.xml", "<subApplications><subApplication id=\"1\"></subApplications>");
     startService();
-    clock.runUntil([] { return false; }, 100);
+    settle();
     EXPECT_EQ(ready, 0);
     EXPECT_TRUE(hasReportStarting("SEV_1_ERROR [ViewService->SubAppsXMLController] Initial view data is not well-formed XML"));
 }

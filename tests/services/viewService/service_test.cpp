@@ -100,11 +100,13 @@ TEST_F(Members, AStackUnloadsDependentViewsBeforeTheirParentAndReportsWhenAllHav
 
 TEST_F(Members, OnlyACompiledInClassBecomesASubApplication) {
     startService();
-    for (int id : {60, 61}) {
+    for (auto [id, name] : {std::pair{60, "not-compiled"}, std::pair{61, "downloaded"}}) {
         SCOPED_TRACE(id);
         service->loadView(id);
         settle();
-        clock.runUntil([&] { return reports.size() > 0 && reports.back().find("Failed to find the code") != std::string::npos; }, 3000);
+        const std::string report = std::string("SEV_4_ERROR Failed to find the code for ") + name +
+                                   ", it may not be included in the package";
+        ASSERT_TRUE(clock.runUntil([&] { return hasReport(report); })) << report;
         auto view = service->findLoadedView(id);
         ASSERT_TRUE(view);  // it stays in its stack, unplaced
         EXPECT_FALSE(view->subAppRef());
@@ -119,7 +121,7 @@ TEST_F(Members, AStartViewWhoseAssetsFailAsksForTheNetworkUntilItReturnsThenLoad
     std::remove((app.path() / "subApplications/start-view/assetmap.json").c_str());
     device->network = false;
     allContentLoaded();
-    ASSERT_TRUE(clock.runUntil([&] { return dialogues->openCount() > 0; }, 3000));
+    ASSERT_TRUE(clock.runUntil([&] { return dialogues->openCount() > 0; }));
     EXPECT_EQ(dialogues->top()->prompt,
               "A Wi-Fi or mobile data connection is needed to continue. Press OK after you have restored your connection.");
     EXPECT_EQ(dialogues->top()->modality, 2u);
@@ -137,7 +139,7 @@ TEST_F(Members, AStartViewWhoseAssetsFailAsksForTheNetworkUntilItReturnsThenLoad
     dialogues->boxes.clear();
     service->loadIndependantView(62);
     settle();
-    clock.runUntil([&] { return hasReport("SEV_5_ERROR AssetMap Not Found for view or failed to reload png files while waking62."); }, 3000);
+    ASSERT_TRUE(clock.runUntil([&] { return hasReport("SEV_5_ERROR AssetMap Not Found for view or failed to reload png files while waking62."); }));
     EXPECT_TRUE(dialogues->boxes.empty());
 }
 
@@ -145,7 +147,7 @@ TEST_F(Members, WithNetworkAFailedStartViewShowsTheOopsBox) {
     startService();
     std::remove((app.path() / "subApplications/start-view/assetmap.json").c_str());
     allContentLoaded();
-    ASSERT_TRUE(clock.runUntil([&] { return dialogues->openCount() > 0; }, 3000));
+    ASSERT_TRUE(clock.runUntil([&] { return dialogues->openCount() > 0; }));
     EXPECT_EQ(dialogues->top()->prompt,
               "Looks like Zibbet & Quorl have been tinkering again and caused a problem. Let's try that again.");
     EXPECT_EQ(dialogues->top()->title, "Oops!");

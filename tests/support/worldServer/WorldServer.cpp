@@ -110,7 +110,7 @@ WorldServer::WorldServer()
     http_->tcpNoDelay();
     http_->get("/catalogue.json", [this](const httplib::Request&, httplib::Response& res) {
         ++catalogueRequests_;
-        if (catalogueHeld_) http_->waitForRelease(20000);
+        if (catalogueHeld_) http_->waitForRelease();
         std::string body;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -694,10 +694,10 @@ std::string WorldServer::handle(const std::string& body, const std::string& cont
             status = 500;
             return {};
         }
-        http_->waitForRelease(20000);
+        http_->waitForRelease();
         return done;
     }
-    if (b == Behaviour::Late) http_->waitForRelease(20000);
+    if (b == Behaviour::Late) http_->waitForRelease();
     std::lock_guard<std::mutex> lock(mutex_);
 
     const std::string& uri = message.responseUri;

@@ -38,7 +38,7 @@ protected:
     // Waits for the answers of every call made so far, then a little more.
     void answered() {
         kit.waitFor([&] { return !services::transportHTTPService::proxies::AMFServerProxy::callOnWire(); });
-        kit.settle(150);
+        kit.settle();
     }
     std::vector<std::string> identifiers() const { return recorder->identifiers(); }
 

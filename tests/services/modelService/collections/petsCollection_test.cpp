@@ -173,7 +173,7 @@ TEST_F(PetsCollectionTest, PagesOfTheServerSetThePagingFlagsAndClearResetsThem) 
     size_t before = kit.server.callCount();
     pets().getPagedPets(8, 5);
     ASSERT_TRUE(kit.waitFor([&] { return kit.server.callCount() > before; }));
-    kit.settle(200);
+    kit.settle();
     EXPECT_TRUE(pets().haveAllPets());
     EXPECT_EQ(pets().petPageCount(), 2);
     // A log-out empties the collection.

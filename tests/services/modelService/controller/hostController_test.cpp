@@ -45,7 +45,7 @@ struct Befriending : ::testing::Test {
     void TearDown() override { services::modelService::ServiceUtilityAccessor::SYSTEM_DIALOGUE_SERVICE = nullptr; }
     void answered() {
         kit.waitFor([] { return !services::transportHTTPService::proxies::AMFServerProxy::callOnWire(); });
-        kit.settle(100);
+        kit.settle();
     }
     size_t addFriendCalls() const { return kit.server.callsOf("UserService.addFriend"); }
     int32_t askedFor(size_t n) const {

@@ -321,7 +321,7 @@ TEST(LegacyWorld, EncipheredCallsAndAnswersUpdateTheModels) {
     ASSERT_TRUE(kit.waitFor([&] { return kit.model->getUserModel()->questParkRegularDigs() == 900; }));
     EXPECT_EQ(kit.model->getUserModel()->questParkDigs(), 4294967295u);
     EXPECT_EQ(kit.server.rpcCalls().back().name, "GetContainerContent");
-    kit.settle(50);
+    kit.settle();
     EXPECT_EQ(HttpServiceProxy::callsUnderWay(), 0u) << "each object is let go after its answer";
     HttpServiceProxy::setUserId(-1);
 }

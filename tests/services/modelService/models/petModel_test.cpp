@@ -198,7 +198,7 @@ TEST_F(PetModelServerTest, OneSyncPerClimbTo100WithThePetsRecord) {
     nim->incrementHealth(-70);
     EXPECT_EQ(nim->health(), 0);
     ASSERT_TRUE(kit.waitFor([&] { return syncs().size() == 1; }));
-    kit.settle(200);
+    kit.settle();
     auto sent = syncs();
     ASSERT_EQ(sent.size(), 1u);
     // The session first, then the bare pet record with the nine fields.
@@ -224,7 +224,7 @@ TEST_F(PetModelServerTest, OneSyncPerClimbTo100WithThePetsRecord) {
     nim->incrementHealth(5);
     nim->incrementHealth(5);
     ASSERT_TRUE(kit.waitFor([&] { return syncs().size() == 3; }));
-    kit.settle(200);
+    kit.settle();
     EXPECT_EQ(syncs().size(), 3u);
 }
 
