@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
               }));
     try {
         server.start(port);
+        server.serveDidYouKnowAd();  // the arcade's did-you-know panel
     } catch (const std::exception& e) {
         std::fprintf(stderr, "world-server: %s\n", e.what());
         return 1;

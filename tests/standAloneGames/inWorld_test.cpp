@@ -8,6 +8,9 @@
 #include <algorithm>
 
 #include "gameBase/GameBase.hpp"
+#include "platform/base/Trace.hpp"
+#include "support/AdRoutes.hpp"
+#include "services/adService/interfaces/IAdService.hpp"
 #include "gameBase/controllers/GameBaseController.hpp"
 #include "gameBase/controllers/ScreenController.hpp"
 #include "gameBase/rewardData/RewardData.hpp"
@@ -288,6 +291,96 @@ TEST(InWorld, TheHouseShowsTheMembersRoomAndTheTipTheServerSends) {
     ASSERT_TRUE(app.framesUntil([&] { return house->latestTip() == "What a cosy room!"; }, 24 * 10))
         << house->latestTip();
     EXPECT_EQ(house->line(1), "\"What a cosy room!\"");
+}
+
+}  // namespace
+
+// --- the did-you-know ad ----------------------------------------------------
+
+namespace {
+
+using standAloneGames::worldViews::Arcade;
+
+bool pictured(WorldApp& app) {
+    auto* arcade = app.place(13);
+    return arcade && arcade->picture() != nullptr;
+}
+
+TEST(InWorld, TheArcadeShowsTheDidYouKnowAdTheAdServerHandsOut) {
+    WorldApp app;
+    app.server.serveDidYouKnowAd();
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.logIn());
+    // The member's configuration brings the ad configuration, from the
+    // address the server's client registry named.
+    ASSERT_TRUE(app.framesUntil([&] { return app.server.ads().countOf("/ads/config") == 1; }, 24 * 10));
+    EXPECT_EQ(app.server.ads().hitsOf("/ads/config")[0].query, "zoneid=42&mobile=1");
+    EXPECT_EQ(app.server.ads().countOf("/ads/dyk.php"), 0u) << "no ad before a place asks for one";
+
+    ASSERT_TRUE(app.press(4165, "Arcade"));
+    ASSERT_TRUE(app.waitForView(13));
+    ASSERT_TRUE(app.framesUntil([&] { return pictured(app); }, 24 * 10)) << "no ad in the arcade";
+    ASSERT_TRUE(app.framesUntil([&] { return app.server.ads().countOf("/ads/seen") == 1; }, 24 * 10))
+        << "the impression was not sent";
+    auto dyk = app.server.ads().hitsOf("/ads/dyk.php");
+    ASSERT_EQ(dyk.size(), 1u);
+    EXPECT_NE(dyk[0].query.find("us_en"), std::string::npos) << dyk[0].query;
+    EXPECT_TRUE(dyk[0].query.ends_with("&zoneid=9")) << dyk[0].query;
+    EXPECT_EQ(app.server.ads().countOf("/ads/img/dyk.png"), 1u);
+    auto* arcade = app.place(13);
+    EXPECT_EQ(arcade->line(1), Arcade::DID_YOU_KNOW);
+    EXPECT_EQ(arcade->picture()->width(), 460);
+    EXPECT_EQ(arcade->picture()->height(), 150);
+    auto* ads = dynamic_cast<services::adService::interfaces::IAdService*>(
+        app.entry->core()->getInstanceByInterface<services::adService::interfaces::IAdService>().get());
+    ASSERT_TRUE(ads);
+    EXPECT_EQ(ads->getAdClickParams(), (std::vector<std::string>{"lab", "zuzerodi"}));
+    for (int i = 0; i < 12; ++i) app.settledFrame();
+    auto frame = app.display->captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(testsupport::matchesGolden(*frame, "standAloneGames/golden/inWorld/arcade_did_you_know.png", {}));
+
+    // Leaving lets the shown ad go and preloads the next one; the next
+    // visit shows that one at once.
+    ASSERT_TRUE(app.press(4165, "Home"));
+    ASSERT_TRUE(app.waitForView(13, false));
+    // The impression goes out once the client holds the next ad's picture.
+    ASSERT_TRUE(app.framesUntil([&] { return app.server.ads().countOf("/ads/seen") == 2; }, 24 * 10));
+    EXPECT_EQ(app.server.ads().countOf("/ads/dyk.php"), 2u);
+    EXPECT_EQ(app.server.ads().countOf("/ads/img/dyk.png"), 2u);
+    ASSERT_TRUE(app.press(4165, "Arcade"));
+    ASSERT_TRUE(app.waitForView(13));
+    ASSERT_TRUE(app.framesUntil([&] { return pictured(app); }, 24 * 2)) << "the preloaded ad did not show at once";
+    EXPECT_EQ(app.server.ads().countOf("/ads/dyk.php"), 2u);
+    EXPECT_EQ(app.server.ads().countOf("/ads/config"), 1u);
+}
+
+TEST(InWorld, AnAdHostThatCannotBeReachedLeavesTheDeviceOnline) {
+    WorldApp app;
+    // The client registry names an ad host where nothing listens.
+    app.server.on("RegistryService.getClientRegistry", [](WorldServer& s, const WorldServer::Call&, WorldServer::Account*,
+                                                           Value& reply) {
+        Value ads = Value::object({{"url", "http://127.0.0.1:9/ads/dyk.php"},
+                                   {"main", Value::object({{"url", "http://127.0.0.1:9/ads/config"}})}});
+        reply.set("result", Value::object({{"service", Value::object({{"api", Value::object({{"url", s.url() + "/"}})},
+                                                                      {"ads", ads}})},
+                                           {"settings", Value::object({{"isCE", "1"}})}}));
+        return true;
+    });
+    platform::base::CapturingTraceSink traces;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.logIn());
+    ASSERT_TRUE(app.press(4165, "Arcade"));
+    ASSERT_TRUE(app.waitForView(13));
+    ASSERT_TRUE(app.framesUntil([&] { return traces.contains("Failed to load Pomarly config"); }, 24 * 10));
+    for (int i = 0; i < 24; ++i) app.settledFrame();
+    EXPECT_TRUE(app.networkAvailable());
+    EXPECT_FALSE(pictured(app));
+    EXPECT_EQ(app.place(13)->line(1), "");
+    EXPECT_EQ(app.server.ads().hits().size(), 0u);
+    ASSERT_TRUE(app.press(4165, "Home"));
+    ASSERT_TRUE(app.waitForView(9));
+    EXPECT_TRUE(app.networkAvailable());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "standAloneGames/worldViews/Places.hpp"
 
+#include "platform/display/Shape.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
+#include "services/adService/events/AdEvent.hpp"
+#include "services/adService/interfaces/IAdService.hpp"
 #include "services/modelService/events/FriendListCollectionEvent.hpp"
 #include "services/modelService/events/PetModelEvent.hpp"
 #include "services/modelService/events/PetTipEvent.hpp"
@@ -156,6 +159,40 @@ void Arcade::build() {
     addButton(LAB_BUTTON, [this] {
         if (auto* v = views()) v->loadView(LAB_GAME);
     });
+    auto* core = coreRef();
+    auto ads = core ? core->getInstanceByInterface<services::adService::interfaces::IAdService>() : nullptr;
+    if (!ads) return;
+    ads_ = ads;
+    using services::adService::events::AdEvent;
+    adListener_ = platform::events::Listener([this](platform::events::Event& e) {
+        auto* event = dynamic_cast<AdEvent*>(&e);
+        if (!event || event->eventIdentifier() != AdEvent::AD_HAS_BEEN_LOADED) return;
+        // An ad without a picture shows nothing.
+        auto bitmap = event->vornTarget().isRef() ? event->vornTarget().asRefOf<platform::display::Bitmap>() : nullptr;
+        if (!bitmap || !bitmap->bitmapData()) return;
+        if (!adShown_) addLine(DID_YOU_KNOW);  // the panel's heading
+        adShown_ = true;
+        setPicture(bitmap->bitmapData());
+    });
+    ads->addEventListener(AdEvent::AD_HAS_BEEN_LOADED, adListener_);
+    ads->loadDidYouKnowAd();
+}
+
+Arcade::~Arcade() { Arcade::cleanup(); }
+
+void Arcade::cleanup() {
+    if (!adCleaned_) {
+        adCleaned_ = true;
+        if (auto ads = ads_.lock()) {
+            ads->removeEventListener(services::adService::events::AdEvent::AD_HAS_BEEN_LOADED, adListener_);
+            // The shown ad's pixels go with it: the picture goes first.
+            if (adShown_) {
+                setPicture(nullptr);
+                ads->destroyDidYouKnowAd();
+            }
+        }
+    }
+    WorldPlace::cleanup();
 }
 
 // --- log-out -------------------------------------------------------------------------

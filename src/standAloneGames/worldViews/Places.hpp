@@ -7,6 +7,9 @@
 namespace services::modelService::interfaces {
 class IRoomModel;
 }
+namespace services::adService::interfaces {
+class IAdService;
+}
 
 namespace standAloneGames::worldViews {
 
@@ -72,16 +75,27 @@ protected:
     void build() override;
 };
 
-// 13: the arcade, with the lab game's button.
+// 13: the arcade, with the lab game's button and the did-you-know panel:
+// the ad service's did-you-know ad while the arcade stands. Leaving after
+// an ad was shown lets that ad go, so the next visit shows the next one.
 class Arcade : public WorldPlace {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.subApplications.arcade::Arcade";
     static constexpr const char* LAB_BUTTON = "Tumlet's Lab";
+    static constexpr const char* DID_YOU_KNOW = "Did you know?";
     Arcade() : WorldPlace(QUALIFIED_NAME, "Arcade") {}
+    ~Arcade() override;
     std::string qualifiedClassName() const override { return QUALIFIED_NAME; }
+    void cleanup() override;
 
 protected:
     void build() override;
+
+private:
+    std::weak_ptr<services::adService::interfaces::IAdService> ads_;
+    platform::events::Listener adListener_;
+    bool adShown_ = false;
+    bool adCleaned_ = false;
 };
 
 // 4201: the log-out view: logs the member out and leads back to the start view.

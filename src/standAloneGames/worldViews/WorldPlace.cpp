@@ -87,6 +87,23 @@ void WorldPlace::setLine(size_t index, const std::string& value) {
     layout();
 }
 
+void WorldPlace::setPicture(platform::display::BitmapDataPtr data) {
+    if (!data) {
+        if (!picture_) return;
+        removeChild(picture_);
+        picture_.reset();
+        layout();
+        return;
+    }
+    if (!picture_) {
+        picture_ = std::make_shared<platform::display::Bitmap>(nullptr, true);
+        picture_->mouseEnabled = false;
+        addChild(picture_);
+    }
+    picture_->setBitmapData(std::move(data));
+    layout();
+}
+
 std::string WorldPlace::line(size_t index) const { return index < lines_.size() ? lines_[index]->text() : ""; }
 
 platform::display::Sprite* WorldPlace::addButton(const std::string& label, std::function<void()> onClick) {
@@ -185,6 +202,7 @@ services::transportHTTPService::interfaces::ITransportHTTPService* WorldPlace::t
 // A card stacks its title, lines, fields and a row of buttons in the middle
 // of the screen; a bar lays the same out in one row along an edge.
 void WorldPlace::layout() {
+    if (!panel_) return;  // not built yet
     auto* s = stage();
     double screenW = s ? s->stageWidth() : 1280, screenH = s ? s->stageHeight() : 800;
     double buttonsW = buttons_.empty() ? 0 : buttons_.size() * BUTTON_WIDTH + (buttons_.size() - 1) * GAP;
@@ -192,6 +210,7 @@ void WorldPlace::layout() {
     g.clear();
     if (layout_ == Layout::Card) {
         double w = std::max(CARD_WIDTH, buttonsW + 2 * PAD);
+        if (picture_ && picture_->bitmapData()) w = std::max(w, picture_->width() + 2 * PAD);
         double y = PAD;
         titleText_->setX((w - titleText_->width()) / 2);
         titleText_->setY(y);
@@ -200,6 +219,20 @@ void WorldPlace::layout() {
             l->setX((w - l->width()) / 2);
             l->setY(y);
             y += l->height() + GAP / 2;
+        }
+        if (picture_ && picture_->bitmapData()) {
+            // The picture gives way where the card would reach under the
+            // bars along the screen's edges.
+            double natural = picture_->bitmapData()->height();
+            double rest = 0;
+            for (auto& label : labels_) rest += label->height() + 2 + FIELD_HEIGHT + GAP;
+            if (!buttons_.empty()) rest += GAP + BUTTON_HEIGHT;
+            double room = screenH - 2 * BAR_HEIGHT - 8 - (y + GAP / 2 + GAP + rest + PAD);
+            picture_->setScale(std::clamp(room / natural, 0.4, 1.0));
+            y += GAP / 2;
+            picture_->setX((w - picture_->width()) / 2);
+            picture_->setY(y);
+            y += picture_->height() + GAP;
         }
         for (size_t i = 0; i < fields_.size(); ++i) {
             auto& f = fields_[i].second;

@@ -45,6 +45,8 @@ public:
     void cleanup() override;
 
     const std::string& title() const { return title_; }
+    // The picture the place shows (null when none).
+    platform::display::Bitmap* picture() const { return picture_ && picture_->bitmapData() ? picture_.get() : nullptr; }
     // The place's buttons and fields by label, for tests and tools (null if none).
     platform::display::Sprite* button(const std::string& label) const;
     platform::display::TextField* field(const std::string& placeholder) const;
@@ -58,6 +60,8 @@ protected:
     virtual void refresh() {}
 
     void addLine(const std::string& text = "");
+    // A picture shown below the lines, above the buttons; null takes it away.
+    void setPicture(platform::display::BitmapDataPtr data);
     void setLine(size_t index, const std::string& text);
     platform::display::Sprite* addButton(const std::string& label, std::function<void()> onClick);
     platform::display::TextField* addField(const std::string& placeholder, bool password);
@@ -91,6 +95,7 @@ private:
     std::shared_ptr<platform::display::Shape> panel_;
     std::shared_ptr<platform::display::TextField> titleText_;
     std::vector<std::shared_ptr<platform::display::TextField>> lines_;
+    std::shared_ptr<platform::display::Bitmap> picture_;
     std::vector<std::pair<std::string, std::shared_ptr<platform::display::TextField>>> fields_;
     std::vector<std::shared_ptr<platform::display::TextField>> labels_;
     std::vector<Button> buttons_;

@@ -278,7 +278,8 @@ TEST_F(RegistryOnWorldServer, ClientRegistryFillsUnsetKeysWithoutASession) {
     EXPECT_EQ(calls[0].method, "RegistryService.getClientRegistry");
     EXPECT_FALSE(calls[0].sessionId.has_value());
     EXPECT_EQ(calls[0].query, "v=1.0.1");
-    EXPECT_EQ(setting().ADS_DYK_URL(), server.url() + "/dyk");  // from the server
+    EXPECT_EQ(setting().ADS_DYK_URL(), server.url() + "/ads/dyk.php");  // from the server
+    EXPECT_EQ(setting().ADS_URL(), server.url() + "/ads/config");
     EXPECT_EQ(setting().API_URL(), server.url() + "/");         // the record's value kept
     EXPECT_TRUE(setting().IS_CE());
     EXPECT_EQ(service->apiDomain(), server.url() + "/");

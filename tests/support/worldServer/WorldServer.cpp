@@ -212,6 +212,14 @@ void WorldServer::setReachable(bool reachable) {
 
 bool WorldServer::reachable() const { return http_->running(); }
 
+void WorldServer::serveDidYouKnowAd() {
+    auto picture = platform::fs::readFile(std::string(TUMLET_TEST_DIR) + "/support/worldServer/ads/dyk.png");
+    if (!picture) throw std::runtime_error("the did-you-know picture is missing");
+    ads_->setPicture("dyk.png", std::move(*picture));
+    ads_->setAnswer("url=" + url() + "/ads/img/dyk.png>oaparams=2__bannerid=1__zoneid=5>lab*zuzerodi>" + url() +
+                    "/ads/seen?campaignid=1&channel_ids=1&loc=arcade&bannerid=1&zoneid=5&cb=0");
+}
+
 WorldServer::MethodHandler WorldServer::withSession(SessionBody body) {
     return MethodHandler([body = std::move(body)](WorldServer& s, const Call& c, Account* member, Value& reply) {
         if (!member) {
@@ -391,11 +399,13 @@ void WorldServer::installMethods() {
     methods_["AccountService.desktopAMFLogin"] = login(true);
     methods_["RegistryService.getClientRegistry"] = [](WorldServer& s, const Call&, Account*, Value& reply) {
         // The client registry as the world server sends it: a tree read by
-        // dotted keys ("service.ads.url").
-        reply.set("result",
-                  Value::object({{"service", Value::object({{"api", Value::object({{"url", s.url() + "/"}})},
-                                                            {"ads", Value::object({{"url", s.url() + "/dyk"}})}})},
-                                 {"settings", Value::object({{"isCE", "1"}})}}));
+        // dotted keys ("service.ads.url"). The ad addresses are the server's
+        // own ad routes: the configuration and the did-you-know answer.
+        Value ads = Value::object({{"url", s.url() + "/ads/dyk.php"},
+                                   {"main", Value::object({{"url", s.url() + "/ads/config"}})}});
+        reply.set("result", Value::object({{"service", Value::object({{"api", Value::object({{"url", s.url() + "/"}})},
+                                                                      {"ads", ads}})},
+                                           {"settings", Value::object({{"isCE", "1"}})}}));
         return true;
     };
     methods_["AccountService.logout"] = sessionCall([](WorldServer& s, const Call& c, Account&, Value& reply) {

@@ -160,6 +160,10 @@ public:
     // The ad server's routes under "/ads/" (configuration, did-you-know
     // answer, pictures, impressions) on the same port.
     testsupport::AdRoutes& ads() { return *ads_; }
+    // The ad server hands out one did-you-know ad: a banner picture of ours
+    // at /ads/img/dyk.png, its click parameters ("lab", "zuzerodi") and an
+    // impression address, all on this port. Call after start().
+    void serveDidYouKnowAd();
 
     size_t oversizeBytes = 17 * 1024 * 1024;
     // CPU time spent in the server's request handlers (benchmarks).
