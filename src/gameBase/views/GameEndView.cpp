@@ -22,15 +22,22 @@ using Constants = enums::Constants;
 GameEndView::GameEndView(interfaces::IEndScreenActions* controller,
                          const platform::display::DisplayObjectPtr& screenAsset, ServiceAggregation* serviceAggregation)
     : ScreenView(controller, screenAsset, serviceAggregation, describe(controller)), _endScreenController(controller) {
+    ripAssets();
     createLayout();
+    initForStandalone();
+    hideBonusZuzerodi();
+    showNetworkStatus();
+    if (serviceAggregation) serviceAggregation->loadInterstitialAd();
 }
 
 // Replay (blue) and, stand-alone, Send Zuzerodi, else Arcade; side by side
-// on a landscape screen, higher above the bottom than the base's.
+// on a landscape screen, higher above the bottom than the base's; its
+// scale ratio is the larger screen-to-clip ratio.
 ScreenDescription GameEndView::describe(interfaces::IEndScreenActions* c) {
     ScreenDescription d;
     d.bottomOffsetScale = END_SCREEN_BOTTOM_OFFSET_SCALE_ADJUSTMENT;
     d.rowInLandscape = true;
+    d.largerScaleRatio = true;
     d.buttons.push_back({"Replay",
                          [c](platform::events::Event& e) {
                              if (c) c->replayClickHandler(e);
@@ -51,17 +58,8 @@ GameEndView::~GameEndView() = default;
 
 bool GameEndView::isStandalone() const { return config::GameFrameworkConfig::isStandalone(); }
 
-void GameEndView::createLayout() {
-    ripAssets();
-    ScreenView::createLayout();
-    initForStandalone();
-    hideBonusZuzerodi();
-    showNetworkStatus();
-    if (_serviceAggregation) _serviceAggregation->loadInterstitialAd();
-}
-
 void GameEndView::ripAssets() {
-    auto* clip = _screenAsset.get();
+    auto* clip = screenAsset().get();
     _connectionMsg2 = childAs<MovieClip>(clip, "connectionMsg2");
     _zuzeRodiSentMessage = childAs<MovieClip>(clip, "zuzeRodiSentMessage");
     _downloadAppMessage = childAs<MovieClip>(clip, "downloadAppMessage");
@@ -85,7 +83,7 @@ void GameEndView::ripAssets() {
     _bestScoreIcon = childAs<MovieClip>(values, "bestScoreIcon");
     if (!_bestScoreIcon) _bestScoreIcon = childAs<MovieClip>(clip, "bestScore");
 
-    auto* style = _serviceAggregation ? _serviceAggregation->styleService() : nullptr;
+    auto* style = serviceAggregation() ? serviceAggregation()->styleService() : nullptr;
     if (auto* styler = style ? style->textStyler() : nullptr) {
         for (auto* field : {_scoreTextField.get(), _cashTextField.get(), _bonusTextField.get(), _scoreTextField2.get(),
                             _cashTextField2.get(), _bonusTextField2.get()})
@@ -111,13 +109,13 @@ void GameEndView::initForStandalone() {
     // Both stand on the screen's bottom edge: where the link would cover
     // or touch the network note in either of its looks (online, offline),
     // it stands on top of the note instead.
-    if (_downloadAppMessage && _connectionMsg2 && _screenAsset) {
-        auto link = _downloadAppMessage->getBounds(_screenAsset.get());
+    if (_downloadAppMessage && _connectionMsg2 && screenAsset()) {
+        auto link = _downloadAppMessage->getBounds(screenAsset().get());
         platform::draw::Rectangle note;
         int shown = _connectionMsg2->currentFrame();
         for (int frame = 1; frame <= _connectionMsg2->totalFrames(); ++frame) {
             _connectionMsg2->gotoAndStop(frame);
-            note = note.united(_connectionMsg2->getBounds(_screenAsset.get()));
+            note = note.united(_connectionMsg2->getBounds(screenAsset().get()));
         }
         _connectionMsg2->gotoAndStop(shown);
         platform::draw::Rectangle beside{link.x - NOTE_GAP, link.y, link.width + 2 * NOTE_GAP, link.height};
@@ -137,7 +135,7 @@ void GameEndView::onAppStoreClick(platform::events::Event& event) {
 
 void GameEndView::updateButtonTextForStandaloneGame() {
     if (isStandalone()) {
-        bool loggedIn = _serviceAggregation && _serviceAggregation->loggedIn();
+        bool loggedIn = serviceAggregation() && serviceAggregation()->loggedIn();
         setButtonLabelForIndex(1, loggedIn ? "Switch Account" : "Send Zuzerodi");
         setStandaloneButtonState();
     }
@@ -145,8 +143,8 @@ void GameEndView::updateButtonTextForStandaloneGame() {
 }
 
 void GameEndView::setStandaloneButtonState() {
-    auto* device = _serviceAggregation ? _serviceAggregation->deviceDataService() : nullptr;
-    auto reward = _serviceAggregation ? _serviceAggregation->rewardData() : nullptr;
+    auto* device = serviceAggregation() ? serviceAggregation()->deviceDataService() : nullptr;
+    auto reward = serviceAggregation() ? serviceAggregation()->rewardData() : nullptr;
     bool enabled = device && device->isNetworkAvailable() && reward && reward->getZuzerodi() > 0;
     setButtonEnabledByIndex(1, enabled);
 }
@@ -214,7 +212,7 @@ void GameEndView::hideBestScoreIcon() {
 void GameEndView::showNetworkStatus() {
     setVisible(_connectionMsg.get(), false);
     setVisible(_connectionMsg2.get(), false);
-    auto* device = _serviceAggregation ? _serviceAggregation->deviceDataService() : nullptr;
+    auto* device = serviceAggregation() ? serviceAggregation()->deviceDataService() : nullptr;
     if (!device || !device->isDevice()) return;
     bool network = device->isNetworkAvailable();
     if (!isStandalone()) {
@@ -223,8 +221,8 @@ void GameEndView::showNetworkStatus() {
         if (_connectionMsg) {
             _connectionMsg->gotoAndStop(network ? "true" : "false");
             _connectionMsg->setScale(scaleRatio());
-            _connectionMsg->setX(_width * 0.5);
-            _connectionMsg->setY(_height);
+            _connectionMsg->setX(screenWidth() * 0.5);
+            _connectionMsg->setY(screenHeight());
             addChild(_connectionMsg);
         }
         return;

@@ -64,8 +64,6 @@ public:
 
     void setEnabled(bool value) override;
     void destroy() override;
-    // The larger screen-to-clip ratio.
-    double scaleRatio() const override { return _maxScale; }
 
     // For tests.
     const std::shared_ptr<platform::display::MovieClip>& piggyBank() const { return _piggyBank; }
@@ -78,9 +76,6 @@ public:
     const std::shared_ptr<platform::display::TextField>& bonusTextField() const { return _bonusTextField; }
     const std::shared_ptr<platform::display::TextField>& bonusTextField2() const { return _bonusTextField2; }
     const platform::display::DisplayObjectPtr& bonusLabel() const { return _bonusLabel; }
-
-protected:
-    void createLayout() override;
 
 private:
     static ScreenDescription describe(interfaces::IEndScreenActions* controller);

@@ -24,6 +24,7 @@ InstructionsView::InstructionsView(interfaces::IScreenProxy* controller,
                                    const platform::display::DisplayObjectPtr& screenAsset,
                                    ServiceAggregation* serviceAggregation)
     : ScreenView(controller, screenAsset, serviceAggregation, describe(this, serviceAggregation)) {
+    layOutPages();
     createLayout();
 }
 
@@ -42,30 +43,29 @@ ScreenDescription InstructionsView::describe(InstructionsView* self, ServiceAggr
 
 InstructionsView::~InstructionsView() = default;
 
-void InstructionsView::createLayout() {
-    if (_screenAsset) {
+void InstructionsView::layOutPages() {
+    if (screenAsset()) {
         for (int n = 1;; ++n) {
-            auto page = _screenAsset->getChildByName(Names::INSTRUCTIONS_PAGE_ASSET_ID + std::to_string(n));
+            auto page = screenAsset()->getChildByName(Names::INSTRUCTIONS_PAGE_ASSET_ID + std::to_string(n));
             if (!page) break;
             _instructionsPages.push_back(page);
         }
         setCopy();
-        _buttonPadding = int(_width * 0.1);
+        _buttonPadding = int(screenWidth() * 0.1);
         if (_instructionsPages.size() >= 2) setNextPreviousButtonLayout();
         renderCurrentPageIndex();
     }
-    ScreenView::createLayout();
 }
 
 void InstructionsView::setCopy() {
-    auto reward = _serviceAggregation ? _serviceAggregation->rewardData() : nullptr;
+    auto reward = serviceAggregation() ? serviceAggregation()->rewardData() : nullptr;
     double ratio = reward ? reward->getZuzerodiRatio() : 0;
     double pointsPerZuzeRodi = ratio != 0 && std::isfinite(ratio) ? std::round(1 / ratio) : 0;
-    if (auto bottom = childAs<TextField>(_screenAsset.get(), Names::INSTRUCTIONS_BOTTOM_TEXT_ASSET_ID)) {
+    if (auto bottom = childAs<TextField>(screenAsset().get(), Names::INSTRUCTIONS_BOTTOM_TEXT_ASSET_ID)) {
         utils::TextUtil::setEmbededPomarlyMediumFont(bottom.get());
         utils::TextUtil::substitutePatternWithZuzeRodiValueInTextFiled(bottom.get(), pointsPerZuzeRodi);
     }
-    if (auto top = childAs<TextField>(_screenAsset.get(), Names::INSTRUCTIONS_TOP_TEXT_ASSET_ID)) {
+    if (auto top = childAs<TextField>(screenAsset().get(), Names::INSTRUCTIONS_TOP_TEXT_ASSET_ID)) {
         utils::TextUtil::setEmbededPomarlyMediumFont(top.get());
         utils::TextUtil::substitutePatternWithZuzeRodiValueInTextFiled(top.get(), 0);
     }
@@ -86,18 +86,18 @@ void InstructionsView::setNextPreviousButtonLayout() {
     _nextListener = [this](platform::events::Event& e) { nextPage(e); };
     _previousButton = utils::ButtonCreator::createNextPreviousButton(true, nullptr, _previousListener);
     _nextButton = utils::ButtonCreator::createNextPreviousButton(false, nullptr, _nextListener);
-    auto* device = _serviceAggregation ? _serviceAggregation->deviceDataService() : nullptr;
+    auto* device = serviceAggregation() ? serviceAggregation()->deviceDataService() : nullptr;
     bool onDevice = device && device->isDevice();
     if (onDevice) {
-        int side = int(std::min(_width, _height) * 0.15);
+        int side = int(std::min(screenWidth(), screenHeight()) * 0.15);
         _nextButton->setWidth(side);
         _previousButton->setWidth(side);
         _nextButton->setScaleY(_nextButton->scaleX());
         _previousButton->setScaleY(_nextButton->scaleX());
     }
-    _nextButton->setX(_width - _nextButton->width() - _buttonPadding);
+    _nextButton->setX(screenWidth() - _nextButton->width() - _buttonPadding);
     _previousButton->setX(_buttonPadding);
-    double y = onDevice ? _height - _nextButton->height() - 20 * _buttonScale : WEB_NEXT_PREV_BUTTONS_Y;
+    double y = onDevice ? screenHeight() - _nextButton->height() - 20 * buttonScale() : WEB_NEXT_PREV_BUTTONS_Y;
     _nextButton->setY(y);
     _previousButton->setY(y);
     addChild(_previousButton);

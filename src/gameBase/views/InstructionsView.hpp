@@ -30,11 +30,10 @@ public:
     void nextPage(platform::events::Event& event);
     void previousPage(platform::events::Event& event);
 
-protected:
-    void createLayout() override;
-
 private:
     static ScreenDescription describe(InstructionsView* self, ServiceAggregation* serviceAggregation);
+    // The pages, their texts and the page buttons; before the base's layout.
+    void layOutPages();
     void setCopy();
     void setNextPreviousButtonLayout();
     void renderCurrentPageIndex();

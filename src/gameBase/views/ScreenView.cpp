@@ -35,40 +35,32 @@ bool isCornerName(const std::string& name) {
 
 ScreenView::ScreenView(interfaces::IScreenProxy* controller, const platform::display::DisplayObjectPtr& screenAsset,
                        ServiceAggregation* serviceAggregation, ScreenDescription description)
-    : _description(std::move(description)),
-      _screenAsset(std::dynamic_pointer_cast<DisplayObjectContainer>(screenAsset)),
-      _serviceAggregation(serviceAggregation),
-      _controller(controller) {
-    for (const auto& button : _description.buttons) {
-        _buttonLabels.push_back(button.label);
-        _buttonHandlers.push_back(button.handler);
-    }
-    _ifAddCloseButton = _description.closeButton;
-    _useButtonHolderForPosition = _description.buttonHolders;
-    if (_screenAsset) _background = _screenAsset->getChildByName("background");
-    if (_serviceAggregation) {
-        _width = _serviceAggregation->width();
-        _height = _serviceAggregation->height();
+    : _description(std::move(description)), _links{serviceAggregation, controller} {
+    _fit.clip = std::dynamic_pointer_cast<DisplayObjectContainer>(screenAsset);
+    if (_fit.clip) _fit.background = _fit.clip->getChildByName("background");
+    if (serviceAggregation) {
+        _width = serviceAggregation->width();
+        _height = serviceAggregation->height();
     }
     // An earlier view may have fitted the same clip.
-    for (auto* o : {static_cast<DisplayObject*>(_screenAsset.get()), _background.get()}) {
+    for (auto* o : {static_cast<DisplayObject*>(_fit.clip.get()), _fit.background.get()}) {
         if (!o) continue;
         o->setScale(1);
         o->setX(0);
         o->setY(0);
     }
-    auto* device = _serviceAggregation ? _serviceAggregation->deviceDataService() : nullptr;
-    if (device && device->isDevice() && _screenAsset) {
-        auto config = _serviceAggregation->gameFrameworkConfig();
-        bool useBackground = _background && config && config->usingBackgroundMinScalingForAlignment;
-        DisplayObject& measured = useBackground ? *_background : *_screenAsset;
+    auto* device = serviceAggregation ? serviceAggregation->deviceDataService() : nullptr;
+    if (device && device->isDevice() && _fit.clip) {
+        auto config = serviceAggregation->gameFrameworkConfig();
+        bool useBackground = _fit.background && config && config->usingBackgroundMinScalingForAlignment;
+        DisplayObject& measured = useBackground ? *_fit.background : *_fit.clip;
         double rx = measured.width() > 0 ? _width / measured.width() : 1;
         double ry = measured.height() > 0 ? _height / measured.height() : 1;
         _minScale = std::min(rx, ry);
         _maxScale = std::max(rx, ry);
         _scale = _minScale;
     }
-    bool landscape = _serviceAggregation && _serviceAggregation->isLandscapeOrientation();
+    bool landscape = serviceAggregation && serviceAggregation->isLandscapeOrientation();
     _buttonScale = _width / BUTTON_ASSET_WIDTH * (landscape ? BUTTON_RATIO_LANSCAPE : BUTTON_RATIO_PORTRAIT);
 
     // A full-screen screen takes every press, so nothing beneath it hears one.
@@ -82,8 +74,8 @@ ScreenView::~ScreenView() = default;
 void ScreenView::createLayout() {
     scaleAndPositionScreenAsset();
     createButtons();
-    if (_ifAddCloseButton) createRoundCloseXButton();
-    if (_screenAsset) addChildAt(_screenAsset, 0);
+    if (_description.closeButton) createRoundCloseXButton();
+    if (_fit.clip) addChildAt(_fit.clip, 0);
 }
 
 void ScreenView::resetData(platform::events::Event*) {}
@@ -91,50 +83,60 @@ void ScreenView::resetData(platform::events::Event*) {}
 // --- fitting the clip -------------------------------------------------------
 
 void ScreenView::scaleAndPositionScreenAsset() {
-    if (!_screenAsset) return;
-    if (_screenAsset->width() == _width && _screenAsset->height() == _height) return;
-    if (_background) scaleScreenAssetProportionally();
+    if (!_fit.clip) return;
+    if (_fit.clip->width() == _width && _fit.clip->height() == _height) return;
+    if (_fit.background) scaleScreenAssetProportionally();
     else scaleScreenAssetNonProportionally();
 }
 
 void ScreenView::scaleScreenAssetProportionally() {
     double s = _scale;
-    _originalWidth = _screenAsset->width();
-    _originalHeight = _screenAsset->height();
-    double dx = std::trunc((_width / s - _originalWidth) / 2);
-    double dy = std::trunc((_height / s - _originalHeight) / 2);
-    _screenAsset->setScale(s);
-    for (auto& child : _screenAsset->children()) {
-        _childX[child->name()] = child->x();
-        _childY[child->name()] = child->y();
+    auto& clip = *_fit.clip;
+    _fit.originalWidth = clip.width();
+    _fit.originalHeight = clip.height();
+    double dx = std::trunc((_width / s - _fit.originalWidth) / 2);
+    double dy = std::trunc((_height / s - _fit.originalHeight) / 2);
+    clip.setScale(s);
+    for (auto& child : clip.children()) {
+        _fit.drawnAt[child->name()] = {child->x(), child->y()};
         if (isCornerName(child->name())) continue;
         child->setX(child->x() + dx);
         child->setY(child->y() + dy);
     }
-    if (_background) {
-        _background->setX(0);
-        _background->setY(0);
-        _background->setWidth(_width / s);
-        _background->setHeight(_height / s);
+    if (auto& background = _fit.background) {
+        background->setX(0);
+        background->setY(0);
+        background->setWidth(_width / s);
+        background->setHeight(_height / s);
     }
-    alignToScreen(_screenAsset->getChildByName(Constants::TOP_LEFT).get(), Constants::TOP, Constants::LEFT);
-    alignToScreen(_screenAsset->getChildByName(Constants::TOP_RIGHT).get(), Constants::TOP, Constants::RIGHT);
-    alignToScreen(_screenAsset->getChildByName(Constants::BOTTOM_LEFT).get(), Constants::BOTTOM, Constants::LEFT);
-    alignToScreen(_screenAsset->getChildByName(Constants::BOTTOM_RIGHT).get(), Constants::BOTTOM, Constants::RIGHT);
+    alignToScreen(clip.getChildByName(Constants::TOP_LEFT).get(), Constants::TOP, Constants::LEFT);
+    alignToScreen(clip.getChildByName(Constants::TOP_RIGHT).get(), Constants::TOP, Constants::RIGHT);
+    alignToScreen(clip.getChildByName(Constants::BOTTOM_LEFT).get(), Constants::BOTTOM, Constants::LEFT);
+    alignToScreen(clip.getChildByName(Constants::BOTTOM_RIGHT).get(), Constants::BOTTOM, Constants::RIGHT);
 }
 
 void ScreenView::scaleScreenAssetNonProportionally() {
-    _screenAsset->setX(0);
-    _screenAsset->setY(0);
-    _screenAsset->setWidth(_width);
-    _screenAsset->setHeight(_height);
+    _fit.clip->setX(0);
+    _fit.clip->setY(0);
+    _fit.clip->setWidth(_width);
+    _fit.clip->setHeight(_height);
+}
+
+void ScreenView::Fit::putBack() const {
+    if (!clip) return;
+    for (auto& child : clip->children()) {
+        auto place = drawnAt.find(child->name());
+        if (place == drawnAt.end()) continue;
+        child->setX(place->second.first);
+        child->setY(place->second.second);
+    }
 }
 
 void ScreenView::alignToScreen(DisplayObject* object, const std::string& vertical, const std::string& horizontal) {
     if (!object) return;
     double s = _scale > 0 ? _scale : 1;
-    double originalWidth = _originalWidth > 0 ? _originalWidth
-                                              : (_screenAsset ? _screenAsset->getBounds(_screenAsset.get()).width : 0);
+    double originalWidth = _fit.originalWidth > 0 ? _fit.originalWidth
+                                                  : (_fit.clip ? _fit.clip->getBounds(_fit.clip.get()).width : 0);
     // An object drawn around its own origin (a note registered at its
     // bottom centre, say) is placed by what it shows: its bounds' offset
     // from its origin is taken off again, so an object registered at its
@@ -155,7 +157,7 @@ void ScreenView::alignToScreen(DisplayObject* object, const std::string& vertica
 
 // --- buttons ---------------------------------------------------------------
 
-std::shared_ptr<componenets::TextButtonObject> ScreenView::getTextButtonObject() {
+std::shared_ptr<componenets::TextButtonObject> ScreenView::getTextButtonObject() const {
     double b = _buttonScale;
     auto metrics = std::make_shared<componenets::TextButtonObject>(BUTTON_ASSET_WIDTH * b, BUTTON_ASSET_HEIGHT * b,
                                                                     BUTTON_FONT_SIZE * b);
@@ -172,11 +174,12 @@ std::shared_ptr<componenets::TextButtonObject> ScreenView::getTextButtonObject()
 
 void ScreenView::createButtons() {
     _textButtonObject = getTextButtonObject();
-    int count = int(_buttonLabels.size());
+    int count = int(_description.buttons.size());
     for (int i = 0; i < count; ++i) {
+        const ScreenButton& described = _description.buttons[size_t(i)];
         platform::events::Listener handler;
-        if (i < int(_buttonHandlers.size()) && _buttonHandlers[i]) {
-            handler = _buttonHandlers[i];
+        if (described.handler) {
+            handler = described.handler;
         } else {
             handler = [](platform::events::Event& event) {
                 platform::base::trace(
@@ -184,33 +187,36 @@ void ScreenView::createButtons() {
                     (event.target() ? " [object TextButton]" : ""));
             };
         }
-        bool blue = i < int(_description.buttons.size()) && _description.buttons[i].blue;
+        const bool blue = described.blue;
+        // The factory attaches the handler to the button's click.
         auto button = utils::ButtonCreator::createUIButton(
-            _buttonLabels[i], _buttonScale, _textButtonObject, handler,
+            described.label, _buttonScale, _textButtonObject, handler,
             blue ? enums::EmbeddedSkins::BLUE_BUTTON_UP_STATE : enums::EmbeddedSkins::YELLOW_BUTTON_UP_STATE,
             blue ? enums::EmbeddedSkins::BLUE_BUTTON_DOWN_STATE : enums::EmbeddedSkins::YELLOW_BUTTON_DOWN_STATE);
         setButtonPosition(*button, i, count);
         addChild(button);
-        _uiButtons.push_back(button);
-        _attachedHandlers.push_back(handler);
+        _made.buttons.push_back(button);
+        _made.clicks.emplace_back(button, platform::display::MouseEvent::CLICK, handler);
     }
 }
 
 void ScreenView::createRoundCloseXButton() {
-    _closeListener = [this](platform::events::Event& event) { closeScreenHandler(event); };
-    _closeButton = utils::ButtonCreator::createCirclePomarlyCloseButton(this, _closeListener);
+    platform::events::Listener release = [this](platform::events::Event& event) { closeScreenHandler(event); };
+    // The factory attaches the handler to the button's release.
+    _made.closeButton = utils::ButtonCreator::createCirclePomarlyCloseButton(this, release);
+    _made.closeRelease = {_made.closeButton, platform::display::MouseEvent::MOUSE_UP, release};
 }
 
 void ScreenView::setButtonPosition(DisplayObject& button, int index, int count) {
-    if (_useButtonHolderForPosition && _screenAsset) {
-        auto holder = _screenAsset->getChildByName("btnHolder" + std::to_string(index + 1));
+    if (_description.buttonHolders && _fit.clip) {
+        auto holder = _fit.clip->getChildByName("btnHolder" + std::to_string(index + 1));
         if (holder && holder->parent()) {
             button.setX(holder->parent()->x() + holder->x() * scaleRatio());
             button.setY(holder->parent()->y() + holder->y() * scaleRatio());
             return;
         }
     }
-    bool row = _description.rowInLandscape && _serviceAggregation && _serviceAggregation->isLandscapeOrientation();
+    bool row = _description.rowInLandscape && _links.access && _links.access->isLandscapeOrientation();
     if (row) alignInsideHBox(button, index, count);
     else alignInsideVBox(button, index, count);
 }
@@ -232,39 +238,37 @@ void ScreenView::alignInsideVBox(DisplayObject& button, int index, int count) {
 
 void ScreenView::alignCenterX(DisplayObject& button) { button.setX((_width - _textButtonObject->width()) * 0.5); }
 
-void ScreenView::attachClickHandler(int index) {
-    _uiButtons[index]->addEventListener(platform::display::MouseEvent::CLICK, _attachedHandlers[index]);
-}
-
-void ScreenView::detachClickHandler(int index) {
-    _uiButtons[index]->removeEventListener(platform::display::MouseEvent::CLICK, _attachedHandlers[index]);
-}
-
 void ScreenView::setEnabled(bool value) {
     if (value == _enabled) return;
     _enabled = value;
-    for (int i = 0; i < int(_uiButtons.size()); ++i) {
-        _uiButtons[i]->setEnabled(value);
-        detachClickHandler(i);
-        if (value) attachClickHandler(i);
+    for (size_t i = 0; i < _made.buttons.size(); ++i) {
+        _made.buttons[i]->setEnabled(value);
+        _made.clicks[i].off();
+        if (value) _made.clicks[i].on();
     }
 }
 
 void ScreenView::setButtonEnabledByIndex(int index, bool enabled) {
-    if (index < 0 || index >= int(_uiButtons.size())) return;
-    _uiButtons[index]->setEnabled(enabled);
-    detachClickHandler(index);
-    if (enabled) attachClickHandler(index);
+    if (index < 0 || index >= int(_made.buttons.size())) return;
+    _made.buttons[size_t(index)]->setEnabled(enabled);
+    _made.clicks[size_t(index)].off();
+    if (enabled) _made.clicks[size_t(index)].on();
 }
 
 void ScreenView::setButtonsVisible(bool value) {
-    for (auto& b : _uiButtons) b->setVisible(value);
+    for (auto& b : _made.buttons) b->setVisible(value);
+}
+
+std::vector<std::string> ScreenView::buttonLabels() const {
+    std::vector<std::string> labels;
+    for (const auto& button : _description.buttons) labels.push_back(button.label);
+    return labels;
 }
 
 bool ScreenView::setButtonLabelForIndex(int index, const std::string& label) {
-    if (index < 0 || index >= int(_uiButtons.size()) || index >= int(_buttonLabels.size())) return false;
-    _buttonLabels[index] = label;
-    _uiButtons[index]->setText(label);
+    if (index < 0 || index >= int(_made.buttons.size()) || index >= int(_description.buttons.size())) return false;
+    _description.buttons[size_t(index)].label = label;
+    _made.buttons[size_t(index)]->setText(label);
     return true;
 }
 
@@ -272,7 +276,7 @@ bool ScreenView::setButtonLabelForIndex(int index, const std::string& label) {
 
 std::shared_ptr<platform::display::TextField> ScreenView::showMessage(const std::string& text) {
     if (!_messageText) {
-        auto* fonts = _serviceAggregation ? _serviceAggregation->fontService() : nullptr;
+        auto* fonts = _links.access ? _links.access->fontService() : nullptr;
         auto list = fonts ? fonts->fontsList() : nullptr;
         platform::display::TextFormat format(list ? list->POMARLY_MEDIUM() : std::string("_sans"),
                                              std::trunc(MESSAGE_FONT_SIZE * scaleFactor()), 0xFFFFFF);
@@ -343,28 +347,12 @@ void ScreenView::setVisible(DisplayObject* object, bool visible) {
 void ScreenView::closeScreenHandler(platform::events::Event&) {}
 
 void ScreenView::destroy() {
-    if (_screenAsset) {
-        for (auto& child : _screenAsset->children()) {
-            auto x = _childX.find(child->name());
-            auto y = _childY.find(child->name());
-            if (x == _childX.end() || y == _childY.end()) continue;
-            child->setX(x->second);
-            child->setY(y->second);
-        }
-    }
-    if (_closeButton && _closeListener)
-        _closeButton->removeEventListener(platform::display::MouseEvent::MOUSE_UP, _closeListener);
-    for (int i = 0; i < int(_uiButtons.size()); ++i) detachClickHandler(i);
-    _uiButtons.clear();
-    _buttonHandlers.clear();
+    _fit.putBack();
+    // Each button hands back its handler as it goes.
+    _made = {};
     _description.buttons.clear();
-    _attachedHandlers.clear();
-    _closeButton.reset();
-    _closeListener = nullptr;
-    _screenAsset.reset();
-    _serviceAggregation = nullptr;
-    _controller = nullptr;
-    _background.reset();
+    _fit = {};
+    _links = {};
     removeChildren();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/events/HeldListener.hpp"
 
 namespace gameBase {
 class ServiceAggregation;
@@ -35,7 +36,9 @@ struct ScreenButton {
 // as shares of the base's metrics (ScreenView::BUTTON_FONT_SIZE,
 // GAP_BETWEEN_BUTTONS_Y, GAP_BETWEEN_BUTTON_AND_BOTTOM_OF_SCREEN_Y) and side
 // by side on a landscape screen or one above the other; the round close
-// button; the clip's "btnHolder<n>" as the buttons' places.
+// button; the clip's "btnHolder<n>" as the buttons' places; whether the
+// view's scaleRatio() is the larger screen-to-clip ratio (the end screen's)
+// rather than the one the clip is drawn at.
 struct ScreenDescription {
     std::vector<ScreenButton> buttons;
     double fontScale = 1;
@@ -44,6 +47,7 @@ struct ScreenDescription {
     bool rowInLandscape = false;
     bool closeButton = false;
     bool buttonHolders = false;
+    bool largerScaleRatio = false;
 };
 
 // The base of the game base's full-screen views: one editor-drawn screen
@@ -54,13 +58,16 @@ struct ScreenDescription {
 // and a message line at the top left. The view takes every pointer press
 // over the whole screen, so nothing below it hears one.
 //
-// A concrete view hands the base its description (ScreenDescription) and
-// calls createLayout() at the end of its constructor; its own override lays
-// out what is its own and runs this base's.
+// A concrete view hands the base its description (ScreenDescription) at
+// construction and, in its own constructor, takes what it needs from the
+// clip and calls createLayout(), which fits the clip and makes the buttons.
+// Three operations are the concrete views' to replace: setEnabled (end
+// screen, log-in panel), closeScreenHandler (start menu, instruction pages)
+// and destroy (end screen, instruction pages).
 //
-// Scales: scaleRatio() is the scale the clip is drawn at (_scale, the
-// smaller screen-to-clip ratio), scaleFactor() the larger ratio (_maxScale);
-// both 1 off a device.
+// Scales: the clip is drawn at the smaller screen-to-clip ratio;
+// scaleFactor() is the larger one; scaleRatio() the drawn one, or the
+// larger where the description says so. All are 1 off a device.
 class ScreenView : public platform::display::Sprite {
 public:
     static constexpr double BUTTON_RATIO_LANSCAPE = 0.3125;
@@ -82,34 +89,35 @@ public:
                ServiceAggregation* serviceAggregation, ScreenDescription description = {});
     ~ScreenView() override;
 
-    // Called on every opening; does nothing here.
-    virtual void resetData(platform::events::Event* event);
+    // Called on every opening; does nothing.
+    void resetData(platform::events::Event* event);
     virtual void setEnabled(bool value);
-    virtual void setButtonsVisible(bool value);
-    virtual std::shared_ptr<platform::display::TextField> showMessage(const std::string& text);
-    virtual void hideMessage();
+    void setButtonsVisible(bool value);
+    std::shared_ptr<platform::display::TextField> showMessage(const std::string& text);
+    void hideMessage();
     // Puts the clip's children back where they were drawn, detaches every
     // handler and removes every child; the view stays in its parent.
     virtual void destroy();
 
-    virtual double scaleRatio() const { return _scale; }
-    virtual double scaleFactor() const { return _maxScale; }
-    virtual bool setButtonLabelForIndex(int index, const std::string& label);
-    virtual void setButtonEnabledByIndex(int index, bool enabled);
+    double scaleRatio() const { return _description.largerScaleRatio ? _maxScale : _scale; }
+    double scaleFactor() const { return _maxScale; }
+    bool setButtonLabelForIndex(int index, const std::string& label);
+    void setButtonEnabledByIndex(int index, bool enabled);
     // vertical "top", "bottom" or "center"; horizontal "left", "right" or
     // "center", in the clip's coordinates.
-    virtual void alignToScreen(platform::display::DisplayObject* object, const std::string& vertical,
-                               const std::string& horizontal);
-    virtual void setPomarlyFont(platform::display::TextField* field);
-    virtual void setVisibleAndText(platform::display::TextField* field, bool visible, const std::string& text = "");
-    virtual void setVisible(platform::display::DisplayObject* object, bool visible);
+    void alignToScreen(platform::display::DisplayObject* object, const std::string& vertical,
+                       const std::string& horizontal);
+    void setPomarlyFont(platform::display::TextField* field);
+    void setVisibleAndText(platform::display::TextField* field, bool visible, const std::string& text = "");
+    void setVisible(platform::display::DisplayObject* object, bool visible);
+    // What the close button does: nothing here.
     virtual void closeScreenHandler(platform::events::Event& event);
 
     // For the owner and for tests.
-    const std::shared_ptr<platform::display::DisplayObjectContainer>& screenAsset() const { return _screenAsset; }
-    const std::vector<std::shared_ptr<componenets::TextButton>>& uiButtons() const { return _uiButtons; }
-    const std::vector<std::string>& buttonLabels() const { return _buttonLabels; }
-    const std::shared_ptr<componenets::UISimpleButton>& closeButton() const { return _closeButton; }
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& screenAsset() const { return _fit.clip; }
+    const std::vector<std::shared_ptr<componenets::TextButton>>& uiButtons() const { return _made.buttons; }
+    std::vector<std::string> buttonLabels() const;
+    const std::shared_ptr<componenets::UISimpleButton>& closeButton() const { return _made.closeButton; }
     const std::shared_ptr<platform::display::TextField>& messageText() const { return _messageText; }
     const std::shared_ptr<platform::display::Shape>& messagePlate() const { return _messagePlate; }
     bool enabled() const { return _enabled; }
@@ -118,56 +126,69 @@ public:
     int screenHeight() const { return _height; }
 
 protected:
-    virtual void createLayout();
-    virtual void createButtons();
-    virtual void createRoundCloseXButton();
-    virtual void scaleAndPositionScreenAsset();
-    virtual void scaleScreenAssetProportionally();
-    virtual void scaleScreenAssetNonProportionally();
-    virtual std::shared_ptr<componenets::TextButtonObject> getTextButtonObject();
-    virtual void setButtonPosition(platform::display::DisplayObject& button, int index, int count);
-    virtual void alignInsideVBox(platform::display::DisplayObject& button, int index, int count);
-    virtual void alignInsideHBox(platform::display::DisplayObject& button, int index, int count);
-    virtual void alignCenterX(platform::display::DisplayObject& button);
+    // The layout step: fits the clip, makes the buttons and the close
+    // button, and puts the clip beneath them. A concrete view runs it once,
+    // from its constructor.
+    void createLayout();
+    ServiceAggregation* serviceAggregation() const { return _links.access; }
     // The child of that name in a container, as T (null when absent or of another kind).
     template <class T>
     static std::shared_ptr<T> childAs(platform::display::DisplayObjectContainer* parent, const std::string& name) {
         return parent ? std::dynamic_pointer_cast<T>(parent->getChildByName(name)) : nullptr;
     }
-    void attachClickHandler(int index);
-    void detachClickHandler(int index);
+
+private:
+    // The clip and its fit: the clip's "background", its unscaled size
+    // (recorded by the proportional fit) and where each child was drawn.
+    struct Fit {
+        std::shared_ptr<platform::display::DisplayObjectContainer> clip;
+        platform::display::DisplayObjectPtr background;
+        double originalWidth = 0;
+        double originalHeight = 0;
+        std::map<std::string, std::pair<double, double>> drawnAt;
+        // Every child with a recorded place goes back to it.
+        void putBack() const;
+    };
+    // What the view made; each button holds its handler while it is here.
+    struct Made {
+        std::vector<std::shared_ptr<componenets::TextButton>> buttons;
+        std::vector<platform::events::HeldListener> clicks;
+        std::shared_ptr<componenets::UISimpleButton> closeButton;
+        platform::events::HeldListener closeRelease;
+    };
+    struct Links {
+        ServiceAggregation* access = nullptr;           // never owns
+        interfaces::IScreenProxy* controller = nullptr;  // never owns
+    };
+
+    void scaleAndPositionScreenAsset();
+    void scaleScreenAssetProportionally();
+    void scaleScreenAssetNonProportionally();
+    std::shared_ptr<componenets::TextButtonObject> getTextButtonObject() const;
+    void createButtons();
+    void createRoundCloseXButton();
+    void setButtonPosition(platform::display::DisplayObject& button, int index, int count);
+    void alignInsideVBox(platform::display::DisplayObject& button, int index, int count);
+    void alignInsideHBox(platform::display::DisplayObject& button, int index, int count);
+    void alignCenterX(platform::display::DisplayObject& button);
+    // The message line's plate: a tab that hangs from the screen's top edge
+    // behind the text, so the line reads over any picture.
+    void drawMessagePlate();
 
     ScreenDescription _description;
-    std::shared_ptr<platform::display::DisplayObjectContainer> _screenAsset;
-    ServiceAggregation* _serviceAggregation = nullptr;
-    interfaces::IScreenProxy* _controller = nullptr;
+    Links _links;
+    Fit _fit;
     int _width = 0;
     int _height = 0;
     double _minScale = 1;
     double _maxScale = 1;
     double _scale = 1;
-    double _originalWidth = 0;
-    double _originalHeight = 0;
     double _buttonScale = 1;
-    platform::display::DisplayObjectPtr _background;
-    std::shared_ptr<componenets::UISimpleButton> _closeButton;
-    platform::events::Listener _closeListener;
-    bool _ifAddCloseButton = false;
-    bool _useButtonHolderForPosition = false;
-    std::shared_ptr<platform::display::TextField> _messageText;
-    // The message line's plate: a tab that hangs from the screen's top edge
-    // behind the text, so the line reads over any picture.
-    std::shared_ptr<platform::display::Shape> _messagePlate;
-    void drawMessagePlate();
-    bool _enabled = false;
-    std::map<std::string, double> _childX;
-    std::map<std::string, double> _childY;
-    std::vector<std::shared_ptr<componenets::TextButton>> _uiButtons;
-    std::vector<std::string> _buttonLabels;
-    std::vector<platform::events::Listener> _buttonHandlers;
-    // The handler each button holds (the given one or the default).
-    std::vector<platform::events::Listener> _attachedHandlers;
     std::shared_ptr<componenets::TextButtonObject> _textButtonObject;
+    Made _made;
+    std::shared_ptr<platform::display::TextField> _messageText;
+    std::shared_ptr<platform::display::Shape> _messagePlate;
+    bool _enabled = false;
 };
 
 }  // namespace gameBase::views

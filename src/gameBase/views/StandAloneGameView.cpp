@@ -20,7 +20,7 @@ StandAloneGameView::StandAloneGameView(interfaces::ISendZuzerodiActions* control
                                        const platform::display::DisplayObjectPtr& screenAsset,
                                        ServiceAggregation* serviceAggregation)
     : ScreenView(controller, screenAsset, serviceAggregation, describe(this)), _sendZuzerodiController(controller) {
-    if (_serviceAggregation) _screenSize = _serviceAggregation->screenSize();
+    if (serviceAggregation) _screenSize = serviceAggregation->screenSize();
     createLayout();
     initialize();
 }
@@ -42,10 +42,8 @@ ScreenDescription StandAloneGameView::describe(StandAloneGameView* self) {
     return d;
 }
 
-void StandAloneGameView::createLayout() { ScreenView::createLayout(); }
-
 void StandAloneGameView::initialize() {
-    _standAlonePanel = _screenAsset;
+    _standAlonePanel = screenAsset();
     setButtonEnabledByIndex(1, false);
     _inputFormat = platform::display::TextFormat();
     _inputFormat.font = "_sans";
@@ -174,7 +172,7 @@ void StandAloneGameView::backClickHandler(platform::events::Event& event) {
 }
 
 void StandAloneGameView::showZuzerodi() {
-    auto reward = _serviceAggregation ? _serviceAggregation->rewardData() : nullptr;
+    auto reward = serviceAggregation() ? serviceAggregation()->rewardData() : nullptr;
     std::string text = std::to_string(reward ? reward->getZuzerodi() : 0) + " PC";
     auto middle = childAs<DisplayObjectContainer>(_standAlonePanel.get(), "middle");
     for (const char* name : {"cashTxt", "cashShadowTxt"})
@@ -187,7 +185,7 @@ void StandAloneGameView::standaloneShowZuzerodiSentStatus(bool visible) {
 
 void StandAloneGameView::showNetworkStatus() {
     if (!_connectionMsg2) return;
-    auto* device = _serviceAggregation ? _serviceAggregation->deviceDataService() : nullptr;
+    auto* device = serviceAggregation() ? serviceAggregation()->deviceDataService() : nullptr;
     _connectionMsg2->gotoAndStop(device && device->isNetworkAvailable() ? 1 : 2);
 }
 

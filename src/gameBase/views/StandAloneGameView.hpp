@@ -53,9 +53,6 @@ public:
     const std::shared_ptr<platform::display::MovieClip>& zuzeRodiSentMessage() const { return _zuzeRodiSentMessage; }
     const std::shared_ptr<platform::display::MovieClip>& connectionMsg2() const { return _connectionMsg2; }
 
-protected:
-    void createLayout() override;
-
 private:
     static ScreenDescription describe(StandAloneGameView* self);
     void loginAndSendZuzerodiClickHandler(platform::events::Event& event);

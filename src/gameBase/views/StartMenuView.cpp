@@ -46,8 +46,6 @@ ScreenDescription StartMenuView::describe(StartMenuView* self, ServiceAggregatio
 
 StartMenuView::~StartMenuView() = default;
 
-void StartMenuView::createLayout() { ScreenView::createLayout(); }
-
 void StartMenuView::playClickHandler(platform::events::Event&) {
     dispatcher::Dispatcher::getInstance()->dispatchEvent(
         std::make_shared<StartMenuEvent>(StartMenuEvent::PLAY_BUTTON_CLICKED, -1));

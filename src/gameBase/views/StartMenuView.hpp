@@ -24,9 +24,6 @@ public:
     // An extra entry's click comes back here with the entry.
     void extraButtonCallback(config::ExtraButtonData& entry);
 
-protected:
-    void createLayout() override;
-
 private:
     static ScreenDescription describe(StartMenuView* self, ServiceAggregation* serviceAggregation);
     void playClickHandler(platform::events::Event& event);

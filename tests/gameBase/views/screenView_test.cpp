@@ -23,12 +23,17 @@ class PlainView : public ScreenView {
 public:
     PlainView(const DisplayObjectPtr& clip, gameBase::ServiceAggregation* access, std::vector<std::string> labels = {},
               std::vector<platform::events::Listener> handlers = {})
-        : ScreenView(nullptr, clip, access) {
-        _buttonLabels = std::move(labels);
-        _buttonHandlers = std::move(handlers);
+        : ScreenView(nullptr, clip, access, describe(std::move(labels), std::move(handlers))) {
         createLayout();
     }
-    using ScreenView::alignToScreen;
+
+private:
+    static ScreenDescription describe(std::vector<std::string> labels, std::vector<platform::events::Listener> handlers) {
+        ScreenDescription d;
+        for (size_t i = 0; i < labels.size(); ++i)
+            d.buttons.push_back({labels[i], i < handlers.size() ? handlers[i] : platform::events::Listener()});
+        return d;
+    }
 };
 
 std::shared_ptr<Sprite> piece(const std::string& name, double x, double y, double w, double h) {
@@ -153,7 +158,10 @@ TEST(ScreenView, ButtonsEnableOnceAndAnswerOneClickEach) {
     EXPECT_EQ(view.uiButtons()[1]->text(), "Deux");
     view.setButtonsVisible(false);
     EXPECT_FALSE(first.visible());
+    auto kept = view.uiButtons()[0];
     view.destroy();
+    click(*kept);  // destroy took its handler off
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST(ScreenView, MessageLineAndHelpers) {

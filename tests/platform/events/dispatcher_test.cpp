@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/events/HeldListener.hpp"
 
 using namespace platform::events;
 
@@ -58,4 +59,30 @@ TEST(EventDispatcher, TargetCloneAndCancel) {
     other->dispatchEvent(e);
     EXPECT_TRUE(got);
     EXPECT_TRUE(d->dispatchEvent(std::make_shared<Event>("c")));  // not cancelable
+}
+
+TEST(HeldListener, HoldsItsListenerUntilLetGoAndNeverTheDispatcher) {
+    auto d = std::make_shared<EventDispatcher>();
+    int calls = 0;
+    auto fire = [&] { d->dispatchEvent(std::make_shared<Event>("x")); };
+    {
+        HeldListener held(d, "x", Listener([&](Event&) { ++calls; }), true);
+        held.on();  // already held: still one call an event
+        fire();
+        EXPECT_EQ(calls, 1);
+        held.off();
+        fire();
+        EXPECT_EQ(calls, 1);
+        held.on();
+        HeldListener moved = std::move(held);  // the moved-from one lets go of nothing
+        held = HeldListener();
+        fire();
+        EXPECT_EQ(calls, 2);
+    }
+    fire();  // let go with its holder
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(d->listenerCount("x"), 0u);
+
+    HeldListener outlives(d, "x", Listener([&](Event&) { ++calls; }), true);
+    d.reset();  // the dispatcher goes first: nothing to take off
 }
