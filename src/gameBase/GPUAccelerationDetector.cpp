@@ -8,7 +8,8 @@
 
 namespace gameBase {
 
-GPUAccelerationDetector::GPUAccelerationDetector(platform::display::Stage* stage) : _stage(stage) {
+GPUAccelerationDetector::GPUAccelerationDetector(platform::display::Stage* stage, ServiceAggregation* serviceAggregation)
+    : _stage(stage), _serviceAggregation(serviceAggregation) {
     if (!_stage) return;  // no stage, no GPU layers: nothing to judge, for good
     _slot = &platform::gpu::layerSlot(0);
     _listener = [this](platform::events::Event& event) { onContextCreated(event); };
@@ -29,13 +30,14 @@ void GPUAccelerationDetector::onContextCreated(platform::events::Event& event) {
     core::utils::CoreReport::TRACE_INFO("GPUAccelerationDetector", "runtime " TUMLET_VERSION_NUMBER ", driver: " + driver);
     bool software = isSoftwareDriver(driver);
     if (software) core::utils::CoreReport::TRACE_INFO("GPUAccelerationDetector", "WARNING: software rendering mode detected");
-    if (ServiceAggregation::hasInstance()) ServiceAggregation::getInstance()->handleGPUAccelerationState(!software);
+    if (_serviceAggregation) _serviceAggregation->handleGPUAccelerationState(!software);
 }
 
 void GPUAccelerationDetector::cleanup() {
     if (_slot && _listener) _slot->removeEventListener(platform::gpu::Layer::CONTEXT3D_CREATE, _listener);
     _slot = nullptr;
     _stage = nullptr;
+    _serviceAggregation = nullptr;
 }
 
 }  // namespace gameBase

@@ -9,13 +9,15 @@ class Stage;
 
 namespace gameBase {
 
+class ServiceAggregation;
+
 // Finds out once whether the GPU layer runs on hardware: on the first
 // creation of the first GPU layer's drawing context it reads the driver's
-// description and tells the current access point
+// description and tells the game base's access point
 // (handleGPUAccelerationState); a software driver counts as disabled.
 class GPUAccelerationDetector {
 public:
-    explicit GPUAccelerationDetector(platform::display::Stage* stage);
+    GPUAccelerationDetector(platform::display::Stage* stage, ServiceAggregation* serviceAggregation);
     ~GPUAccelerationDetector();
     GPUAccelerationDetector(const GPUAccelerationDetector&) = delete;
     GPUAccelerationDetector& operator=(const GPUAccelerationDetector&) = delete;
@@ -28,6 +30,7 @@ private:
     void onContextCreated(platform::events::Event& event);
 
     platform::display::Stage* _stage = nullptr;  // never owns
+    ServiceAggregation* _serviceAggregation = nullptr;  // never owns
     platform::events::EventDispatcher* _slot = nullptr;
     platform::events::Listener _listener;
 };

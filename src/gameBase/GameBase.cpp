@@ -100,7 +100,7 @@ void GameBase::init() {
         addChild(_mask);
         setMask(_mask);
     }
-    if (direct) _gpuAccelerationDetector = std::make_shared<GPUAccelerationDetector>(stage());
+    if (direct) _gpuAccelerationDetector = std::make_shared<GPUAccelerationDetector>(stage(), _serviceAggregation.get());
 }
 
 void GameBase::onGameBaseAssetsLoaded(AssetGroupPtr group) {
@@ -127,14 +127,14 @@ void GameBase::codeInit() {
     if (instructionScreenProxy) _gameBaseController->instructionScreenProxy = instructionScreenProxy;
     if (endScreenProxy) _gameBaseController->endScreenProxy = endScreenProxy;
     if (_isInfoBarEnabled && !topBarController) createTopBar();
-    _panelManager = std::make_shared<panels::PanelManager>();
+    _panelManager = std::make_shared<panels::PanelManager>(_serviceAggregation.get());
 
     auto& cursorSprite = _gameFrameworkConfig->cursorSprite;
     if (cursorSprite && cursorSprite->width() > 0 && cursorSprite->height() > 0) {
         _customCursorLayer = std::make_shared<platform::display::Sprite>();
         _customCursorLayer->mouseEnabled = false;
         _customCursorLayer->mouseChildren = false;
-        _customCursor = std::make_shared<views::CustomCursor>(cursorSprite);
+        _customCursor = std::make_shared<views::CustomCursor>(cursorSprite, _serviceAggregation.get());
         _customCursor->setDisplayCursorLayer(_customCursorLayer.get());
     }
     if (!_arcadeBG && _serviceAggregation->checkIsDirectWMode() && !isDevice()) {

@@ -22,7 +22,7 @@ TEST(GPUAccelerationDetector, TheFirstLayersFirstContextIsJudgedOnce) {
     testsupport::GameBaseWorld world;
     RecordingAccess access(world.core.get(), nullptr, "vozizid-oru", 1025, "1.0.0", "/vozizid-oru/1025/");
     platform::screen::Display display(testsupport::displayOptions(320, 200));
-    gameBase::GPUAccelerationDetector detector(display.stage().get());
+    gameBase::GPUAccelerationDetector detector(display.stage().get(), &access);
     EXPECT_TRUE(access.reports.empty());  // no layer yet
     {
         platform::gpu::Layer first([] { return std::make_shared<platform::display::Sprite>(); }, &display);
@@ -50,7 +50,7 @@ TEST(GPUAccelerationDetector, WithoutAStageItNeverListens) {
     testsupport::GameBaseWorld world;
     RecordingAccess access(world.core.get(), nullptr, "vozizid-oru", 1025, "1.0.0", "/vozizid-oru/1025/");
     platform::screen::Display display(testsupport::displayOptions(320, 200));
-    gameBase::GPUAccelerationDetector detector(nullptr);
+    gameBase::GPUAccelerationDetector detector(nullptr, nullptr);
     platform::gpu::Layer layer([] { return std::make_shared<platform::display::Sprite>(); }, &display);
     clock.runPosted();
     EXPECT_TRUE(access.reports.empty());

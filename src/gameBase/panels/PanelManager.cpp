@@ -15,7 +15,7 @@ using platform::anim::TweenVars;
 
 PanelProxy::PanelProxy(PanelManager* layer, PanelDataPtr panelData, std::function<void()> callback)
     : layer_(layer), data_(std::move(panelData)), callback_(std::move(callback)) {
-    serviceAggregation_ = ServiceAggregation::hasInstance() ? ServiceAggregation::getInstance() : nullptr;
+    serviceAggregation_ = layer_ ? layer_->serviceAggregation() : nullptr;
     press_ = platform::events::Listener::bind(this, &PanelProxy::onPress);
 }
 
@@ -125,7 +125,9 @@ void PanelProxy::cleanup() {
     serviceAggregation_ = nullptr;
 }
 
-PanelManager::PanelManager() { mouseChildren = false; }
+PanelManager::PanelManager(ServiceAggregation* serviceAggregation) : serviceAggregation_(serviceAggregation) {
+    mouseChildren = false;
+}
 
 void PanelManager::addPanel(const PanelDataPtr& panelData, std::function<void()> callback) {
     auto proxy = std::make_shared<PanelProxy>(this, panelData, std::move(callback));

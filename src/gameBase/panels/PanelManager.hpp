@@ -50,10 +50,15 @@ private:
 // The display layer of message plates; its children take no pointer input.
 class PanelManager : public platform::display::Sprite {
 public:
-    PanelManager();
+    // The access point gives the plates the screen's size.
+    explicit PanelManager(ServiceAggregation* serviceAggregation);
+    ServiceAggregation* serviceAggregation() const { return serviceAggregation_; }
     void addPanel(const PanelDataPtr& panelData, std::function<void()> callback);
     // Ends every plate without calling back.
     void cleanup();
+
+private:
+    ServiceAggregation* serviceAggregation_;  // never owns
 };
 
 }  // namespace gameBase::panels

@@ -10,10 +10,10 @@
 
 namespace gameBase::views {
 
-CustomCursor::CustomCursor(const platform::display::DisplayObjectPtr& cursorSprite) {
+CustomCursor::CustomCursor(const platform::display::DisplayObjectPtr& cursorSprite,
+                           ServiceAggregation* serviceAggregation) {
     _supportsNativeCursor = false;
-    auto* access = ServiceAggregation::getInstance();
-    auto* device = access ? access->deviceDataService() : nullptr;
+    auto* device = serviceAggregation ? serviceAggregation->deviceDataService() : nullptr;
     _isDevice = device && device->isDevice();
     if (_isDevice || !cursorSprite) return;
     if (_supportsNativeCursor) setupNativeCursor(*cursorSprite);

@@ -5,6 +5,10 @@
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Shape.hpp"
 
+namespace gameBase {
+class ServiceAggregation;
+}
+
 namespace gameBase::views {
 
 // The game's own mouse pointer off a device: a bitmap copy of the game's
@@ -16,7 +20,8 @@ public:
     static constexpr int MAX_SIZE = 32;
     static constexpr int ADDITIONAL_MOBILE_offset_Y = -10;
 
-    explicit CustomCursor(const platform::display::DisplayObjectPtr& cursorSprite);
+    // The device flag is asked of the access point now.
+    CustomCursor(const platform::display::DisplayObjectPtr& cursorSprite, ServiceAggregation* serviceAggregation);
     ~CustomCursor();
 
     void setDisplayCursorLayer(platform::display::DisplayObjectContainer* layer) { _layer = layer; }

@@ -75,12 +75,15 @@ void VozizidOru::userInit() {
     ServiceUtilityAccessor::TIMER_DISPLAY = rewardData()->getTimerHandler().get();
     statusObject_->setCountDown(ServiceUtilityAccessor::TIMER_DISPLAY);
     // 6. Device or not.
+    // The game's settings keep them; the game itself works from what it found.
     auto* device = serviceAggregation()->deviceDataService();
-    Config::isDevice = device && device->isDevice();
-    Config::hasTopToolBar = !Config::isDevice;
+    const bool onDevice = device && device->isDevice();
+    Config::isDevice = onDevice;
+    Config::hasTopToolBar = !onDevice;
     // 7. Off a device: the classic top bar and the cursor.
-    if (Config::hasTopToolBar) {
-        createTopBar0();
+    int toolBarHeight = 0;
+    if (!onDevice) {
+        toolBarHeight = createTopBar0();
         if (auto group = assetObject()) {
             auto cursor = group->getAsset("assets", "cursor");
             if (auto sprite = std::dynamic_pointer_cast<platform::display::Sprite>(cursor.asRef()))
@@ -93,9 +96,9 @@ void VozizidOru::userInit() {
     SceneSetup setup;
     setup.status = statusObject_.get();
     setup.seed = playSeed();
-    setup.onDevice = Config::isDevice;
-    setup.hasTopToolBar = Config::hasTopToolBar;
-    setup.toolBarHeight = Config::toolBarHeight;
+    setup.onDevice = onDevice;
+    setup.hasTopToolBar = !onDevice;
+    setup.toolBarHeight = toolBarHeight;
     setup.rewardData = rewardData();
     setup.levelBoardButton = [] {
         return gameBase::utils::ButtonCreator::createUIGpuButton(
@@ -116,11 +119,11 @@ void VozizidOru::userInit() {
     listening_ = true;
 }
 
-void VozizidOru::createTopBar0() {
+int VozizidOru::createTopBar0() {
     setIsInfoBarEnabled(true);
     createTopBar();
     auto& bar = getTopBarController();
-    if (!bar) return;
+    if (!bar) return 0;
     auto params = std::make_shared<gameBase::topBarComponent::TopBarParameterObject>();
     params->addComponent(bar->createSimpleLabel(gameBase::rewardData::RewardData::SCORE, "Score", "00000"));
     params->addComponent(bar->createSimpleLabel(gameBase::rewardData::RewardData::LEVEL, "Level", "00000"));
@@ -134,6 +137,7 @@ void VozizidOru::createTopBar0() {
     Config::toolBarHeight = int(bar->height());
     Config::toolBarWidth = int(bar->width());
     bar->setValue(Constants::TIME_ID, "");
+    return Config::toolBarHeight;
 }
 
 void VozizidOru::startGame() {

@@ -45,7 +45,8 @@ protected:
     void cleanupGame() override;
 
 private:
-    void createTopBar0();
+    // Builds the classic top bar; answers its height (0 without one).
+    int createTopBar0();
     void onGameLost(platform::events::Event&);
 
     std::unique_ptr<Startup> startup_;

@@ -47,6 +47,19 @@ TEST(GameFrameworkConfig, TheStandAloneFlagBelongsToTheProcess) {
     EXPECT_FALSE(a.isStandalone());
 }
 
+TEST(GameFrameworkConfig, TopBarVisibilityReachesAHeldBarAtOnce) {
+    GameFrameworkConfig c;
+    platform::display::Sprite bar;
+    c.setTopBarVisible(false);  // no bar held: only the flag, read when play starts
+    EXPECT_FALSE(c.topBarVisible());
+    EXPECT_TRUE(bar.visible());
+    c.setTopBarController(&bar);
+    c.setTopBarVisible(false);
+    EXPECT_FALSE(bar.visible());
+    c.setTopBarVisible(true);
+    EXPECT_TRUE(bar.visible());
+}
+
 TEST(GameFrameworkConfig, ExtraButtonsAndDefaults) {
     GameFrameworkConfig c;
     EXPECT_TRUE(c.topBarVisible());

@@ -22,12 +22,13 @@ struct Plates : ::testing::Test {
     std::shared_ptr<core::Core> core = std::make_shared<core::Core>();
     std::shared_ptr<testsupport::FakeDeviceDataService> device = std::make_shared<testsupport::FakeDeviceDataService>();
     std::shared_ptr<gameBase::ServiceAggregation> access;
-    std::shared_ptr<PanelManager> layer = std::make_shared<PanelManager>();
+    std::shared_ptr<PanelManager> layer;
     std::vector<std::string> calls;
     void SetUp() override {
         device->setBaseProperties(core.get(), "DeviceDataService", 1);
         core->services["DeviceDataService"] = device;
         access = std::make_shared<gameBase::ServiceAggregation>(core.get(), nullptr, "vozizid-oru", 1025, "1.0.0", "/v/");
+        layer = std::make_shared<PanelManager>(access.get());
         stage.addChild(layer);
     }
     void TearDown() override {

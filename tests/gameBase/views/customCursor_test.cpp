@@ -20,10 +20,10 @@ std::shared_ptr<platform::display::Sprite> arrow(double x, double y) {
 
 TEST(CustomCursor, OffADeviceTheBitmapFollowsTheMouseAndHidesThePointer) {
     testsupport::GameBaseWorld world(800, 600, false);
-    world.makeAccess();
+    auto& access = world.makeAccess();
     Mouse::show();
     platform::display::Sprite layer;
-    CustomCursor cursor(arrow(-4, -6));
+    CustomCursor cursor(arrow(-4, -6), &access);
     EXPECT_FALSE(cursor.supportsNativeCursor());
     ASSERT_NE(cursor.cursorBitmap(), nullptr);
     EXPECT_EQ(cursor.cursorBitmap()->width(), 12);
@@ -48,8 +48,8 @@ TEST(CustomCursor, OffADeviceTheBitmapFollowsTheMouseAndHidesThePointer) {
 
 TEST(CustomCursor, ASpriteFromItsOriginSitsTenPixelsAboveTheMouse) {
     testsupport::GameBaseWorld world(800, 600, false);
-    world.makeAccess();
-    CustomCursor cursor(arrow(0, 0));
+    auto& access = world.makeAccess();
+    CustomCursor cursor(arrow(0, 0), &access);
     cursor.update(50, 60);
     EXPECT_EQ(cursor.cursorBitmap()->x(), 50);
     EXPECT_EQ(cursor.cursorBitmap()->y(), 50);
@@ -57,10 +57,10 @@ TEST(CustomCursor, ASpriteFromItsOriginSitsTenPixelsAboveTheMouse) {
 
 TEST(CustomCursor, OnADeviceItDoesNothing) {
     testsupport::GameBaseWorld world(800, 600, true);
-    world.makeAccess();
+    auto& access = world.makeAccess();
     Mouse::show();
     platform::display::Sprite layer;
-    CustomCursor cursor(arrow(0, 0));
+    CustomCursor cursor(arrow(0, 0), &access);
     cursor.setDisplayCursorLayer(&layer);
     cursor.update(10, 10);
     cursor.showCustomCursor();
