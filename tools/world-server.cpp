@@ -1,10 +1,14 @@
 // Runs the loopback world server on its own, for end-to-end runs of the app:
 //   world-server [port] [user:password[:token]]...
-// Listens on 127.0.0.1 only; stops on Ctrl-C.
+// Listens on 127.0.0.1 only; stops on Ctrl-C. The members are each other's
+// friends ("pebble", password "pebble", joins when not named); the ad server
+// hands out one did-you-know ad.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/worldServer/WorldServer.hpp"
 #include "utilities/pObjectLibrary/amf/game/gameStates/PVozizidOruState.hpp"
@@ -32,6 +36,7 @@ int main(int argc, char** argv) {
     int port = argc > 1 ? std::atoi(argv[1]) : 0;
     worldserver::WorldServer server;
     int id = 1;
+    std::vector<worldserver::WorldServer::Account> members;
     for (int i = 2; i < argc; ++i) {
         std::string spec = argv[i];
         auto a = spec.find(':');
@@ -41,16 +46,31 @@ int main(int argc, char** argv) {
         }
         auto b = spec.find(':', a + 1);
         std::string token = b == std::string::npos ? std::string() : spec.substr(b + 1);
-        server.addAccount({.userId = id++,
+        members.push_back({.userId = id++,
                            .userName = spec.substr(0, a),
                            .password = spec.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1),
                            .token = token,
                            .pets = aPet(100 + id),
                            .contents = {}});
     }
-    if (argc <= 2)
-        server.addAccount({.userId = id, .userName = "tumlet", .password = "tumlet", .token = "tumlet-token",
+    auto named = [&](const char* name) {
+        return std::any_of(members.begin(), members.end(), [&](const auto& m) { return m.userName == name; });
+    };
+    if (members.empty()) {
+        members.push_back({.userId = id, .userName = "tumlet", .password = "tumlet", .token = "tumlet-token",
                            .pets = aPet(100 + id), .contents = {}});
+        ++id;
+    }
+    // Someone to be friends with.
+    if (!named("pebble"))
+        members.push_back({.userId = id, .userName = "pebble", .password = "pebble", .token = "pebble-token",
+                           .pets = aPet(100 + id), .contents = {}});
+    // The members are each other's friends.
+    for (auto& m : members) {
+        for (const auto& other : members)
+            if (other.userId != m.userId) m.friends.push_back(other.userId);
+        server.addAccount(m);
+    }
     // The lab game in the world: 20 points a ZuzeRodi.
     server.on("VozizidOruService.load",
               worldserver::WorldServer::withSession([](worldserver::WorldServer&, const worldserver::WorldServer::Call&,

@@ -14,6 +14,7 @@
 #include "gameBase/controllers/GameBaseController.hpp"
 #include "gameBase/controllers/ScreenController.hpp"
 #include "gameBase/rewardData/RewardData.hpp"
+#include "gameBase/views/GameEndView.hpp"
 #include "gameBase/views/ScreenView.hpp"
 #include "services/modelService/ModelService.hpp"
 #include "services/modelService/interfaces/IFriends.hpp"
@@ -58,6 +59,7 @@ namespace {
 
 TEST(InWorld, LogInOpensTheHouseWithTheTopInterfaceAndDock) {
     WorldApp app;
+    platform::base::CapturingTraceSink traces;
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(app.logIn());
     ASSERT_TRUE(app.framesUntil([&] { return app.loaded(4256) && app.loaded(4165); }, 24 * 10));
@@ -71,6 +73,12 @@ TEST(InWorld, LogInOpensTheHouseWithTheTopInterfaceAndDock) {
     EXPECT_EQ(top->line(0), "tumlet");
     EXPECT_EQ(top->line(1), "40 ZuzeRodi");
     EXPECT_EQ(top->line(2), "Fluffy");
+    // The friend list comes with the member's configuration.
+    ASSERT_TRUE(app.framesUntil([&] { return top->line(3) == "1 friend"; }, 24 * 10)) << top->line(3);
+    EXPECT_EQ(app.server.callsOf("UserService.getFriends"), 1u);
+    // A start and a log-in make no error reports.
+    EXPECT_FALSE(traces.contains("SEV_1_ERROR") || traces.contains("SEV_2_ERROR") || traces.contains("SEV_3_ERROR"));
+    EXPECT_FALSE(traces.contains("Could not find view"));
 }
 
 }  // namespace
@@ -233,6 +241,10 @@ TEST_F(Road, FromTheStartViewThroughTheLabToTheAwardAndOut) {
     ASSERT_TRUE(app.framesUntil([&] { return app.offlineRow() == earned; }, 24 * 5)) << app.offlineRow();
     EXPECT_EQ(app.server.callsOf("VozizidOruService.unload"), 0u);
     settle();
+    // Inside the world there is no link to the world's app.
+    auto* end = dynamic_cast<gameBase::views::GameEndView*>(endScreen());
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->downloadAppMessage(), nullptr);
     look("end_offline.png");
 
     // Back to the arcade: the game's view goes.
@@ -338,7 +350,7 @@ TEST(InWorld, TheArcadeShowsTheDidYouKnowAdTheAdServerHandsOut) {
     for (int i = 0; i < 12; ++i) app.settledFrame();
     auto frame = app.display->captureFrame();
     ASSERT_TRUE(frame);
-    EXPECT_TRUE(testsupport::matchesGolden(*frame, "standAloneGames/golden/inWorld/arcade_did_you_know.png", {}));
+    EXPECT_TRUE(testsupport::matchesGolden(*frame, "standAloneGames/golden/inWorld/arcade_did_you_know.png"));
 
     // Leaving lets the shown ad go and preloads the next one; the next
     // visit shows that one at once.

@@ -42,7 +42,11 @@ WorldApp::WorldApp(const Options& options) : AppHarness(worldOptions(options)), 
                        .zuzeRodi = 40,
                        .pets = {platform::base::Value(std::static_pointer_cast<platform::base::Object>(
                            pets::pet({.id = 31, .descriptorId = 40, .name = "Fluffy", .active = true})))},
-                       .contents = {}});
+                       .contents = {},
+                       .friends = {9}});
+    // Tumlet's friend, a member of the world too.
+    server.addAccount({.userId = 9, .userName = "pebble", .password = "pw9", .token = "tok9", .pets = {}, .contents = {},
+                       .friends = {7}});
     // The member's room, with two things in it.
     namespace rr = rooms;
     server.addRoom(platform::base::Value(rr::entry(

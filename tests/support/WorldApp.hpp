@@ -4,7 +4,8 @@
 // the world's entry view with its page parameters, the in-world content
 // lists, the world's application folder (its descriptor and places) and
 // the off-screen display. A member "tumlet" (password "pw", token "tok",
-// 40 ZuzeRodi) with one pet and a room of two things is on the server.
+// 40 ZuzeRodi) with one pet, a room of two things and a friend, the member
+// "pebble" (id 9), is on the server.
 #include <memory>
 #include <string>
 

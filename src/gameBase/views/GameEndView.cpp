@@ -102,6 +102,12 @@ void GameEndView::ripAssets() {
 
 void GameEndView::initForStandalone() {
     setVisible(_zuzeRodiSentMessage.get(), false);
+    // The link to the world's app is the stand-alone app's: inside the
+    // world the member is in it already. The view lets it be.
+    if (!isStandalone() && _downloadAppMessage) {
+        setVisible(_downloadAppMessage.get(), false);
+        _downloadAppMessage.reset();
+    }
     if (isStandalone()) setVisible(_connectionMsg.get(), false);
     alignToScreen(_connectionMsg2.get(), Constants::BOTTOM, Constants::LEFT);
     alignToScreen(_zuzeRodiSentMessage.get(), Constants::BOTTOM, Constants::CENTER);
