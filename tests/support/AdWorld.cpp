@@ -139,7 +139,7 @@ AdWorld::~AdWorld() {
     // The views' display tree hangs below the kit's root: let it go while
     // the event bus is still there.
     kit.root->removeChildren();
-    kit.settle(10);
+    kit.clock.settle(false);
     platform::app::setPageBridge(nullptr);
     ad::ServiceUtilityAccessor::resetForTests();
     services::viewService::ServiceUtilityAccessor::resetForTests();

@@ -71,8 +71,12 @@ public:
     bool logIn();
     bool logOut();
     // Real I/O and posted completions until pred holds.
-    bool waitFor(const std::function<bool()>& pred, double ms = 10000) { return kit.waitFor(pred, ms); }
-    void settle(double ms = 100) { kit.settle(ms); }
+    bool waitFor(const std::function<bool()>& pred, double ms = platform::testing::ManualClock::GUARD_MS) {
+        return kit.waitFor(pred, ms);
+    }
+    // Every completion of the work handed to other threads (HTTP, SQL,
+    // files) has come in.
+    void settle() { kit.settle(); }
 
     std::string url(const std::string& path) const { return kit.server.url() + path; }
     AdRoutes& ads() { return kit.server.ads(); }

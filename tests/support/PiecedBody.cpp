@@ -34,8 +34,10 @@ void PiecedBody::serve(httplib::Response& res, const std::string& contentType) c
         if (k == s->pieces.size()) return false;
         {
             std::unique_lock<std::mutex> lock(s->mutex);
-            // Never longer than a test may run: a forgotten piece ends the answer.
-            if (!s->cv.wait_for(lock, std::chrono::seconds(20), [&] { return s->allowed > k; })) return false;
+            // A forgotten piece ends the answer, but only after a guard far
+            // above what a test on a busy machine takes (the body's owner
+            // lets every piece go when it goes).
+            if (!s->cv.wait_for(lock, std::chrono::seconds(120), [&] { return s->allowed > k; })) return false;
         }
         const std::string& piece = s->pieces[k];
         size_t skip = offset - s->starts[k];

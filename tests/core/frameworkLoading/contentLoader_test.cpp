@@ -384,6 +384,6 @@ TEST(SingleFileLoader, LoadsTextAndRefusesBinaryFiles) {
         SingleFileLoader file(server.url("/notes.txt"), false,
                               SingleFileLoader::LoadedCallback([&](SingleFileLoader&) { ++calls; }));
     }
-    clock.runUntil([] { return false; }, 200);
+    ASSERT_TRUE(clock.settle(true)) << "work handed to other threads never came back";
     EXPECT_EQ(calls, 0);
 }

@@ -112,7 +112,7 @@ TEST_F(Progress, ACancelledDownloadAndAnErrorAnswerSaySoAndStop) {
     client->cancel(id);
     size_t before = steps.size();
     body->allowAll();
-    clock.runUntil([] { return false; }, 100);
+    ASSERT_TRUE(clock.settle(true)) << "work handed to other threads never came back";
     clock.runFrames(3);
     EXPECT_EQ(steps.size(), before);
     EXPECT_FALSE(response);

@@ -199,8 +199,10 @@ TEST_F(MonitorFixture, StopDropsTheProbeInFlight) {
     m->start();
     ASSERT_TRUE(clock.runUntil([&] { return server.requestCount() == 1; }));
     m->stop();
+    EXPECT_EQ(platform::loop::EventLoop::instance().outstanding(platform::loop::EventLoop::Work::Network), 0u)
+        << "the probe is cancelled";
     server.release();
-    clock.runUntil([] { return false; }, 200);
+    ASSERT_TRUE(clock.settle(true)) << "work handed to other threads never came back";
     EXPECT_TRUE(rec.codes.empty());
     EXPECT_FALSE(m->hasAnswered());
 }

@@ -256,7 +256,7 @@ TEST_F(DeviceAds, DownloadsAreBoundedAndAnOversizedOneIsNeitherShownNorCached) {
         auto oldModel = adModel();
         w.ad->destroyDidYouKnowAd();
         ASSERT_TRUE(w.waitFor([&] { return w.ads().countOf("/ads/dyk.txt") == before + 1; }));
-        w.settle(200);
+        w.settle();
         const std::string address = w.url("/ads/dyk.txt") + "?b=cfgAus_en20200101&zoneid=9";
         EXPECT_EQ(cached(address), size == Max::MAX_ANSWER_BYTES) << size;
         EXPECT_EQ(adModel() != nullptr && adModel() != oldModel, size == Max::MAX_ANSWER_BYTES) << size;

@@ -48,7 +48,7 @@ struct Groups : AssetFixture {
     void loadAndWait(const std::string& location = "") {
         group->loadAssets(location);
         ASSERT_TRUE(clock.runUntil([this] { return ended(); }));
-        clock.runUntil([] { return false; }, 50);  // nothing more may come
+        ASSERT_TRUE(clock.settle(true)) << "work handed to other threads never came back";  // nothing more may come
     }
     // Writes files under a fresh application folder.
     testsupport::TempDir app;
@@ -166,7 +166,7 @@ TEST_F(Groups, AGroupWithoutANameOnlyReports) {
     group = service->createAssetLoaderObject();
     log.listen(*group, {GROUP_EVENTS[0], GROUP_EVENTS[1], GROUP_EVENTS[2], GROUP_EVENTS[3]});
     group->loadAssets();
-    clock.runUntil([] { return false; }, 50);
+    ASSERT_TRUE(clock.settle(true)) << "work handed to other threads never came back";
     EXPECT_TRUE(log.ids.empty());
     EXPECT_TRUE(hasReport("SEV_3_ERROR Failed to locate the View name by ID: 0"));
     EXPECT_TRUE(hasPage("/AssetLoaderService/failed-to-locate-view-by-id: 0"));
@@ -275,7 +275,7 @@ TEST_F(Groups, ADestroyedGroupIgnoresItsLateMap) {
     make(1025, R"(name="vozizid-oru")");
     group->loadAssets();
     group->destroy();
-    clock.runUntil([] { return false; }, 100);
+    ASSERT_TRUE(clock.settle(true)) << "work handed to other threads never came back";
     EXPECT_TRUE(log.ids.empty());
 }
 

@@ -342,7 +342,7 @@ TEST_F(FileLoads, ContentNotReadyWithinTheDecodeTimeIsNotLoaded) {
         EXPECT_EQ(log.count(AssetLoaderEvent::ALS_FILE_NOT_LOADED), 1);
     }
     // The late decode changes nothing; the download was no copy, so no re-fetch.
-    clock.runUntil([] { return false; }, 200);
+    ASSERT_TRUE(clock.settle(true)) << "work handed to other threads never came back";
     EXPECT_EQ(log.count(AssetLoaderEvent::ALS_FILE_LOADED), 0);
     EXPECT_EQ(host.server.requestCount(), 1u);
     EXPECT_FALSE(localStorage->checkLocalFile(host.url("/sub/slow.png")));

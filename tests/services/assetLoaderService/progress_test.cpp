@@ -115,10 +115,15 @@ TEST_F(Progress, AGroupReportsItsShareOfTheBytesTruncatedAndSoundsAddNone) {
     platform::events::Listener onLoaded([&](platform::events::Event&) { loaded = true; });
     group->addEventListener(AssetLoaderEvent::ALS_ASSET_GROUP_LOADING_PROGRESS, onProgress);
     group->addEventListener(AssetLoaderEvent::ALS_ASSET_GROUP_LOADED, onLoaded);
-    soundBody.allowAll();
     group->loadAssets(host.url("/lab/assetmap.json"));
+    // The sound is held until the picture has started, so that the group's
+    // first report is the picture's start, made from its headers alone: a
+    // first step that already carried bytes would start the file without
+    // them, and a share would wait for the next piece.
     ASSERT_TRUE(framesUntil([&] { return !percents.empty(); }));  // the picture's start
     EXPECT_EQ(percents.back(), 0);
+    EXPECT_EQ(group->assetFilesLoaded(), 0);
+    soundBody.allowAll();
     const double total = double(picture.size());
     size_t sent = 0;
     for (size_t k = 1; k <= 2; ++k) {

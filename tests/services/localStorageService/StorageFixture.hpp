@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,23 +102,9 @@ protected:
         return out;
     }
 
-    // Rows of a table, counted through the service (a reader beside it could
-    // make its writes fail as "database is locked").
-    double countRows(const std::string& table) {
-        auto out = run("SELECT count(*) AS c FROM " + table);
-        return out->result ? out->rows().at(0)["c"].toNumber() : -1;
-    }
-    // Counts until the table holds n rows or realTimeoutMs passes.
-    bool waitForRows(const std::string& table, double n, double realTimeoutMs) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(realTimeoutMs);
-        while (countRows(table) != n) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-        }
-        return true;
-    }
-
-    // Lets every statement started so far finish (one more round trip).
-    void settle() { run("SELECT 1"); }
+    // Lets every statement and password hash started so far finish, and
+    // whatever their completions start in turn.
+    void settle() { EXPECT_TRUE(clock.settle()) << "work handed to other threads never came back"; }
 
     // Reads the file directly, beside the service.
     std::vector<std::vector<std::string>> raw(const std::string& sql) {

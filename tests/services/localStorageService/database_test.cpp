@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -171,9 +172,7 @@ TEST_F(StorageFixture, RememberedLogInKeepsOnlyASaltedHashOfTheLastStore) {
     start();
     service->storeCredentials(7, "alice", "first-secret");
     service->storeCredentials(8, "bob", "second-secret");
-    // Two hashes one after the other: allow for a loaded machine.
-    ASSERT_TRUE(waitForRows("AUTH_TABLE", 1, 120000));
-    settle();
+    settle();  // both hashes made and both rows stored, in order
     auto rows = raw("SELECT userId, username, password FROM AUTH_TABLE");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "8");
@@ -192,18 +191,12 @@ TEST_F(StorageFixture, RememberedLogInKeepsOnlyASaltedHashOfTheLastStore) {
     // An empty password remembers nothing.
     service->storeCredentials(9, "carol", "");
     settle();
-    settle();
     EXPECT_EQ(rawValue("SELECT count(*) FROM AUTH_TABLE"), "0");
 
     // A log-out right after a store wins, even while the hash is still being made.
     service->storeCredentials(10, "dave", "pw");
     service->forgetCredentials();
-    // Hashing jobs finish in order: once this probe is back, so is dave's hash.
-    bool probed = false;
-    platform::crypto::hashPasswordAsync("probe", [&](std::string) { probed = true; }, 1);
-    ASSERT_TRUE(clock.runUntil([&] { return probed; }, 120000));
-    settle();
-    settle();
+    settle();  // dave's hash is made and thrown away
     EXPECT_EQ(rawValue("SELECT count(*) FROM AUTH_TABLE"), "0");
 }
 
@@ -211,10 +204,8 @@ TEST_F(StorageFixture, RememberedVolumeKeepsItsFractionAndSkipsUserZero) {
     start();
     service->storeVolume(0, 0.8);
     settle();
-    settle();
     EXPECT_EQ(rawValue("SELECT count(*) FROM VOLUME_TABLE"), "0");
     service->storeVolume(12, 0.35);
-    settle();
     settle();
     auto out = run(service->soundQueries()->select(), Value::object({{"userId", 12}}));
     ASSERT_TRUE(out->rows().isArray());
@@ -353,12 +344,22 @@ TEST_F(StorageFixture, KillingTheProcessMidBurstLosesNoCommittedRow) {
                 [](const std::shared_ptr<platform::sql::SQLError>&) { ::_exit(4); });
         };
         for (int i = 0; i < 8; ++i) write();  // several in flight at once
-        clock.runUntil([] { return false; }, 60000);
-        ::_exit(5);
+        // Writes until it is killed; should the parent go away first, the
+        // next write to the pipe ends it.
+        for (;;) clock.runUntil([] { return false; }, platform::testing::ManualClock::GUARD_MS);
     }
     ::close(fds[1]);
+    // However slow the machine, the child confirms rows until it is killed;
+    // a child that stops confirming for a whole guard period has failed.
     int confirmed = 0, id = 0, maxId = -1;
-    while (confirmed < 400 && ::read(fds[0], &id, sizeof id) == sizeof id) {
+    bool stalled = false;
+    while (confirmed < 400) {
+        pollfd ready{fds[0], POLLIN, 0};
+        if (::poll(&ready, 1, int(platform::testing::ManualClock::GUARD_MS)) != 1) {
+            stalled = true;
+            break;
+        }
+        if (::read(fds[0], &id, sizeof id) != sizeof id) break;  // the child ended
         ++confirmed;
         maxId = std::max(maxId, id);
     }
@@ -366,6 +367,7 @@ TEST_F(StorageFixture, KillingTheProcessMidBurstLosesNoCommittedRow) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ::close(fds[0]);
+    ASSERT_FALSE(stalled) << "the child stopped confirming rows after " << confirmed;
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own: " << status;
     ASSERT_EQ(confirmed, 400);
 

@@ -79,8 +79,12 @@ TEST_F(FileCacheTest, SavedFilesReadBackByExtensionWithTheirDates) {
     EXPECT_TRUE(service->geFileModificationDateIfFileExists(base + "a.txt").isNull());
     EXPECT_TRUE(std::holds_alternative<std::monostate>(service->readLocalFile(base + "a.txt")));
 
-    auto before = std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto wallMs = [] {
+        return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    const double before = wallMs();
     service->saveLocalFile(base + "a.txt", "Zuzerodi sent! äö");
+    const double after = wallMs();
     service->saveLocalFile(base + "map.json", "{\"AssetMap\":{}}");
     service->saveLocalFile(base + "pic.png", Value::bytes({0x89, 'P', 'N', 'G', 0}));
     service->saveLocalFile(base + "layout.xml", "<bar><item name=\"score\"/></bar>");
@@ -106,7 +110,10 @@ TEST_F(FileCacheTest, SavedFilesReadBackByExtensionWithTheirDates) {
 
     Value date = service->geFileModificationDateIfFileExists(base + "a.txt");
     ASSERT_TRUE(date.isDate());
-    EXPECT_NEAR(date.asDate(), before, 2000);
+    // Between the clock's readings round the save (the file system's clock
+    // may run a little behind), however long the save took.
+    EXPECT_GE(date.asDate(), before - 1000);
+    EXPECT_LE(date.asDate(), after + 1000);
 
     // A later save replaces the copy.
     service->saveLocalFile(base + "a.txt", "second");

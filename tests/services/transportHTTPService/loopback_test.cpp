@@ -40,8 +40,14 @@ struct Loopback : Transport {
         return AMFCallback([this, n](const tr::AMFResponsePtr& r) { log.push_back(n + (r ? ":err-reply" : ":err")); });
     }
     bool waitFor(const std::function<bool()>& pred) { return clock.runUntil(pred); }
-    // Lets real I/O run for a while without moving the manual clock.
-    void pump(double ms) { clock.runUntil([] { return false; }, ms); }
+    // Without moving the manual clock: the server has carried out every call
+    // it got (one whose client gave up on it too) and every answer and
+    // completion has come in.
+    void quiet() {
+        EXPECT_TRUE(waitFor([&] { return server.handledCount() == server.callCount(); }))
+            << "the server never finished a call";
+        EXPECT_TRUE(clock.settle(true)) << "work handed to other threads never came back";
+    }
     void logIn() {
         service->performLogout(true);
         service->performLogin(std::string("tumlet"), std::string("pw"), std::nullopt, false);
@@ -90,8 +96,10 @@ TEST_F(Loopback, TwoCallsMadeTogetherGoOnTheWireOneAfterTheOther) {
     a->makeAMFRequest("VozizidOruService.sync", ok("a"), err("a"), {Value::object({{"score", 10}})});
     b->makeAMFRequest("VozizidOruService.load", ok("b"), err("b"));
     ASSERT_TRUE(waitFor([&] { return server.callCount() == 2; }));
-    pump(150);
-    EXPECT_EQ(server.callCount(), 2u);  // the log-in, and the held sync: load waits
+    ASSERT_TRUE(clock.settle(false));
+    // The log-in, and the held sync: load waits, and is not on its way either.
+    EXPECT_EQ(platform::loop::EventLoop::instance().outstanding(platform::loop::EventLoop::Work::Network), 1u);
+    EXPECT_EQ(server.callCount(), 2u);
     server.release();
     ASSERT_TRUE(waitFor([&] { return log.size() == 2; }));
     EXPECT_EQ(log, (std::vector<std::string>{"a:ok", "b:ok"}));
@@ -118,7 +126,7 @@ TEST_F(Loopback, AStalledCallEndsByTimeOutOnFrame1350) {
 
     // The late answer reaches nobody; the channel serves the next call.
     server.release();
-    pump(200);
+    quiet();
     EXPECT_EQ(log.size(), 2u);
     o->makeAMFRequestWithNoSession("RegistryService.getClientRegistry", ok("b"), err("b"));
     ASSERT_TRUE(waitFor([&] { return log.size() == 3; }));
@@ -153,7 +161,7 @@ TEST_F(Loopback, ServerSideFailuresEachEndTheirCallOnce) {
         log.clear();
         o->makeAMFRequest("VozizidOruService.sync", ok("a"), err("a"));
         ASSERT_TRUE(waitFor([&] { return log.size() >= 2; }));
-        pump(50);
+        quiet();
         clock.runFrames(1400);  // nothing more: no time-out of an ended call
         EXPECT_EQ(log, c.log);
         EXPECT_EQ(reports, c.reports);
@@ -224,7 +232,7 @@ TEST_F(Loopback, AFailedCallTellsWhetherItReachedTheServer) {
                            outcomes.push_back(tr::interfaces::toString(how));
                        }));
         EXPECT_TRUE(waitFor([&] { return !outcomes.empty() || !log.empty(); }));
-        pump(20);
+        quiet();
         o->cleanup();
         log.clear();
         server.unscript("VozizidOruService.sync");
@@ -257,7 +265,7 @@ TEST_F(Loopback, AFailedCallTellsWhetherItReachedTheServer) {
         clock.runFrames(1400);
         EXPECT_EQ(outcomes, std::vector<std::string>{"unknown"});
         server.release();
-        pump(50);
+        quiet();
         o->cleanup();
         server.unscript("VozizidOruService.sync");
     }

@@ -106,7 +106,7 @@ TEST_F(Members, OnlyACompiledInClassBecomesASubApplication) {
         settle();
         const std::string report = std::string("SEV_4_ERROR Failed to find the code for ") + name +
                                    ", it may not be included in the package";
-        ASSERT_TRUE(clock.runUntil([&] { return hasReport(report); })) << report;
+        ASSERT_TRUE(hasReport(report)) << report;
         auto view = service->findLoadedView(id);
         ASSERT_TRUE(view);  // it stays in its stack, unplaced
         EXPECT_FALSE(view->subAppRef());

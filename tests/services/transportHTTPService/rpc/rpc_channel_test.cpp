@@ -167,7 +167,10 @@ TEST_F(RpcChannel, VersionQueryAndSequenceCounterAcrossRequestsAndPosts) {
     a->makeRequest("n", "Second()");  // waits: a is busy
     ASSERT_TRUE(waitFor(3));
     {
+        // Second() may go out on b while First() is still on its way, so
+        // the server can meet them in either order: their numbers tell.
         std::lock_guard<std::mutex> lock(m);
+        std::sort(queries.begin(), queries.end());
         EXPECT_EQ(queries, (std::vector<std::string>{"0,First()", "2,Second()"}));
     }
     size_t posts = 0;
@@ -410,6 +413,10 @@ TEST_F(RpcChannel, TimeOutAt1350FramesEndsWithSendError) {
 // flight, so one turn of the loop handles at most four answers; the others
 // go out as loads end, time-outs included.
 TEST_F(RpcChannel, AtMostFourLoadsAreInFlightAcrossAllObjects) {
+    // The transfers the client has on their way (held answers included).
+    auto inFlight = [] {
+        return platform::loop::EventLoop::instance().outstanding(platform::loop::EventLoop::Work::Network);
+    };
     constexpr size_t limit = TransportHTTPServiceObject::MAX_LOADS_IN_FLIGHT;
     ASSERT_EQ(limit, 4u);
     holdAnswers = true;
@@ -420,14 +427,16 @@ TEST_F(RpcChannel, AtMostFourLoadsAreInFlightAcrossAllObjects) {
         objects.back()->makeRequest("n", "Slow()");
     }
     ASSERT_TRUE(clock.runUntil([&] { return server.requestCount() >= limit; }));
-    clock.runUntil([] { return false; }, 100);
+    ASSERT_TRUE(clock.settle(false));
+    EXPECT_EQ(inFlight(), limit) << "the others wait on the client";
     EXPECT_EQ(server.requestCount(), limit);
 
     // The held loads time out together; the next four go out then.
     clock.runFrames(1350);
     EXPECT_EQ(seen.size(), limit);
     ASSERT_TRUE(clock.runUntil([&] { return server.requestCount() >= 2 * limit; }));
-    clock.runUntil([] { return false; }, 100);
+    ASSERT_TRUE(clock.settle(false));
+    EXPECT_EQ(inFlight(), limit) << "the others wait on the client";
     EXPECT_EQ(server.requestCount(), 2 * limit);
 
     // Answers let go: never more than four at once, until every one ended.
