@@ -129,9 +129,9 @@ void GameEndView::initForStandalone() {
             _downloadAppMessage->setY(_downloadAppMessage->y() - (link.bottom() - note.y) - NOTE_GAP);
     }
     if (_downloadAppMessage) {
-        _appStoreListener = [this](platform::events::Event& e) { onAppStoreClick(e); };
         _downloadAppMessage->buttonMode = true;
-        _downloadAppMessage->addEventListener(platform::display::MouseEvent::CLICK, _appStoreListener);
+        _appStoreClick = {_downloadAppMessage, platform::display::MouseEvent::CLICK,
+                          [this](platform::events::Event& e) { onAppStoreClick(e); }, true};
     }
 }
 
@@ -241,16 +241,13 @@ void GameEndView::showNetworkStatus() {
 
 void GameEndView::setEnabled(bool value) {
     ScreenView::setEnabled(value);
-    if (!_downloadAppMessage || !_appStoreListener) return;
-    _downloadAppMessage->removeEventListener(platform::display::MouseEvent::CLICK, _appStoreListener);
-    if (value) _downloadAppMessage->addEventListener(platform::display::MouseEvent::CLICK, _appStoreListener);
+    _appStoreClick.off();
+    if (value) _appStoreClick.on();
 }
 
 void GameEndView::destroy() {
     if (_piggyBank) _piggyBank->addFrameScript(_piggyBank->totalFrames() - 1, nullptr);
     if (_gameOverAnimation) _gameOverAnimation->addFrameScript(_gameOverAnimation->totalFrames() - 1, nullptr);
-    if (_downloadAppMessage && _appStoreListener)
-        _downloadAppMessage->removeEventListener(platform::display::MouseEvent::CLICK, _appStoreListener);
     static_cast<GameEndViewParts&>(*this) = {};
     _endScreenController = nullptr;
     ScreenView::destroy();

@@ -14,7 +14,8 @@ class IEndScreenActions;
 namespace gameBase::views {
 
 // The parts the end screen takes out of its clip, and the handler of the
-// app store message: destroy() lets go of them together.
+// app store message: destroy() lets go of them together, the handler
+// coming off the message as it goes.
 struct GameEndViewParts {
     platform::display::DisplayObjectPtr _bgClip;
     std::shared_ptr<platform::display::MovieClip> _piggyBank;
@@ -28,7 +29,7 @@ struct GameEndViewParts {
     platform::display::DisplayObjectPtr _bonusLabel;
     std::shared_ptr<platform::display::TextField> _scoreTextField, _cashTextField, _bonusTextField;
     std::shared_ptr<platform::display::TextField> _scoreTextField2, _cashTextField2, _bonusTextField2;
-    platform::events::Listener _appStoreListener;
+    platform::events::HeldListener _appStoreClick;
 };
 
 // The end screen on the game base's clip "GameEndScreenWeb" (landscape) or

@@ -82,10 +82,13 @@ void InstructionsView::setCopy() {
 }
 
 void InstructionsView::setNextPreviousButtonLayout() {
-    _previousListener = [this](platform::events::Event& e) { previousPage(e); };
-    _nextListener = [this](platform::events::Event& e) { nextPage(e); };
-    _previousButton = utils::ButtonCreator::createNextPreviousButton(true, nullptr, _previousListener);
-    _nextButton = utils::ButtonCreator::createNextPreviousButton(false, nullptr, _nextListener);
+    // The factory attaches each handler to its button's release.
+    platform::events::Listener previous = [this](platform::events::Event& e) { previousPage(e); };
+    platform::events::Listener next = [this](platform::events::Event& e) { nextPage(e); };
+    _previousButton = utils::ButtonCreator::createNextPreviousButton(true, nullptr, previous);
+    _nextButton = utils::ButtonCreator::createNextPreviousButton(false, nullptr, next);
+    _previousRelease = {_previousButton, platform::display::MouseEvent::MOUSE_UP, previous};
+    _nextRelease = {_nextButton, platform::display::MouseEvent::MOUSE_UP, next};
     auto* device = serviceAggregation() ? serviceAggregation()->deviceDataService() : nullptr;
     bool onDevice = device && device->isDevice();
     if (onDevice) {
@@ -130,8 +133,8 @@ void InstructionsView::closeScreenHandler(platform::events::Event&) {
 }
 
 void InstructionsView::destroy() {
-    if (_previousButton) _previousButton->removeEventListener(platform::display::MouseEvent::MOUSE_UP, _previousListener);
-    if (_nextButton) _nextButton->removeEventListener(platform::display::MouseEvent::MOUSE_UP, _nextListener);
+    _previousRelease = {};
+    _nextRelease = {};
     _previousButton.reset();
     _nextButton.reset();
     _instructionsPages.clear();

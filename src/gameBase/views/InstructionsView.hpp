@@ -40,8 +40,9 @@ private:
 
     std::shared_ptr<componenets::UISimpleButton> _previousButton;
     std::shared_ptr<componenets::UISimpleButton> _nextButton;
-    platform::events::Listener _previousListener;
-    platform::events::Listener _nextListener;
+    // Each page button's release handler, held while the view has the button.
+    platform::events::HeldListener _previousRelease;
+    platform::events::HeldListener _nextRelease;
     int _buttonPadding = 0;
     int _currentIndex = 0;
     std::vector<platform::display::DisplayObjectPtr> _instructionsPages;
