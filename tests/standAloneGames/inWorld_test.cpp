@@ -27,6 +27,7 @@
 #include "subApplications/vozizidOru/gameObjects/ui/UI.hpp"
 #include "support/Golden.hpp"
 #include "support/PetRecords.hpp"
+#include "support/RoomRecords.hpp"
 #include "support/LabPlayer.hpp"
 #include "utilities/pObjectLibrary/amf/event/PViewLauncherEvent.hpp"
 #include "utilities/pObjectLibrary/amf/game/gameStates/PVozizidOruState.hpp"
@@ -393,6 +394,42 @@ TEST(InWorld, AnAdHostThatCannotBeReachedLeavesTheDeviceOnline) {
     ASSERT_TRUE(app.press(4165, "Home"));
     ASSERT_TRUE(app.waitForView(9));
     EXPECT_TRUE(app.networkAvailable());
+}
+
+}  // namespace
+
+// --- the room's container events ---------------------------------------------
+
+namespace {
+
+TEST(InWorld, TheServersContainerEventsChangeTheRoomTheHouseShows) {
+    namespace rr = testsupport::rooms;
+    auto asValue = [](auto record) { return Value(std::static_pointer_cast<platform::base::Object>(record)); };
+    WorldApp app;  // the member's room 70 holds two things
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.logIn());
+    auto* house = dynamic_cast<standAloneGames::worldViews::House*>(app.place(9));
+    ASSERT_TRUE(house);
+    ASSERT_TRUE(app.framesUntil([&] { return house->line(2) == "2 things in your room"; }, 24 * 10)) << house->line(2);
+    auto rooms = app.model()->getRoomsCollection();
+
+    // A thing comes into the room with the answer of another call; an event
+    // about a room the member is not in changes nothing.
+    app.server.pushNextReplyEvents(
+        "UserService.getInfo",
+        {asValue(rr::containerEvent("add", rr::room(71), {asValue(rr::entry(rr::item(5, 1203), {asValue(rr::iso(4, 4))}))})),
+         asValue(rr::containerEvent("add", rr::room(70), {asValue(rr::entry(rr::item(3, 1202), {asValue(rr::iso(3, 3))}))}))});
+    app.model()->requestEstorePointUpdate();
+    ASSERT_TRUE(app.framesUntil([&] { return house->line(2) == "3 things in your room"; }, 24 * 10)) << house->line(2);
+    EXPECT_EQ(rooms->size(), 1);
+
+    // Two go out again.
+    app.server.pushNextReplyEvents(
+        "UserService.getInfo", {asValue(rr::containerEvent("remove", rr::room(70), {asValue(rr::entry(rr::item(1, 1200))),
+                                                                                      asValue(rr::entry(rr::item(3, 1202)))}))});
+    app.model()->requestEstorePointUpdate();
+    ASSERT_TRUE(app.framesUntil([&] { return house->line(2) == "1 thing in your room"; }, 24 * 10)) << house->line(2);
+    EXPECT_EQ(app.server.callsOf("UserService.getInfo"), 2u);
 }
 
 }  // namespace
