@@ -167,7 +167,7 @@ bool AdWorld::bring(const std::shared_ptr<core::interfaces::IBase>& content, con
                                core::interfaces::ReadyCallback([&ready](const std::string&) { ++ready; }));
     content->coreInit();
     content->init();
-    return kit.waitFor([&] { return ready > 0; }, 10000);
+    return kit.waitFor([&] { return ready > 0; });
 }
 
 bool AdWorld::start(bool allContentLoaded) {
@@ -220,7 +220,7 @@ RecordingPage& AdWorld::installPage() {
 
 bool AdWorld::loadIndependentView(int id) {
     views->loadIndependantView(id);
-    return kit.waitFor([&] { return isViewLoaded(id); }, 5000);
+    return kit.waitFor([&] { return isViewLoaded(id); });
 }
 
 bool AdWorld::isViewLoaded(int id) const {

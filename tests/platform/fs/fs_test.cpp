@@ -64,13 +64,20 @@ TEST(FileSystem, WritesReplaceWholeFilesAndReportDatesAndSpace) {
     std::string err;
     EXPECT_FALSE(fs::readFile(p, &err));
     EXPECT_NE(err.find("cannot open"), std::string::npos);
-    auto before = std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto wallMs = [] {
+        return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    const double before = wallMs();
     ASSERT_TRUE(fs::writeFile(p, fs::Bytes{1, 2, 3}));
     ASSERT_TRUE(fs::writeFile(p, std::string_view("second")));
+    const double after = wallMs();
     EXPECT_EQ(*fs::readFile(p), (fs::Bytes{'s', 'e', 'c', 'o', 'n', 'd'}));
     auto date = fs::modificationDate(p);
     ASSERT_TRUE(date);
-    EXPECT_NEAR(*date, before, 2000);
+    // Between the readings round the writes, however long they took (the
+    // file system's clock may run a little behind).
+    EXPECT_GE(*date, before - 1000);
+    EXPECT_LE(*date, after + 1000);
     EXPECT_EQ(std::distance(stdfs::directory_iterator(p.parent_path()), stdfs::directory_iterator()), 1);
     EXPECT_GT(*fs::freeSpace(dir.path() / "not" / "yet"), 0u);
     EXPECT_FALSE(fs::readFile(dir.path(), &err));  // a folder is no file

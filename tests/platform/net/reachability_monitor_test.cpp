@@ -179,7 +179,7 @@ TEST_F(MonitorFixture, ARequestToAnotherPartysHostTellsTheMonitorNothing) {
         got = r;
         done = true;
     });
-    ASSERT_TRUE(clock.runUntil([&] { return done; }, 5000));
+    ASSERT_TRUE(clock.runUntil([&] { return done; }));
     EXPECT_EQ(got.error, HttpError::ConnectFailed);
     EXPECT_EQ(rec.codes.size(), 1u) << "another party's host being gone is no news about ours";
     EXPECT_TRUE(m->available());

@@ -115,7 +115,7 @@ TEST_F(DeviceData, UnreachableFirstAnswerStillReadiesThenPollsUntilReachable) {
     EXPECT_EQ(events[events.size() - 2], "ready offline");
     EXPECT_EQ(controller().monitor()->pollInterval(), MobileController::UNREACHABLE_POLL_MS);
     clock.advance(10000);  // probes again, still refused: no new report
-    clock.runUntil([&] { return false; }, 300);
+    ASSERT_TRUE(clock.settle(true)) << "the refused probe never ended";
     EXPECT_EQ(count("NETWORK_STATUS_CHANGE offline"), 1u);
     server.start();
     clock.advance(10000);
