@@ -101,7 +101,14 @@ size_t LoopbackHttpServer::requestCount() const {
 
 void LoopbackHttpServer::waitForRelease(int maxMs) {
     std::unique_lock<std::mutex> lock(mutex_);
+    ++held_;
     cv_.wait_for(lock, std::chrono::milliseconds(maxMs), [this] { return released_; });
+    --held_;
+}
+
+size_t LoopbackHttpServer::held() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return held_;
 }
 
 void LoopbackHttpServer::release() {

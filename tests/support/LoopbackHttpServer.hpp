@@ -64,6 +64,8 @@ public:
     // or stops its server).
     static constexpr int HOLD_GUARD_MS = 120000;
     void waitForRelease(int maxMs = HOLD_GUARD_MS);
+    // Handlers waiting in waitForRelease() now.
+    size_t held() const;
     void release();
     // After a release(), makes the next waitForRelease() wait again.
     void hold();
@@ -87,6 +89,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable cv_;
     bool released_ = false;
+    size_t held_ = 0;
     std::vector<Recorded> requests_;
 };
 

@@ -236,6 +236,8 @@ void WorldServer::release() { http_->release(); }
 
 void WorldServer::hold() { http_->hold(); }
 
+size_t WorldServer::heldCount() const { return http_->held(); }
+
 void WorldServer::scriptNext(const std::string& method, std::vector<Behaviour> behaviours) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto& list = nextScripts_[method];

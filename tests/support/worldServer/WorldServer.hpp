@@ -110,6 +110,8 @@ public:
     // The method's own answers again, for every call.
     void unscript(const std::string& method);
     void release();  // lets held answers go
+    // Calls held now (Late, LateDone), waiting for release().
+    size_t heldCount() const;
     void hold();     // after a release(), holds the next late answers again
     // Adds or replaces the answer of a method (what the server does for it).
     void on(const std::string& method, MethodHandler handler);

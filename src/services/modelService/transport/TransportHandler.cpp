@@ -43,25 +43,42 @@ TransportHandler::TransportHandler() {
 
 TransportHandler::~TransportHandler() = default;
 
+// No transport in this start-up: the call cannot be made. The caller hears
+// it the way it hears a call refused without network.
+bool TransportHandler::canCall(const std::string& method) const {
+    if (amfServiceObject_) return true;
+    base::Report::ERROR("TransportHandler", base::Report::SEV_4_ERROR(),
+                        "No transport service for the remote call " + method);
+    return false;
+}
+
 void TransportHandler::call(const std::string& method, AMFCallback success, AMFCallback error,
                             std::vector<Value> args) {
-    if (!amfServiceObject_) {
-        // No transport in this start-up: the call cannot be made. The caller
-        // hears it the way it hears a call refused without network.
-        base::Report::ERROR("TransportHandler", base::Report::SEV_4_ERROR(),
-                            "No transport service for the remote call " + method);
+    if (!canCall(method)) {
         if (error) platform::loop::EventLoop::instance().post([error] { error(nullptr); });
         return;
     }
     amfServiceObject_->makeAMFRequest(method, std::move(success), std::move(error), std::move(args));
 }
 
+void TransportHandler::callWithFailure(const std::string& method, AMFCallback success, AMFFailureCallback failure,
+                                       std::vector<Value> args) {
+    if (!canCall(method)) {
+        if (failure)
+            platform::loop::EventLoop::instance().post([failure] {
+                failure(nullptr, services::transportHTTPService::interfaces::CallFailure::NotSent);
+            });
+        return;
+    }
+    amfServiceObject_->makeAMFCall(method, std::move(success), std::move(failure), std::move(args));
+}
+
 void TransportHandler::getUserInformation(AMFCallback success, AMFCallback error) {
     call("UserService.getInfo", std::move(success), std::move(error), {});
 }
 
-void TransportHandler::awardOfflinePlomscash(AMFCallback success, AMFCallback error, int32_t amount) {
-    call("UserService.awardZuzerodi", std::move(success), std::move(error), {Value(amount)});
+void TransportHandler::awardOfflinePlomscash(AMFCallback success, AMFFailureCallback failure, int32_t amount) {
+    callWithFailure("UserService.awardZuzerodi", std::move(success), std::move(failure), {Value(amount)});
 }
 
 void TransportHandler::getUserFriends(AMFCallback success, AMFCallback error,

@@ -16,6 +16,7 @@ class TransportHandler {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.pomarly.services.modelService.transport::TransportHandler";
     using AMFCallback = services::transportHTTPService::interfaces::AMFCallback;
+    using AMFFailureCallback = services::transportHTTPService::interfaces::AMFFailureCallback;
 
     // The one handler, made on first use with a service object of its own.
     static TransportHandler& getInstance();
@@ -26,7 +27,8 @@ public:
     static bool exists();
 
     void getUserInformation(AMFCallback success, AMFCallback error);
-    void awardOfflinePlomscash(AMFCallback success, AMFCallback error, int32_t amount);
+    // Its failure is told whether the award reached the server.
+    void awardOfflinePlomscash(AMFCallback success, AMFFailureCallback failure, int32_t amount);
     void getUserFriends(AMFCallback success, AMFCallback error, const std::shared_ptr<records::IPUserList>& userList);
     // The callbacks are not passed on: the call is sent without any.
     void logPAPIPetInteraction(AMFCallback success, AMFCallback error, const std::shared_ptr<records::IPModel>& entry,
@@ -43,7 +45,10 @@ public:
 
 private:
     TransportHandler();
+    bool canCall(const std::string& method) const;
     void call(const std::string& method, AMFCallback success, AMFCallback error, std::vector<platform::base::Value> args);
+    void callWithFailure(const std::string& method, AMFCallback success, AMFFailureCallback failure,
+                         std::vector<platform::base::Value> args);
 
     services::transportHTTPService::interfaces::ITransportAMFServiceObjectPtr amfServiceObject_;
     // The transport and its bus: the service object is cleaned up only
