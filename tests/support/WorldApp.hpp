@@ -36,7 +36,7 @@ struct WorldApp : AppHarness {
         int width = 1280, height = 800;
         platform::screen::Backend backend = platform::screen::Backend::Software;
         // The page parameters (userName, token, key, initialViewToLoad, …).
-        platform::base::Value pageParameters;
+        platform::base::Value pageParameters{};
     };
     WorldApp();
     explicit WorldApp(const Options& options);
