@@ -144,9 +144,12 @@ def world_road(screen, game, url, env, work, keep):
         time.sleep(1.5)
         keep("w2-house.png")
         screen.click(923, 764)  # Arcade
-        time.sleep(2)
+        # The did-you-know ad's golden rim, once the ad server's ad is shown.
+        ad = lambda im: near(Screen.pixel(im, 640, 356), (255, 204, 51), 40)
+        shown = wait_for(screen, ad, 10)
+        time.sleep(1)
         keep("w3-arcade.png")
-        screen.click(640, 454)  # Tumlet's Lab
+        screen.click(640, 558 if shown else 454)  # Tumlet's Lab
         play_button = lambda im: near(Screen.pixel(im, 560, 628), (255, 200, 40), 60)
         box = lambda im: near(Screen.pixel(im, 640, 330), (240, 244, 250), 40)
         if not wait_for(screen, lambda im: play_button(im) or box(im), 60):
