@@ -351,7 +351,9 @@ TEST(ShippedArt, BitmapFontsHaveTheTextCharactersInWhite) {
         EXPECT_GT(inked, 1000) << png;
         EXPECT_EQ(coloured, 0) << png << ": glyph pixels that are not " << (outlined ? "grey" : "white");
         EXPECT_GT(white, inked / 5) << png;
-        if (outlined) EXPECT_GT(dark, inked / 5) << png << ": the outline";
+        if (outlined) {
+            EXPECT_GT(dark, inked / 5) << png << ": the outline";
+        }
     }
 }
 
