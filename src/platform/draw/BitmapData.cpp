@@ -14,6 +14,7 @@
 #include "platform/draw/Filters.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/image/ImageEncoder.hpp"
+#include "platform/image/PngDecoder.hpp"
 #include "platform/image/GifDecoder.hpp"
 #include "platform/image/PictureHeader.hpp"
 #include "platform/loop/EventLoop.hpp"
@@ -115,9 +116,10 @@ void BitmapData::Pixels::decode() {
     std::call_once(decoding, [this] {
         auto file = std::move(encoded);
         encoded = nullptr;
-        auto decoded = file ? decodeImage(*file) : nullptr;
-        if (decoded && decoded->width_ == width && decoded->height_ == height) {
-            argb = std::move(decoded->pixels_->argb);
+        // Straight into these pixels: no picture in between.
+        auto decoded = file ? image::decodePng(*file, MAX_PIXELS) : std::nullopt;
+        if (decoded && decoded->width == width && decoded->height == height) {
+            argb = std::move(decoded->pixels);
         } else {
             argb.assign(size_t(width) * size_t(height), 0);
             failed = true;
@@ -140,14 +142,30 @@ const std::vector<uint32_t>& BitmapData::read() const {
     return pixels_->argb;
 }
 
+void BitmapData::onDecodingThread(std::function<void()> job) {
+    static std::atomic<unsigned> next{0};
+    decoders()[next++ % decoders().size()]->push(std::move(job));
+}
+
 void BitmapData::decodeSoon() const {
     if (!pending()) return;
-    static std::atomic<unsigned> next{0};
-    auto& queue = decoders()[next++ % decoders().size()];
-    queue->push([pixels = pixels_] {
+    onDecodingThread([pixels = pixels_] {
         pixels->decode();
         SDL_TLSCleanup();  // the decoder's error text lives in thread storage
     });
+}
+
+std::shared_ptr<BitmapData> BitmapData::adopt(int width, int height, std::vector<uint32_t> argb) {
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE || int64_t(width) * height > MAX_PIXELS ||
+        argb.size() != size_t(width) * size_t(height))
+        return nullptr;
+    auto pixels = std::make_shared<Pixels>();
+    pixels->width = width;
+    pixels->height = height;
+    pixels->argb = std::move(argb);
+    std::shared_ptr<BitmapData> bd(new BitmapData(width, height, std::move(pixels)));
+    bd->changed();  // new pixels, as every picture decoded now
+    return bd;
 }
 
 std::vector<uint32_t>& BitmapData::write() {
@@ -277,16 +295,20 @@ BitmapDataPtr decodeChecked(const std::vector<uint8_t>& bytes, std::string* why)
     }
     auto header = image::readPictureHeader(bytes, BitmapData::MAX_SIDE, BitmapData::MAX_PIXELS, why);
     if (!header) return nullptr;
+    if (header->format == image::PictureFormat::Png) {
+        auto picture = image::decodePng(bytes, BitmapData::MAX_PIXELS, why);
+        if (!picture || picture->width != header->width || picture->height != header->height) {
+            if (picture && why) *why = "the picture's size is not its header's";
+            return nullptr;
+        }
+        return BitmapData::adopt(picture->width, picture->height, std::move(picture->pixels));
+    }
     if (header->format == image::PictureFormat::Gif) {
         // giflib reads the first image only; SDL_image's reader mishandles
         // damaged data (it frees memory it never allocated).
         auto picture = image::decodeGif(bytes, why);
         if (!picture) return nullptr;
-        auto bd = std::make_shared<BitmapData>(picture->width, picture->height, true, 0);
-        if (bd->width() != picture->width || bd->height() != picture->height) return nullptr;
-        std::memcpy(bd->data(), picture->pixels.data(), picture->pixels.size() * 4);
-        bd->touch();
-        return bd;
+        return BitmapData::adopt(picture->width, picture->height, std::move(picture->pixels));
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return nullptr;

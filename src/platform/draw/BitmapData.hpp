@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <atomic>
 #include <memory>
@@ -95,6 +96,13 @@ public:
     // transparent at the header's size and a trace says so.
     static std::shared_ptr<BitmapData> fromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes,
                                                    std::string* error = nullptr);
+    // A bitmap over these pixels (width × height of them, 0xAARRGGBB), taken
+    // as they are; null when their count is not that size or the size is
+    // beyond the limits.
+    static std::shared_ptr<BitmapData> adopt(int width, int height, std::vector<uint32_t> argb);
+    // Runs `job` on one of the threads that decode pictures (taken in turn):
+    // jobs that decode whole pictures run side by side there.
+    static void onDecodingThread(std::function<void()> job);
     // Whether the pixels are still to be decoded.
     bool pending() const { return pixels_->pending.load(std::memory_order_acquire); }
     // Decodes pending pixels now, on this thread (waiting for a decoding

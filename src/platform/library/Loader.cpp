@@ -28,7 +28,15 @@ void Loader::loadBytes(std::shared_ptr<const std::vector<uint8_t>> bytes, Loader
     std::weak_ptr<Loader> self = sharedAs<Loader>();
     if (!bytes) bytes = std::make_shared<std::vector<uint8_t>>();
     bytesTotal_ = double(bytes->size());
-    thread::WorkQueue::shared().push([self, ticket, bytes] {
+    // A library's symbols join the application domain in the order their
+    // files were given, so libraries decode one after the other; pictures
+    // decode side by side on the picture decoding threads.
+    const bool library = !bytes->empty() && AssetLibraryFile::sniff(*bytes);
+    auto run = [library](std::function<void()> job) {
+        if (library) thread::WorkQueue::shared().push(std::move(job));
+        else draw::BitmapData::onDecodingThread(std::move(job));
+    };
+    run([self, ticket, bytes] {
         std::string error;
         std::shared_ptr<AssetLibrary::Decoded> library;
         draw::BitmapDataPtr picture;

@@ -1,6 +1,11 @@
 #include "platform/sound/Sound.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
 #include <mutex>
 
 #include "platform/loop/EventLoop.hpp"
@@ -134,12 +139,17 @@ bool probeOgg(const std::vector<uint8_t>& b, SoundFileInfo& info, std::string* e
 std::shared_ptr<Sound> Sound::empty() { return std::make_shared<EmptySound>(); }
 
 thread::WorkQueue& soundDecoder() {
-    static thread::WorkQueue* queue = [] {
-        loop::EventLoop::instance();  // outlives the queue: its jobs post to it
-        static thread::WorkQueue q;
+    // A few threads, so that the many short sounds of a game decode side
+    // by side (a start waits for them).
+    static std::vector<std::unique_ptr<thread::WorkQueue>>* queues = [] {
+        loop::EventLoop::instance();  // outlives the queues: their jobs post to it
+        static std::vector<std::unique_ptr<thread::WorkQueue>> q;
+        unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+        for (unsigned i = 0; i < n; ++i) q.push_back(std::make_unique<thread::WorkQueue>());
         return &q;
     }();
-    return *queue;
+    static std::atomic<unsigned> next{0};
+    return *(*queues)[next++ % queues->size()];
 }
 
 void decodeSoundAsync(std::vector<uint8_t> bytes, std::function<void(SoundPtr, std::string)> done) {
