@@ -433,3 +433,32 @@ TEST(InWorld, TheServersContainerEventsChangeTheRoomTheHouseShows) {
 }
 
 }  // namespace
+
+// --- the client in a web page -----------------------------------------------
+
+namespace {
+
+// The page starts the client with the member's token and the view to open:
+// the token logs the member in, no start view opens, and the page's view is
+// asked for at the page's own asset root. (A page resolves that root,
+// "./../subApplications/", against its own address; this build has no page,
+// so the view's files are not reached and the view does not finish loading.)
+TEST(InWorld, InAPageTheTokenLogsTheMemberInAndThePageNamesTheFirstView) {
+    WorldApp app{WorldApp::Options{
+        .pageParameters = Value::object({{"userName", "tumlet"}, {"token", "tok"}, {"key", "k1"}, {"initialViewToLoad", "9"}}),
+        .web = true}};
+    platform::base::CapturingTraceSink traces;
+    app.start();
+    ASSERT_TRUE(app.framesUntil([&] { return app.model()->userModel->zuzeRodi() == 40; }, 24 * 10));
+    EXPECT_TRUE(app.transport()->loggedIn());
+    EXPECT_EQ(app.model()->userModel->username(), "tumlet");
+    EXPECT_EQ(app.server.callsOf("AccountService.desktopAMFLogin"), 1u) << "the token's log-in";
+    EXPECT_EQ(app.server.callsOf("AccountService.login"), 0u) << "no password log-in in a page";
+    EXPECT_EQ(app.server.callsOf("AccountService.load"), 1u);
+    ASSERT_TRUE(app.framesUntil([&] { return app.server.callsOf("UserService.getFriends") == 1; }, 24 * 10));
+    EXPECT_EQ(app.viewStack(), Ids{9});
+    EXPECT_FALSE(app.loaded(4273)) << "a page has no start view";
+    EXPECT_TRUE(traces.contains("./../subApplications/house/assetmap.json"));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "platform/base/Random.hpp"
 #include "platform/fs/FileSystem.hpp"
 #include "platform/net/Http.hpp"
+#include "services/deviceDataService/DeviceDataService.hpp"
 #include "services/deviceDataService/IDeviceDataService.hpp"
 #include "services/localStorageService/interfaces/ILocalStorageService.hpp"
 #include "services/modelService/ModelService.hpp"
@@ -21,6 +22,28 @@ namespace testsupport {
 using services::viewService::interfaces::IViewService;
 
 namespace {
+// The device's own service, answering as a web page's client does.
+class WebDeviceDataService : public services::deviceDataService::DeviceDataService {
+public:
+    bool isDevice() override { return false; }
+};
+
+// The world client in a page: its start-up list with the web stand-in in
+// the device data service's place.
+class MainInAPage : public standAloneGames::MainInWorld {
+public:
+    using MainInWorld::MainInWorld;
+    standAloneGames::ServiceListForBootstrap getServiceList() override {
+        using core::coreBootstrap::classDefinition;
+        auto list = MainInWorld::getServiceList();
+        const auto& device = classDefinition<services::deviceDataService::DeviceDataService>().target_type();
+        for (auto& stage : list.serviceClassDefinitions)
+            for (auto& definition : stage)
+                if (definition.target_type() == device) definition = classDefinition<WebDeviceDataService>();
+        return list;
+    }
+};
+
 AppHarness::Options worldOptions(const WorldApp::Options& w) {
     AppHarness::Options o;
     o.width = w.width;
@@ -34,7 +57,8 @@ AppHarness::Options worldOptions(const WorldApp::Options& w) {
 
 WorldApp::WorldApp() : WorldApp(Options{}) {}
 
-WorldApp::WorldApp(const Options& options) : AppHarness(worldOptions(options)), pageParameters(options.pageParameters) {
+WorldApp::WorldApp(const Options& options)
+    : AppHarness(worldOptions(options)), pageParameters(options.pageParameters), web_(options.web) {
     server.addAccount({.userId = 7,
                        .userName = "tumlet",
                        .password = "pw",
@@ -62,7 +86,8 @@ WorldApp::WorldApp(const Options& options) : AppHarness(worldOptions(options)), 
 WorldApp::~WorldApp() { entry.reset(); }
 
 bool WorldApp::start() {
-    entry = std::make_shared<standAloneGames::MainInWorld>(pageParameters);
+    if (web_) entry = std::make_shared<MainInAPage>(pageParameters);
+    else entry = std::make_shared<standAloneGames::MainInWorld>(pageParameters);
     entry->setGameSeed(7);
     show(entry);
     for (int i = 0; i < 24 * 60 && viewStack().empty(); ++i) settledFrame();

@@ -37,6 +37,9 @@ struct WorldApp : AppHarness {
         platform::screen::Backend backend = platform::screen::Backend::Software;
         // The page parameters (userName, token, key, initialViewToLoad, …).
         platform::base::Value pageParameters{};
+        // The client in a web page: the device data service answers
+        // isDevice false (a test-only stand-in of the device's service).
+        bool web = false;
     };
     WorldApp();
     explicit WorldApp(const Options& options);
@@ -74,6 +77,9 @@ struct WorldApp : AppHarness {
 
     std::shared_ptr<standAloneGames::MainInWorld> entry;
     platform::base::Value pageParameters;
+
+private:
+    bool web_ = false;
 };
 
 }  // namespace testsupport
