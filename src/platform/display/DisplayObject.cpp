@@ -27,12 +27,17 @@ void unregisterEnterFrame(DisplayObject* o) {
 
 DisplayObject::~DisplayObject() {
     unregisterEnterFrame(this);
-    if (mask_) --mask_->maskUsers_;
+    if (mask_) std::erase(mask_->maskUsers_, this);
 }
 
-void DisplayObject::setRequiresRedraw() {
-    const uint64_t v = ++changes;
-    for (DisplayObject* o = this; o; o = o->parent_) o->treeVersion_ = v;
+void DisplayObject::setRequiresRedraw() { markChanged(++changes); }
+
+void DisplayObject::markChanged(uint64_t version) {
+    for (DisplayObject* o = this; o; o = o->parent_) {
+        if (o->treeVersion_ == version) return;  // reached already in this pass (masks may form a ring)
+        o->treeVersion_ = version;
+        for (DisplayObject* user : o->maskUsers_) user->markChanged(version);
+    }
 }
 
 void DisplayObject::setX(double v) {
@@ -173,9 +178,9 @@ void DisplayObject::setFilters(std::vector<FilterPtr> f) {
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (m.get() == this || m == mask_) return;
-    if (mask_) --mask_->maskUsers_;
+    if (mask_) std::erase(mask_->maskUsers_, this);
     mask_ = std::move(m);
-    if (mask_) ++mask_->maskUsers_;
+    if (mask_) mask_->maskUsers_.push_back(this);
     renderCache_.reset();
     setRequiresRedraw();
 }

@@ -82,7 +82,7 @@ public:
     // A mask without a parent is placed in this object's own space.
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> m);
-    bool isMask() const { return maskUsers_ > 0; }
+    bool isMask() const { return !maskUsers_.empty(); }
 
     // Size in the parent's space (transform applied).
     virtual double width() const;
@@ -114,6 +114,8 @@ public:
     virtual void render(DrawContext&) {}
     // Marks this object and its ancestors as changed inside (treeVersion);
     // the display draws again when a stage's tree version moved.
+    // A mask's change marks the objects it masks too, since a mask need
+    // not sit in their tree.
     void setRequiresRedraw();
     // The change count at the last change of this object or of anything
     // inside it (its properties, content, children): drawings of the subtree
@@ -153,6 +155,7 @@ protected:
 
 private:
     void updateLinear();
+    void markChanged(uint64_t version);
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0;
     double scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
     double a_ = 1, b_ = 0, c_ = 0, d_ = 1;
@@ -163,7 +166,7 @@ private:
     ColorTransform colorTransform_;
     std::vector<FilterPtr> filters_;
     std::shared_ptr<DisplayObject> mask_;
-    int maskUsers_ = 0;
+    std::vector<DisplayObject*> maskUsers_;  // the objects this one masks; never owns
     uint64_t treeVersion_ = 0;
     std::unique_ptr<RenderCache> renderCache_;
     DisplayObjectContainer* parent_ = nullptr;
