@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "platform/base/Trace.hpp"
 #include "platform/loop/EventLoop.hpp"
@@ -294,6 +295,15 @@ std::vector<uint8_t> MixerAudio::toDeviceSamples(const std::vector<uint8_t>& fil
     }
     auto pcm = decodePcm(file, error);
     if (!pcm) return {};
+    // SDL picks its converters on the first conversion it builds, with no
+    // lock: sounds decode side by side, so the first build is made once,
+    // under a once-flag, before any other (else a decoder racing it may find
+    // no converter and the sound is lost).
+    static std::once_flag convertersChosen;
+    std::call_once(convertersChosen, [] {
+        SDL_AudioCVT first;
+        SDL_BuildAudioCVT(&first, AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, 2, 48000);
+    });
     // One conversion of the whole buffer (what SDL_mixer's own loader does):
     // nothing is held back at the end, as a stream's resampler would.
     SDL_AudioCVT cvt;
