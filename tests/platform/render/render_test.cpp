@@ -195,30 +195,12 @@ TEST(Render, MaskedImageWithAlphaThreshold) {
     EXPECT_EQ(px(frame, 24, 8), 0xFF00FF00u);  // 0.2: shown
     EXPECT_EQ(px(frame, 40, 8), 0xFF00FF00u);
     EXPECT_TRUE(testsupport::matchesGolden(*frame, "platform/render/golden/mask_threshold.png"));
+    // The mask lies outside the tree it masks: its changes must still draw
+    // the masked object again. (The golden's decoded pixels count as a
+    // change of their own, so a frame takes them in first.)
+    d.captureFrame();
     // Without the threshold the whole mask rectangle counts.
     mask->setStyle(nullptr);
-    frame = d.captureFrame();
-    EXPECT_EQ(px(frame, 8, 8), 0xFF00FF00u);
-}
-
-// A mask lies outside the tree it masks: its changes (its own style, its
-// children, a mask of its own) must still draw the masked object again.
-TEST(Render, AChangedMaskDrawsWhatItMasksAgain) {
-    platform::testing::ManualClock clock;
-    screen::Display d(testsupport::displayOptions(48, 16));
-    testsupport::GpuScene s(d, BACKGROUND);
-    auto maskPage = std::make_shared<BitmapData>(48, 16, true, 0);
-    maskPage->fillRect({0, 0, 16, 16}, uint32_t(std::lround(0.19 * 255)) << 24 | 0xFFFFFF);
-    maskPage->fillRect({16, 0, 32, 16}, 0xFFFFFFFF);
-    auto mask = std::make_shared<gpu::Image>(gpu::Texture::fromBitmapData(maskPage));
-    mask->setStyle(std::make_shared<ThresholdStyle>(0.2));
-    auto liquid = std::make_shared<gpu::Quad>(48, 16, 0x00FF00);
-    liquid->setMask(mask);
-    s.root().addChild(liquid);
-    auto frame = d.captureFrame();
-    ASSERT_TRUE(frame);
-    EXPECT_EQ(px(frame, 8, 8), 0xFF203040u);
-    mask->setStyle(nullptr);  // nothing else changes between the frames
     frame = d.captureFrame();
     EXPECT_EQ(px(frame, 8, 8), 0xFF00FF00u) << "the mask's style changed";
     // A mask made of a container: a child moved inside it.
