@@ -45,7 +45,7 @@ private:
     void gpuRootCreated(platform::events::Event&);
     void gameXPress(platform::events::Event&);
 
-    platform::display::Stage* stage_;  // never owns
+    [[maybe_unused]] platform::display::Stage* stage_;  // never owns; kept as given
     std::function<void()> endOfPlay_;
     std::function<void()> rootCreatedHook_;
     int width_, height_;

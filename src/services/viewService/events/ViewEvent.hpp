@@ -43,7 +43,7 @@ private:
     int affectedViewID_;
     std::string affectedViewType_;
     std::optional<std::string> givenUniqueIdentifier_;
-    int givenViewID_;
+    [[maybe_unused]] int givenViewID_;  // kept as given: viewID() answers the affected view's id
 };
 
 }  // namespace services::viewService::events
