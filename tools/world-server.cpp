@@ -73,11 +73,7 @@ int main(int argc, char** argv) {
         server.addAccount(m);
     }
     // The members' room, with two things in it.
-    namespace rr = testsupport::rooms;
-    auto asValue = [](auto record) { return platform::base::Value(std::static_pointer_cast<platform::base::Object>(record)); };
-    server.addRoom(asValue(rr::entry(rr::room(70, {asValue(rr::entry(rr::item(1, 1200), {asValue(rr::iso(1, 1))})),
-                                                   asValue(rr::entry(rr::item(2, 1201), {asValue(rr::iso(2, 2))}))}))),
-                   true);
+    server.addRoom(platform::base::Value(testsupport::rooms::memberRoom()), true);
     server.setCurrentRoom(70);
     // The lab game in the world: 20 points a ZuzeRodi.
     server.on("VozizidOruService.load",

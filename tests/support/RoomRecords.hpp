@@ -89,6 +89,14 @@ inline std::shared_ptr<amf::model::container::PRoom> room(int32_t id, std::initi
     return r;
 }
 
+// The member's own room of the shared fixtures (the world client's and
+// the stand-alone world server's): room 70 with two things placed in it,
+// as the room's container entry.
+inline EntryPtr memberRoom() {
+    return entry(room(70, {Value(entry(item(1, 1200), {Value(iso(1, 1))})),
+                           Value(entry(item(2, 1201), {Value(iso(2, 2))}))}));
+}
+
 // A server container event ("add", "remove", "update") about the room.
 inline std::shared_ptr<::utilities::pObjectLibrary::amf::event::PContainerEvent> containerEvent(
     const std::string& type, const std::shared_ptr<amf::model::container::PRoom>& target,

@@ -72,11 +72,7 @@ WorldApp::WorldApp(const Options& options)
     server.addAccount({.userId = 9, .userName = "pebble", .password = "pw9", .token = "tok9", .pets = {}, .contents = {},
                        .friends = {7}});
     // The member's room, with two things in it.
-    namespace rr = rooms;
-    server.addRoom(platform::base::Value(rr::entry(
-                       rr::room(70, {platform::base::Value(rr::entry(rr::item(1, 1200), {platform::base::Value(rr::iso(1, 1))})),
-                                     platform::base::Value(rr::entry(rr::item(2, 1201), {platform::base::Value(rr::iso(2, 2))}))}))),
-                   true);
+    server.addRoom(platform::base::Value(rooms::memberRoom()), true);
     server.setCurrentRoom(70);
     // Tumlet's moods are seeded, and the lab game's stream once the entry is
     // made: every run plays alike.
