@@ -29,8 +29,8 @@ Board::Board(enum_::StatusObject* statusObject, utils::RandomStreamPtr random)
 Board::~Board() { cleanup(); }
 
 void Board::createCells() {
-    nods_.reserve(static_cast<size_t>(total_));
-    for (int i = 0; i < total_; ++i) {
+    nods_.reserve(static_cast<size_t>(total()));
+    for (int i = 0; i < total(); ++i) {
         auto n = std::make_shared<Node>(this);
         n->setIndex(i);
         n->setRowIndex(getRowIndex(i));

@@ -74,9 +74,9 @@ public:
     std::shared_ptr<controllers::NodeController> nodeControllerPtr() const { return nodeController_; }
     enum_::StatusObject* statusObject() const override { return statusObject_; }
 
-    int rows() const override { return rows_; }
-    int columns() const override { return columns_; }
-    int total() const override { return total_; }
+    int rows() const override { return enum_::Constants::ROWS_NUM; }
+    int columns() const override { return enum_::Constants::COLUMNS_NUM; }
+    int total() const override { return enum_::Constants::ROWS_NUM * enum_::Constants::COLUMNS_NUM; }
 
     Node* selectedNode() const { return selected_; }
     // The cell index a highlight frame marks, -1 while hidden.
@@ -109,7 +109,6 @@ private:
     void hideHighlight(int which);
     void hideHighlights(platform::events::Event&);
 
-    int rows_ = enum_::Constants::ROWS_NUM, columns_ = enum_::Constants::COLUMNS_NUM, total_ = rows_ * columns_;
     bool onDevice_ = false;
     int explodeFrames_ = Node::EXPLODE_FRAMES;
     enum_::StatusObject* statusObject_;
