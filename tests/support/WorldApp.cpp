@@ -86,14 +86,13 @@ bool WorldApp::start() {
     else entry = std::make_shared<standAloneGames::MainInWorld>(pageParameters);
     entry->setGameSeed(7);
     show(entry);
-    for (int i = 0; i < 24 * 60 && viewStack().empty(); ++i) settledFrame();
-    for (int i = 0; i < 24 * 10; ++i) {
-        auto ids = viewStack();
-        if (!ids.empty() && place(ids.front())) break;
-        settledFrame();
-    }
-    auto ids = viewStack();
-    return !ids.empty() && place(ids.front());
+    framesUntil([&] { return !viewStack().empty(); }, 24 * 60);
+    return framesUntil(
+        [&] {
+            auto ids = viewStack();
+            return !ids.empty() && place(ids.front());
+        },
+        24 * 10);
 }
 
 IViewService* WorldApp::views() const {
