@@ -104,12 +104,19 @@ void SdlRenderer::beginFrame(uint32_t argb) {
         return;
     }
     drawn_.assign(1, PixelRect{0, 0, width(), height()});
+    fillWith(argb, nullptr);
+    stats_.pixelsDrawn += uint64_t(width()) * uint64_t(height());
+}
+
+void SdlRenderer::fillWith(uint32_t argb, const SDL_Rect* area) {
+    // The colour replaces what lies there, alpha and all.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, draw::redOf(argb), draw::greenOf(argb), draw::blueOf(argb),
                            draw::alphaOf(argb));
-    SDL_RenderClear(renderer_);
+    // A clear ignores the clip rectangle: a part is filled.
+    if (area) SDL_RenderFillRect(renderer_, area);
+    else SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    stats_.pixelsDrawn += uint64_t(width()) * uint64_t(height());
 }
 
 SDL_Texture* SdlRenderer::textureFor(const draw::BitmapDataPtr& bd) {
@@ -572,22 +579,10 @@ bool SdlRenderer::sameCall(const Call& a, const Frame& fa, const Call& b, const 
 void SdlRenderer::replay(const PixelRect* clip) {
     const Frame& f = current_;
     clip_ = clip;
-    if (clip) {
-        SDL_Rect r{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
-        SDL_RenderSetClipRect(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, draw::redOf(f.background), draw::greenOf(f.background),
-                               draw::blueOf(f.background), draw::alphaOf(f.background));
-        SDL_RenderFillRect(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, draw::redOf(f.background), draw::greenOf(f.background),
-                               draw::blueOf(f.background), draw::alphaOf(f.background));
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
+    SDL_Rect r{};
+    if (clip) r = SDL_Rect{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
+    SDL_RenderSetClipRect(renderer_, clip ? &r : nullptr);
+    fillWith(f.background, clip ? &r : nullptr);
     for (const Call& c : f.calls) {
         if (clip && !c.bounds.intersects(*clip)) continue;
         drawNow(c.texture, &f.vertices[c.firstVertex], int(c.vertexCount), &f.indices[c.firstIndex],

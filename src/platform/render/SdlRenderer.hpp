@@ -90,6 +90,8 @@ private:
     // differ is drawn again.
     void drawRetainedFrame();
     void replay(const PixelRect* clip);
+    // Fills the target, or `area` of it, with one colour.
+    void fillWith(uint32_t argb, const SDL_Rect* area);
     // Consecutive triangles of one texture go to SDL in one call.
     void flush();
     SDL_Texture* batchTexture_ = nullptr;
