@@ -27,15 +27,9 @@ std::atomic<uint64_t> nextBitmapId{1};
 std::atomic<uint64_t> pixelChanges{0};
 
 // The threads that decode pictures ahead of their first use.
-std::vector<std::unique_ptr<thread::WorkQueue>>& decoders() {
-    static std::vector<std::unique_ptr<thread::WorkQueue>> queues = [] {
-        loop::EventLoop::instance();  // outlives the queues: their jobs may post to it
-        unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
-        std::vector<std::unique_ptr<thread::WorkQueue>> q;
-        for (unsigned i = 0; i < n; ++i) q.push_back(std::make_unique<thread::WorkQueue>());
-        return q;
-    }();
-    return queues;
+thread::WorkPool& decoders() {
+    static thread::WorkPool pool;
+    return pool;
 }
 
 uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
@@ -143,8 +137,7 @@ const std::vector<uint32_t>& BitmapData::read() const {
 }
 
 void BitmapData::onDecodingThread(std::function<void()> job) {
-    static std::atomic<unsigned> next{0};
-    decoders()[next++ % decoders().size()]->push(std::move(job));
+    decoders().push(std::move(job));
 }
 
 void BitmapData::decodeSoon() const {

@@ -141,15 +141,8 @@ std::shared_ptr<Sound> Sound::empty() { return std::make_shared<EmptySound>(); }
 thread::WorkQueue& soundDecoder() {
     // A few threads, so that the many short sounds of a game decode side
     // by side (a start waits for them).
-    static std::vector<std::unique_ptr<thread::WorkQueue>>* queues = [] {
-        loop::EventLoop::instance();  // outlives the queues: their jobs post to it
-        static std::vector<std::unique_ptr<thread::WorkQueue>> q;
-        unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
-        for (unsigned i = 0; i < n; ++i) q.push_back(std::make_unique<thread::WorkQueue>());
-        return &q;
-    }();
-    static std::atomic<unsigned> next{0};
-    return *(*queues)[next++ % queues->size()];
+    static thread::WorkPool pool;
+    return pool.next();
 }
 
 void decodeSoundAsync(std::vector<uint8_t> bytes, std::function<void(SoundPtr, std::string)> done) {

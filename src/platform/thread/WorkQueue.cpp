@@ -1,5 +1,7 @@
 #include "platform/thread/WorkQueue.hpp"
 
+#include <algorithm>
+
 #include "platform/loop/EventLoop.hpp"
 
 namespace platform::thread {
@@ -48,5 +50,13 @@ WorkQueue& WorkQueue::shared() {
     static WorkQueue queue;
     return queue;
 }
+
+WorkPool::WorkPool() {
+    loop::EventLoop::instance();
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+    for (unsigned i = 0; i < n; ++i) queues_.push_back(std::make_unique<WorkQueue>());
+}
+
+WorkQueue& WorkPool::next() { return *queues_[next_++ % queues_.size()]; }
 
 }  // namespace platform::thread

@@ -1,9 +1,12 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform::thread {
 
@@ -33,6 +36,25 @@ private:
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
     std::thread thread_;
+};
+
+// A few queues side by side, for work that may run in parallel (decoding):
+// each job goes to the next queue in turn. The loop is made before the
+// queues, so it outlives them: their jobs post to it.
+class WorkPool {
+public:
+    // As many queues as hardware threads less one, 1 to 4.
+    WorkPool();
+    WorkPool(const WorkPool&) = delete;
+    WorkPool& operator=(const WorkPool&) = delete;
+
+    // Thread-safe.
+    WorkQueue& next();
+    void push(std::function<void()> job) { next().push(std::move(job)); }
+
+private:
+    std::vector<std::unique_ptr<WorkQueue>> queues_;
+    std::atomic<unsigned> next_{0};
 };
 
 }  // namespace platform::thread
