@@ -136,7 +136,6 @@ int main(int argc, char** argv) {
     server.start();
     setenv("TUMLET_LOCAL_API_URL", (server.url() + "/").c_str(), 1);
 
-    std::vector<Run> sdl, ours;
     std::vector<double> frameRatio, menuRatio, sdlMs, frameMs, menuMs, sdlMb, appMb, wholeMb, cpu, redrawn;
     std::vector<double> worldMs, worldRatio, worldMb;
     int failed = 0;
@@ -166,22 +165,28 @@ int main(int argc, char** argv) {
     std::printf("start-up, %d rounds, video driver %s, %d idle frames\n", rounds, driver ? driver : x ? "x11" : "default",
                 idle);
     std::printf("%-40s %12s %12s\n", "", "median", "minimum");
-    std::printf("%-40s %12.1f %12.1f\n", "minimal SDL2: start to frame, ms", median(sdlMs), minimum(sdlMs));
-    std::printf("%-40s %12.1f %12.1f\n", "app: start to first frame, ms", median(frameMs), minimum(frameMs));
-    std::printf("%-40s %12.1f %12.1f\n", "app: start to start menu, ms", median(menuMs), minimum(menuMs));
-    std::printf("%-40s %11.2fx %11.2fx\n", "first frame / minimal", median(frameRatio), minimum(frameRatio));
-    std::printf("%-40s %11.2fx %11.2fx   (goal <= %.1fx)\n", "start menu / minimal", median(menuRatio),
-                minimum(menuRatio), goal);
-    std::printf("%-40s %12.1f %12.1f\n", "minimal SDL2: peak memory, MB", median(sdlMb), minimum(sdlMb));
-    std::printf("%-40s %12.1f %12.1f\n", "app: peak memory up to the menu, MB", median(appMb), minimum(appMb));
-    std::printf("%-40s %12.1f %12.1f   (goal <= minimal + 40)\n", "app: peak memory of the whole run, MB",
-                median(wholeMb), minimum(wholeMb));
-    std::printf("%-40s %12.1f %12.1f\n", "app: CPU per idle frame, us", median(cpu), minimum(cpu));
-    std::printf("%-40s %12.0f %12.0f   (goal 0)\n", "app: idle frames drawn again", median(redrawn), minimum(redrawn));
-    std::printf("%-40s %12.1f %12.1f\n", "world client: start to start view, ms", median(worldMs), minimum(worldMs));
-    std::printf("%-40s %11.2fx %11.2fx   (goal <= %.1fx)\n", "start view / minimal", median(worldRatio),
-                minimum(worldRatio), goal);
-    std::printf("%-40s %12.1f %12.1f\n", "world client: peak memory at its view, MB", median(worldMb), minimum(worldMb));
+    // One row: the median and the minimum, then the goal if there is one.
+    const auto row = [](const char* label, const std::vector<double>& v, int decimals = 1, const char* goalText = "") {
+        std::printf("%-40s %12.*f %12.*f%s\n", label, decimals, median(v), decimals, minimum(v), goalText);
+    };
+    char ratioGoal[32];
+    std::snprintf(ratioGoal, sizeof ratioGoal, "   (goal <= %.1fx)", goal);
+    const auto ratioRow = [](const char* label, const std::vector<double>& v, const char* goalText = "") {
+        std::printf("%-40s %11.2fx %11.2fx%s\n", label, median(v), minimum(v), goalText);
+    };
+    row("minimal SDL2: start to frame, ms", sdlMs);
+    row("app: start to first frame, ms", frameMs);
+    row("app: start to start menu, ms", menuMs);
+    ratioRow("first frame / minimal", frameRatio);
+    ratioRow("start menu / minimal", menuRatio, ratioGoal);
+    row("minimal SDL2: peak memory, MB", sdlMb);
+    row("app: peak memory up to the menu, MB", appMb);
+    row("app: peak memory of the whole run, MB", wholeMb, 1, "   (goal <= minimal + 40)");
+    row("app: CPU per idle frame, us", cpu);
+    row("app: idle frames drawn again", redrawn, 0, "   (goal 0)");
+    row("world client: start to start view, ms", worldMs);
+    ratioRow("start view / minimal", worldRatio, ratioGoal);
+    row("world client: peak memory at its view, MB", worldMb);
     if (failed || menuRatio.empty()) {
         std::printf("failed rounds: %d\n", failed);
         return 1;
