@@ -41,7 +41,10 @@ LevelBoard::LevelBoard(BonusSource endLevelBonus, std::function<void()> closeHan
     moleculeController_ = std::make_unique<MoleculeController>();
 }
 
-LevelBoard::~LevelBoard() {
+LevelBoard::~LevelBoard() { releaseButton(); }
+
+// The button's fade stops and its handler comes off.
+void LevelBoard::releaseButton() {
     if (button_) {
         platform::anim::Tweening::killTweensOf(button_.get());
         button_->removeEventListener(platform::gpu::Button::TRIGGERED, triggered_);
@@ -95,10 +98,7 @@ void LevelBoard::cleanup() {
     if (molecule_) molecule_->cleanup();
     if (moleculeController_) moleculeController_->cleanup();
     moleculeController_.reset();
-    if (button_) {
-        platform::anim::Tweening::killTweensOf(button_.get());
-        button_->removeEventListener(platform::gpu::Button::TRIGGERED, triggered_);
-    }
+    releaseButton();
     bonus_ = nullptr;
     close_ = nullptr;
     removeChildren();

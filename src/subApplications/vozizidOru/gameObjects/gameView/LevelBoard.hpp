@@ -52,6 +52,7 @@ public:
 private:
     void onTriggered(platform::events::Event&);
     void showButton();
+    void releaseButton();
     void setField(const std::string& name, const std::string& text);
 
     BonusSource bonus_;
