@@ -1,8 +1,7 @@
 #include "services/modelService/transport/HttpServiceProxy.hpp"
 
-#include <algorithm>
-
 #include "base/Report.hpp"
+#include "platform/base/Text.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "services/modelService/ModelService.hpp"
 #include "services/modelService/ServiceUtilityAccessor.hpp"
@@ -11,15 +10,7 @@
 
 namespace services::modelService::transport {
 
-namespace {
-
-std::string replaceAll(std::string text, const std::string& placeholder, const std::string& value) {
-    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-    return text;
-}
-
-}  // namespace
+using platform::base::text::replaceAll;
 
 std::vector<HttpServiceProxy::Call>& HttpServiceProxy::calls() {
     static std::vector<Call> list;
