@@ -17,6 +17,14 @@ using base::Report;
 using constants::AdServiceConstants;
 namespace text = platform::base::text;
 
+namespace {
+// An address the ad server names is asked only when it is an absolute http
+// or https address that holds no blank.
+bool isAdWebAddress(const std::string& address) {
+    return platform::net::isAbsoluteHttpUrl(address) && address.find(' ') == std::string::npos;
+}
+}  // namespace
+
 AdResultData::~AdResultData() {
     stopListening();
     // A picture handed out stays whole: only cleanup frees its pixels.
@@ -65,7 +73,7 @@ void AdResultData::requestToLoadAdContent() {
     const std::string address = adUrl();
     // Only pictures from the web: a file, a data address or a path of the
     // application is never read on the ad server's word.
-    if (!address.empty() && (!platform::net::isAbsoluteHttpUrl(address) || address.find(' ') != std::string::npos)) {
+    if (!address.empty() && !isAdWebAddress(address)) {
         Report::ERROR(QUALIFIED_NAME, Report::SEV_4_ERROR(),
                       "Did You Know ad picture refused: not an absolute http or https address");
         return send(AD_CONTENT_NOT_LOADED);
@@ -116,7 +124,7 @@ void AdResultData::trackImpression() {
         platform::base::trace("[AdService] Did You Know ad has no seen tracker: no track back call");
         return;
     }
-    if (!platform::net::isAbsoluteHttpUrl(address) || address.find(' ') != std::string::npos) {
+    if (!isAdWebAddress(address)) {
         Report::ERROR(QUALIFIED_NAME, Report::SEV_4_ERROR(),
                       "Did You Know track back call refused: not an absolute http or https address");
         return;
