@@ -56,7 +56,6 @@ void HttpServiceProxy::makeHttpCall(const std::string& callString, bool ifReplac
 }
 
 void HttpServiceProxy::releaseEnded() {
-    using transportHTTPService::events::TransportHTTPEvent;
     auto& list = calls();
     for (auto it = list.begin(); it != list.end();) {
         auto object = std::dynamic_pointer_cast<transportHTTPService::serviceObject::TransportServiceObject>(it->object);
@@ -65,23 +64,21 @@ void HttpServiceProxy::releaseEnded() {
             ++it;
             continue;
         }
-        if (alive) {
-            it->object->removeEventListener(TransportHTTPEvent::RECEIVE_COMPLETED, it->ended);
-            it->object->removeEventListener(TransportHTTPEvent::SEND_ERROR, it->ended);
-            it->object->cleanup();
-        }
+        if (alive) release(*it);
         it = list.erase(it);
     }
 }
 
-void HttpServiceProxy::cleanup() {
+void HttpServiceProxy::release(Call& call) {
     using transportHTTPService::events::TransportHTTPEvent;
+    call.object->removeEventListener(TransportHTTPEvent::RECEIVE_COMPLETED, call.ended);
+    call.object->removeEventListener(TransportHTTPEvent::SEND_ERROR, call.ended);
+    call.object->cleanup();
+}
+
+void HttpServiceProxy::cleanup() {
     for (auto& call : calls())
-        if (call.transport.lock()) {
-            call.object->removeEventListener(TransportHTTPEvent::RECEIVE_COMPLETED, call.ended);
-            call.object->removeEventListener(TransportHTTPEvent::SEND_ERROR, call.ended);
-            call.object->cleanup();
-        }
+        if (call.transport.lock()) release(call);
     calls().clear();
 }
 

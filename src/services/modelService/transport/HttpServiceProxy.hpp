@@ -46,6 +46,8 @@ private:
     };
     static std::vector<Call>& calls();
     static void releaseEnded();
+    // Stops listening to a live call's object and lets it go.
+    static void release(Call& call);
     static int32_t& userId() {
         static int32_t id = -1;
         return id;
