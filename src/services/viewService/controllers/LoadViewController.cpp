@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "base/Report.hpp"
+#include "platform/base/Text.hpp"
+#include "platform/net/Http.hpp"
 #include "platform/net/Url.hpp"
 #include "platform/screen/Browser.hpp"
 #include "services/viewService/ServiceUtilityAccessor.hpp"
@@ -26,6 +28,7 @@ using constants::SubAppIDConstants;
 using data::PetMessagesData;
 using interfaces::IViewService;
 using platform::base::Value;
+using platform::base::text::replaceAll;
 
 namespace {
 
@@ -66,38 +69,6 @@ bool isNumberText(const std::string& text) {
     return end == t.c_str() + t.size();
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "+" read as a blank, then percent escapes decoded; a malformed escape is
-// kept as written.
-std::string decodeAddress(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-void replaceAll(std::string& text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
-bool isAbsoluteWebAddress(const std::string& address) { return platform::net::isAbsoluteHttpUrl(address); }
-
 bool isLaunchEvent(const Value& params) {
     if (!params.isRef()) return false;
     return platform::base::objectCast<utilities::pObjectLibrary::interfaces::amf::event::IPViewLauncherEvent>(
@@ -126,14 +97,13 @@ void LoadViewController::onViewLoaded(platform::events::Event&) {
 }
 
 bool LoadViewController::openInBrowser(const std::string& address) {
-    if (!isAbsoluteWebAddress(address)) {
+    if (!platform::net::isAbsoluteHttpUrl(address)) {
         Report::ERROR("LoadViewController", Report::SEV_4_ERROR(),
                       "Refused to open an address that is not an absolute http or https address");
         return false;
     }
     // The browser takes no blanks in an address: they go as escapes.
-    std::string escaped = address;
-    replaceAll(escaped, " ", "%20");
+    const std::string escaped = replaceAll(address, " ", "%20");
     if (!platform::screen::openUrlInBrowser(escaped)) {
         Report::ERROR("LoadViewController", Report::SEV_4_ERROR(), "The system browser did not open the address");
         return false;
@@ -145,7 +115,7 @@ void LoadViewController::loadViewByID(const std::string& viewIdString, const Val
     int viewId = leadingInteger(viewIdString);
     if (viewId == viewService_->currentViewID()) return;
     if (!isNumberText(viewIdString)) {
-        openInBrowser(decodeAddress(viewIdString));
+        openInBrowser(platform::net::urlDecode(viewIdString));
         return;
     }
     decide(viewId, paramObject);
@@ -157,8 +127,8 @@ void LoadViewController::decide(int viewId, const Value& params) {
     if (link.isString() && (viewId == 0 || viewId == 32)) {
         std::string address = link.asString();
         if (address.find(CURRENT_YEAR) != std::string::npos && address.find(CURRENT_MONTH) != std::string::npos) {
-            replaceAll(address, CURRENT_YEAR, data::CalendarData::getCurrentYearString());
-            replaceAll(address, CURRENT_MONTH, data::CalendarData::getCurrentMonthString());
+            address = replaceAll(address, CURRENT_YEAR, data::CalendarData::getCurrentYearString());
+            address = replaceAll(address, CURRENT_MONTH, data::CalendarData::getCurrentMonthString());
         }
         openInBrowser(address);
         return;
