@@ -1,7 +1,5 @@
 #include "services/modelService/models/FriendModel.hpp"
 
-#include <cmath>
-
 #include "services/modelService/models/UserModel.hpp"
 #include "services/modelService/transport/AMFObjectFactory.hpp"
 #include "services/transportHTTPService/AMFResponse.hpp"
@@ -43,10 +41,8 @@ void FriendModel::setName(std::optional<std::string> name) {
 
 void FriendModel::setDataFromObject(const Value& record) {
     if (Value v = field(record, "id"); !v.isUndefined()) id_ = wholeNumber(v);
-    if (Value v = field(record, "worldId"); !v.isUndefined()) {
-        double d = v.isNullish() ? NAN : v.toNumber();
-        worldId_ = std::isfinite(d) ? Value(std::trunc(d)).toInt32() : 0;
-    }
+    // Cut to a whole number; null or no number at all is 0.
+    if (Value v = field(record, "worldId"); !v.isUndefined()) worldId_ = v.toInt32();
     if (Value v = field(record, "esId"); !v.isUndefined()) esId_ = wholeNumber(v);
     else if (Value seen = field(record, "last_seen"); !seen.isUndefined()) esId_ = wholeNumber(seen);
     if (Value v = field(record, "friendGroupId"); !v.isUndefined()) friendGroupId_ = wholeNumber(v);
