@@ -119,19 +119,15 @@ bool probeOgg(const std::vector<uint8_t>& b, SoundFileInfo& info, std::string* e
     info.sampleRate = static_cast<int>(le32(b.data() + id + 12));
     if (info.channels == 0 || info.sampleRate == 0) return fail(error, "Vorbis header without a rate");
     // The last page's granule position counts the samples of the stream.
-    for (size_t i = b.size() >= 27 ? b.size() - 27 : 0;; --i) {
-        if (std::memcmp(b.data() + i, "OggS", 4) == 0) {
-            uint64_t granule = 0;
-            for (int k = 7; k >= 0; --k) granule = (granule << 8) | b[i + 6 + k];
-            if (granule == ~uint64_t(0)) return fail(error, "Ogg stream without an end");
-            info.kind = SoundFileInfo::Kind::OggVorbis;
-            info.lengthMs = static_cast<double>(granule) * 1000.0 / info.sampleRate;
-            if (info.lengthMs > kMaxSoundMs) return fail(error, "the sound is longer than 10 minutes");
-            return true;
-        }
-        if (i == 0) break;
-    }
-    return fail(error, "Ogg stream without pages");
+    const auto last = lastOggPage(b);
+    if (!last) return fail(error, "Ogg stream without pages");
+    uint64_t granule = 0;
+    for (int k = 7; k >= 0; --k) granule = (granule << 8) | b[*last + 6 + k];
+    if (granule == ~uint64_t(0)) return fail(error, "Ogg stream without an end");
+    info.kind = SoundFileInfo::Kind::OggVorbis;
+    info.lengthMs = static_cast<double>(granule) * 1000.0 / info.sampleRate;
+    if (info.lengthMs > kMaxSoundMs) return fail(error, "the sound is longer than 10 minutes");
+    return true;
 }
 
 }  // namespace

@@ -132,16 +132,14 @@ long tellSource(void* source) { return long(static_cast<Source*>(source)->at); }
 // Whether the file ends with the whole last page of its stream (the page
 // that carries the end-of-stream flag): a file cut anywhere does not.
 bool endsWithLastPage(std::span<const uint8_t> b) {
-    for (size_t i = b.size() >= 27 ? b.size() - 27 : 0;; --i) {
-        if (std::memcmp(b.data() + i, "OggS", 4) == 0) {
-            size_t segments = b[i + 26];
-            if (i + 27 + segments > b.size()) return false;
-            size_t body = 0;
-            for (size_t k = 0; k < segments; ++k) body += b[i + 27 + k];
-            return (b[i + 5] & 0x04) != 0 && i + 27 + segments + body == b.size();
-        }
-        if (i == 0) return false;
-    }
+    const auto last = lastOggPage(b);
+    if (!last) return false;
+    const size_t i = *last;
+    size_t segments = b[i + 26];
+    if (i + 27 + segments > b.size()) return false;
+    size_t body = 0;
+    for (size_t k = 0; k < segments; ++k) body += b[i + 27 + k];
+    return (b[i + 5] & 0x04) != 0 && i + 27 + segments + body == b.size();
 }
 
 std::optional<Pcm> decodeOgg(std::span<const uint8_t> b, std::string* error, double maxMs, size_t maxBytes) {
@@ -188,6 +186,13 @@ std::optional<Pcm> decodeOgg(std::span<const uint8_t> b, std::string* error, dou
 }
 
 }  // namespace
+
+std::optional<size_t> lastOggPage(std::span<const uint8_t> b) {
+    for (size_t i = b.size() >= 27 ? b.size() - 27 : 0;; --i) {
+        if (std::memcmp(b.data() + i, "OggS", 4) == 0) return i;
+        if (i == 0) return std::nullopt;
+    }
+}
 
 std::optional<Pcm> decodePcm(std::span<const uint8_t> b, std::string* error, double maxMs, size_t maxBytes) {
     if (b.size() >= 12 && std::memcmp(b.data(), "RIFF", 4) == 0 && std::memcmp(b.data() + 8, "WAVE", 4) == 0)

@@ -34,4 +34,9 @@ struct Pcm {
 std::optional<Pcm> decodePcm(std::span<const uint8_t> bytes, std::string* error = nullptr,
                              double maxMs = kMaxSoundMs, size_t maxBytes = kMaxDecodedBytes);
 
+// Where the last page of an Ogg file begins: the last "OggS" that leaves
+// room for a whole page header (at the start, for a file shorter than one).
+// None when no page is found.
+std::optional<size_t> lastOggPage(std::span<const uint8_t> bytes);
+
 }  // namespace platform::sound
