@@ -290,8 +290,11 @@ SDL_Surface* SdlRenderer::surfaceFor(const draw::BitmapDataPtr& bitmap) {
     w.h = bitmap->height();
     w.version = bitmap->version();
     w.source = bitmap;
-    if (!w.surface) wrapped_.erase(bitmap->id());
-    return w.surface ? wrapped_[bitmap->id()].surface : nullptr;
+    if (!w.surface) {
+        wrapped_.erase(bitmap->id());  // `w` goes with it
+        return nullptr;
+    }
+    return w.surface;
 }
 
 SDL_Surface* SdlRenderer::targetSurface() {
