@@ -71,8 +71,12 @@ bool startViewOnStage(const standAloneGames::MainInWorld& entry) {
 }  // namespace
 
 int main() {
+    const char* exitAt = std::getenv("BENCH_EXIT_AT");
+    auto stopAt = [exitAt](const char* what) {
+        if (exitAt && std::strcmp(exitAt, what) == 0) _exit(0);
+    };
     if (std::getenv("BENCH_SAY_MAIN")) say("main");
-    if (const char* at = std::getenv("BENCH_EXIT_AT"); at && std::strcmp(at, "main") == 0) _exit(0);
+    stopAt("main");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     standAloneGames::ServerAddresses servers;
     if (const char* api = std::getenv("TUMLET_LOCAL_API_URL")) servers.apiUrl = api;
@@ -83,10 +87,6 @@ int main() {
     if (inWorld) platform::fs::setApplicationDirectory(platform::fs::applicationDirectory() / "inWorld");
     const char* f = std::getenv("BENCH_IDLE_FRAMES");
     const int idleFrames = f ? std::max(1, std::atoi(f)) : 48;
-    const char* exitAt = std::getenv("BENCH_EXIT_AT");
-    auto stopAt = [exitAt](const char* what) {
-        if (exitAt && std::strcmp(exitAt, what) == 0) _exit(0);
-    };
     auto& loop = platform::loop::EventLoop::instance();
     int code = 0;
     {
