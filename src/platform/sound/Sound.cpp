@@ -138,7 +138,7 @@ thread::WorkQueue& soundDecoder() {
     // A few threads, so that the many short sounds of a game decode side
     // by side (a start waits for them).
     static thread::WorkPool pool;
-    return pool.next();
+    return pool.queue();
 }
 
 void decodeSoundAsync(std::vector<uint8_t> bytes, std::function<void(SoundPtr, std::string)> done) {

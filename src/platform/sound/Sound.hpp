@@ -112,8 +112,8 @@ inline void stopAllSounds() { audio().stopAll(); }
 // Decodes a whole file on the sound worker (decodeWhole of the process's
 // backend) and calls `done` on the loop, once: the sound, or null and why.
 void decodeSoundAsync(std::vector<uint8_t> bytes, std::function<void(SoundPtr, std::string)> done);
-// A worker that sound files decode on: one of a few threads, taken in
-// turn, so two jobs may run side by side and end in either order.
+// The workers that sound files decode on: a few threads taking jobs from
+// one queue, so two jobs may run side by side and end in either order.
 thread::WorkQueue& soundDecoder();
 
 // What the header of a WAV or Ogg Vorbis file tells without decoding it

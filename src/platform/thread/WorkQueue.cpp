@@ -6,7 +6,11 @@
 
 namespace platform::thread {
 
-WorkQueue::WorkQueue() : thread_([this] { run(); }) {}
+WorkQueue::WorkQueue(unsigned threads) {
+    threads = std::max(1u, threads);
+    threads_.reserve(threads);
+    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
+}
 
 WorkQueue::~WorkQueue() {
     {
@@ -14,7 +18,8 @@ WorkQueue::~WorkQueue() {
         stopping_ = true;
     }
     cv_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    for (auto& t : threads_)
+        if (t.joinable()) t.join();
 }
 
 void WorkQueue::push(std::function<void()> job) {
@@ -51,12 +56,9 @@ WorkQueue& WorkQueue::shared() {
     return queue;
 }
 
-WorkPool::WorkPool() {
-    loop::EventLoop::instance();
-    unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
-    for (unsigned i = 0; i < n; ++i) queues_.push_back(std::make_unique<WorkQueue>());
-}
+unsigned WorkPool::defaultThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 2u, 8u); }
 
-WorkQueue& WorkPool::next() { return *queues_[next_++ % queues_.size()]; }
+// The loop comes first (the comma operator makes it before the queue).
+WorkPool::WorkPool() : queue_((loop::EventLoop::instance(), defaultThreads())) {}
 
 }  // namespace platform::thread

@@ -10,13 +10,15 @@
 
 namespace platform::thread {
 
-// One worker thread that runs jobs one after the other, in the order they
-// were pushed. Jobs report back to the loop thread themselves, through
-// EventLoop::post. Destroying the queue runs the jobs still queued, then
-// joins the thread, so no queued write is dropped.
+// Worker threads that take jobs in the order they were pushed: with one
+// thread (the default) the jobs run one after the other, in that order; with
+// more, each free thread takes the next job, so they run side by side. Jobs
+// report back to the loop thread themselves, through EventLoop::post.
+// Destroying the queue runs the jobs still queued, then joins the threads,
+// so no queued write is dropped.
 class WorkQueue {
 public:
-    WorkQueue();
+    explicit WorkQueue(unsigned threads = 1);
     ~WorkQueue();
     WorkQueue(const WorkQueue&) = delete;
     WorkQueue& operator=(const WorkQueue&) = delete;
@@ -35,26 +37,29 @@ private:
     std::condition_variable cv_;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
-// A few queues side by side, for work that may run in parallel (decoding):
-// each job goes to the next queue in turn. The loop is made before the
-// queues, so it outlives them: their jobs post to it.
+// Threads side by side for work that may run in parallel (decoding): one
+// queue, so a long job holds up only its own thread and the others go on
+// with the next jobs. The loop is made before the threads, so it outlives
+// them: their jobs post to it.
 class WorkPool {
 public:
-    // As many queues as hardware threads less one, 1 to 4.
+    // Half as many threads as the hardware has, 2 to 8: two pools (pictures
+    // and sounds) may be busy at once, beside the loop thread.
     WorkPool();
     WorkPool(const WorkPool&) = delete;
     WorkPool& operator=(const WorkPool&) = delete;
 
     // Thread-safe.
-    WorkQueue& next();
-    void push(std::function<void()> job) { next().push(std::move(job)); }
+    void push(std::function<void()> job) { queue_.push(std::move(job)); }
+    WorkQueue& queue() { return queue_; }
+
+    static unsigned defaultThreads();
 
 private:
-    std::vector<std::unique_ptr<WorkQueue>> queues_;
-    std::atomic<unsigned> next_{0};
+    WorkQueue queue_;
 };
 
 }  // namespace platform::thread

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -102,6 +105,34 @@ TEST(EventLoop, SettleWaitsForWorkHandedOutAndTheWorkItsCompletionsQueue) {
     EXPECT_EQ(got, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(loop::loop().outstanding(loop::EventLoop::Work::Local), 0u);
     EXPECT_EQ(clock.frameCount(), 0u) << "settling does not move the clock";
+}
+
+// A queue with several threads runs its jobs side by side: three jobs that
+// each wait for all three to have started can only end that way. Going away
+// runs what is still queued.
+TEST(WorkQueue, SeveralThreadsRunJobsSideBySideAndDrainWhenDestroyed) {
+    platform::testing::ManualClock clock;
+    std::mutex m;
+    std::condition_variable cv;
+    int started = 0;
+    std::atomic<int> finished{0};
+    bool allMet = true;
+    {
+        thread::WorkQueue queue(3);
+        for (int i = 0; i < 3; ++i)
+            queue.push([&] {
+                std::unique_lock<std::mutex> lock(m);
+                ++started;
+                cv.notify_all();
+                if (!cv.wait_for(lock, std::chrono::seconds(60), [&] { return started == 3; })) allMet = false;
+                ++finished;
+            });
+        for (int i = 0; i < 20; ++i) queue.push([&] { ++finished; });
+    }
+    EXPECT_TRUE(allMet) << "the three jobs did not run side by side";
+    EXPECT_EQ(finished.load(), 23);
+    ASSERT_TRUE(clock.settle());
+    EXPECT_EQ(loop::loop().outstanding(loop::EventLoop::Work::Local), 0u);
 }
 
 TEST(Timer, CountsStopsAndCompletes) {
