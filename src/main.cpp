@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/Memory.hpp"
 #include "platform/base/Trace.hpp"
 #include "platform/device/SdlDevice.hpp"
 #include "platform/fs/FileSystem.hpp"
@@ -65,6 +66,7 @@ platform::base::Value inWorldPageParameters(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::base::tuneAllocator();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         platform::base::trace(std::string("[main] SDL could not start: ") + SDL_GetError());
         return 1;

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "gameBase/GameBase.hpp"
+#include "platform/base/Memory.hpp"
 #include "gameBase/controllers/GameBaseController.hpp"
 #include "gameBase/controllers/ScreenController.hpp"
 #include "gameBase/views/ScreenView.hpp"
@@ -71,6 +72,7 @@ bool startViewOnStage(const standAloneGames::MainInWorld& entry) {
 }  // namespace
 
 int main() {
+    platform::base::tuneAllocator();
     const char* exitAt = std::getenv("BENCH_EXIT_AT");
     auto stopAt = [exitAt](const char* what) {
         if (exitAt && std::strcmp(exitAt, what) == 0) _exit(0);
