@@ -66,7 +66,8 @@ platform::base::Value inWorldPageParameters(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::base::tuneAllocator();
+    platform::base::tuneAllocator();  // before any thread starts
+    standAloneGames::preloadLibraries();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         platform::base::trace(std::string("[main] SDL could not start: ") + SDL_GetError());
         return 1;

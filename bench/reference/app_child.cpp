@@ -79,6 +79,7 @@ int main() {
     };
     if (std::getenv("BENCH_SAY_MAIN")) say("main");
     stopAt("main");
+    standAloneGames::preloadLibraries();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     standAloneGames::ServerAddresses servers;
     if (const char* api = std::getenv("TUMLET_LOCAL_API_URL")) servers.apiUrl = api;

@@ -2,7 +2,10 @@
 
 #include "Registry.hpp"
 #include "services/adService/AdService.hpp"
+#include "platform/lib/SharedLibrary.hpp"
+#include "platform/net/Http.hpp"
 #include "platform/reflect/ClassRegistry.hpp"
+#include "platform/sound/MixerAudio.hpp"
 #include "services/assetLoaderService/AssetLoaderService.hpp"
 #include "services/deviceDataService/DeviceDataService.hpp"
 #include "services/errorService/ErrorService.hpp"
@@ -85,6 +88,13 @@ void registerPackages(const ServerAddresses& servers) {
     // The world client's own places, which the world's descriptor names.
     worldViews::registerWorldViews();
     registry.seal();
+}
+
+void preloadLibraries() {
+    platform::lib::preloadInBackground({
+        [] { platform::sound::MixerAudio::loadLibrary(); },
+        [] { platform::net::HttpClient::loadLibrary(); },
+    });
 }
 
 }  // namespace standAloneGames

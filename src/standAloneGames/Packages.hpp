@@ -15,4 +15,9 @@ struct ServerAddresses {
 // seals the class registry: nothing registers later.
 void registerPackages(const ServerAddresses& servers = {});
 
+// Starts loading the libraries the program opens at run time (SDL2_mixer,
+// then libcurl: the order the start-up first needs them) on a background
+// thread, so that the loop finds them loaded. Called first thing in main.
+void preloadLibraries();
+
 }  // namespace standAloneGames

@@ -128,6 +128,9 @@ public:
 
     // The process's shared client.
     static std::shared_ptr<HttpClient> shared();
+    // Loads libcurl now (once; the program opens it at run time). Without
+    // it every request fails with `Transport`, naming the library.
+    static bool loadLibrary();
 
     struct State;
 

@@ -1,5 +1,3 @@
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <deque>
@@ -11,10 +9,19 @@
 
 #include "platform/base/Text.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/net/CurlLibrary.hpp"
 #include "platform/net/ReachabilityMonitor.hpp"
 #include "platform/net/Http.hpp"
 
 namespace platform::net {
+
+namespace {
+
+// The library's functions; only called where it is loaded (a transfer, a
+// multi handle or an address handle exists).
+const CurlFunctions& curl() { return *curlFunctions(); }
+
+}  // namespace
 
 // ---------------------------------------------------------------- requests
 
@@ -132,15 +139,16 @@ HeaderList decodeForm(std::string_view query) {
 // ---------------------------------------------------------------- addresses
 
 std::optional<UrlParts> parseUrl(const std::string& url) {
-    CURLU* h = curl_url();
+    if (!curlFunctions()) return std::nullopt;
+    CURLU* h = curl().url();
     if (!h) return std::nullopt;
     std::optional<UrlParts> out;
-    if (curl_url_set(h, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    if (curl().url_set(h, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         auto part = [h](CURLUPart what) -> std::optional<std::string> {
             char* v = nullptr;
-            if (curl_url_get(h, what, &v, 0) != CURLUE_OK || !v) return std::nullopt;
+            if (curl().url_get(h, what, &v, 0) != CURLUE_OK || !v) return std::nullopt;
             std::string s(v);
-            curl_free(v);
+            curl().free(v);
             return s;
         };
         auto scheme = part(CURLUPART_SCHEME);
@@ -155,7 +163,7 @@ std::optional<UrlParts> parseUrl(const std::string& url) {
             out = std::move(p);
         }
     }
-    curl_url_cleanup(h);
+    curl().url_cleanup(h);
     return out;
 }
 
@@ -183,7 +191,16 @@ std::string validate(const HttpRequest& r) {
 
 void initCurlOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] { curl().global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// What a request is answered with when there is no transfer to make.
+HttpResponse transportFailure(std::string url, std::string message) {
+    HttpResponse resp;
+    resp.error = HttpError::Transport;
+    resp.errorMessage = std::move(message);
+    resp.url = std::move(url);
+    return resp;
 }
 
 struct Transfer {
@@ -200,8 +217,8 @@ struct Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
+        if (easy) curl().easy_cleanup(easy);
+        if (headerList) curl().slist_free_all(headerList);
     }
 };
 
@@ -400,67 +417,67 @@ struct HttpClient::State {
     }
 
     bool setUp(Transfer& t) {
-        CURL* e = curl_easy_init();
+        CURL* e = curl().easy_init();
         if (!e) return false;
         t.easy = e;
         const HttpRequest& r = t.request;
-        curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-        curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(e, CURLOPT_URL, r.url.c_str());
+        curl().easy_setopt(e, CURLOPT_PRIVATE, &t);
+        curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+        curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         // A redirect never takes an https request down to plain http.
         bool secure = base::text::startsWith(base::text::toLower(r.url.substr(0, 8)), "https://");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, clampMs(r.connectTimeoutMs));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, clampMs(r.timeoutMs));
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxResponseBytes));
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeader);
-        curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+        curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, clampMs(r.connectTimeoutMs));
+        curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, clampMs(r.timeoutMs));
+        curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
+        curl().easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl().easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl().easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxResponseBytes));
+        curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
+        curl().easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl().easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeader);
+        curl().easy_setopt(e, CURLOPT_HEADERDATA, &t);
         if (t.reportsProgress) {
-            curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
-            curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
-            curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+            curl().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
+            curl().easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+            curl().easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
         }
         switch (r.method) {
-            case HttpRequest::Method::Head: curl_easy_setopt(e, CURLOPT_NOBODY, 1L); break;
-            case HttpRequest::Method::Get: curl_easy_setopt(e, CURLOPT_HTTPGET, 1L); break;
+            case HttpRequest::Method::Head: curl().easy_setopt(e, CURLOPT_NOBODY, 1L); break;
+            case HttpRequest::Method::Get: curl().easy_setopt(e, CURLOPT_HTTPGET, 1L); break;
             case HttpRequest::Method::Post:
-                curl_easy_setopt(e, CURLOPT_POST, 1L);
-                curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-                curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.data());
+                curl().easy_setopt(e, CURLOPT_POST, 1L);
+                curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+                curl().easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.data());
                 break;
         }
         for (const auto& [k, v] : r.headers)
-            t.headerList = curl_slist_append(t.headerList, (k + ": " + v).c_str());
+            t.headerList = curl().slist_append(t.headerList, (k + ": " + v).c_str());
         if (r.method == HttpRequest::Method::Post) {
             if (!r.contentType.empty())
-                t.headerList = curl_slist_append(t.headerList, ("Content-Type: " + r.contentType).c_str());
-            t.headerList = curl_slist_append(t.headerList, "Expect:");
+                t.headerList = curl().slist_append(t.headerList, ("Content-Type: " + r.contentType).c_str());
+            t.headerList = curl().slist_append(t.headerList, "Expect:");
         }
-        if (t.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+        if (t.headerList) curl().easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
         return true;
     }
 
     void finish(Transfer& t, CURLcode code) {
         HttpResponse& resp = t.response;
         long status = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         resp.status = static_cast<int>(status);
         char* effective = nullptr;
-        curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
+        curl().easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
         resp.url = effective ? effective : t.request.url;
         resp.error = mapError(code, t.tooLarge);
         if (resp.error != HttpError::None) {
-            resp.errorMessage = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(code);
+            resp.errorMessage = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl().easy_strerror(code);
             if (resp.error == HttpError::TooLarge) {
                 resp.errorMessage = "response larger than " + std::to_string(t.request.maxResponseBytes) + " bytes";
                 resp.body.clear();
@@ -487,15 +504,12 @@ struct HttpClient::State {
             it = waiting.erase(it);
             if (!setUp(*owned)) {
                 if (onHost == 0) perHost.erase(owned->hostKey);
-                HttpResponse resp;
-                resp.error = HttpError::Transport;
-                resp.errorMessage = "could not make a transfer";
-                resp.url = owned->request.url;
-                deliver(owned->id, std::move(resp), owned->request.reportsReachability);
+                deliver(owned->id, transportFailure(owned->request.url, "could not make a transfer"),
+                        owned->request.reportsReachability);
                 continue;
             }
             ++onHost;
-            curl_multi_add_handle(multi, owned->easy);
+            curl().multi_add_handle(multi, owned->easy);
             CURL* key = owned->easy;
             running.emplace(key, std::move(owned));
         }
@@ -519,7 +533,7 @@ struct HttpClient::State {
                 bool found = false;
                 for (auto it = running.begin(); it != running.end(); ++it) {
                     if (it->second->id == id) {
-                        curl_multi_remove_handle(multi, it->first);
+                        curl().multi_remove_handle(multi, it->first);
                         release(*it->second);
                         running.erase(it);
                         found = true;
@@ -531,24 +545,24 @@ struct HttpClient::State {
             }
             admit();
             int stillRunning = 0;
-            curl_multi_perform(multi, &stillRunning);
+            curl().multi_perform(multi, &stillRunning);
             int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            while (CURLMsg* msg = curl().multi_info_read(multi, &queued)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 CURL* e = msg->easy_handle;
                 CURLcode code = msg->data.result;
                 auto it = running.find(e);
                 if (it == running.end()) continue;
-                curl_multi_remove_handle(multi, e);
+                curl().multi_remove_handle(multi, e);
                 std::unique_ptr<Transfer> t = std::move(it->second);
                 running.erase(it);
                 release(*t);
                 finish(*t, code);
             }
             if (!waiting.empty()) admit();
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl().multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
-        for (auto& [e, t] : running) curl_multi_remove_handle(multi, e);
+        for (auto& [e, t] : running) curl().multi_remove_handle(multi, e);
         running.clear();
         waiting.clear();
     }
@@ -562,7 +576,7 @@ int onTransferInfo(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t,
     step.loaded = dlnow > 0 ? static_cast<uint64_t>(dlnow) : 0;
     step.total = dltotal > 0 ? static_cast<uint64_t>(dltotal) : 0;
     long status = 0;
-    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
     step.status = static_cast<int>(status);
     bool changed = step.loaded != t->lastStep.loaded || step.total != t->lastStep.total ||
                    step.status != t->lastStep.status;
@@ -578,13 +592,17 @@ int onTransferInfo(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t,
 HttpClient::HttpClient() : state_(std::make_shared<State>()) {
     // The loop outlives every client, the process's shared one included.
     loop::EventLoop::instance();
-    initCurlOnce();
     state_->self = state_;
-    state_->multi = curl_multi_init();
+    // Without the library (or a multi handle) there is no worker: every
+    // request fails as it is sent.
+    if (!curlFunctions()) return;
+    initCurlOnce();
+    state_->multi = curl().multi_init();
+    if (!state_->multi) return;
     // A backstop behind the client's own bounds (connections that are
     // still closing count too).
-    curl_multi_setopt(state_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(kMaxHostConnections));
-    curl_multi_setopt(state_->multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(kMaxConnections));
+    curl().multi_setopt(state_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(kMaxHostConnections));
+    curl().multi_setopt(state_->multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(kMaxConnections));
     State* s = state_.get();
     state_->worker = std::thread([s] { s->run(); });
 }
@@ -595,9 +613,9 @@ HttpClient::~HttpClient() {
         state_->stopping = true;
         state_->incoming.clear();
     }
-    curl_multi_wakeup(state_->multi);
+    if (state_->multi) curl().multi_wakeup(state_->multi);
     if (state_->worker.joinable()) state_->worker.join();
-    curl_multi_cleanup(state_->multi);
+    if (state_->multi) curl().multi_cleanup(state_->multi);
     state_->multi = nullptr;
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
@@ -629,6 +647,13 @@ uint64_t HttpClient::send(HttpRequest request, HttpCallback onComplete) {
         state_->deliver(id, std::move(resp));
         return id;
     }
+    if (!state_->multi) {
+        const std::string& why = curlLoadError();
+        state_->deliver(id, transportFailure(request.url, why.empty() ? "HTTP is not available (no multi handle)"
+                                                                       : "HTTP is not available: " + why),
+                       request.reportsReachability);
+        return id;
+    }
     auto t = std::make_unique<Transfer>();
     t->id = id;
     t->owner = state_.get();
@@ -642,7 +667,7 @@ uint64_t HttpClient::send(HttpRequest request, HttpCallback onComplete) {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->incoming.push_back(std::move(t));
     }
-    curl_multi_wakeup(state_->multi);
+    curl().multi_wakeup(state_->multi);
     return id;
 }
 
@@ -654,10 +679,12 @@ void HttpClient::cancel(uint64_t id) {
         state_->endWork(id);
         state_->cancelled.push_back(id);
     }
-    curl_multi_wakeup(state_->multi);
+    if (state_->multi) curl().multi_wakeup(state_->multi);
 }
 
 size_t HttpClient::pending() const { return state_->callbacks.size(); }
+
+bool HttpClient::loadLibrary() { return curlFunctions() != nullptr; }
 
 std::shared_ptr<HttpClient> HttpClient::shared() {
     static std::shared_ptr<HttpClient> client = std::make_shared<HttpClient>();

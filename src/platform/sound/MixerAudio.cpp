@@ -1,7 +1,6 @@
 #include "platform/sound/MixerAudio.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +10,17 @@
 
 #include "platform/base/Trace.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/sound/MixerLibrary.hpp"
 #include "platform/thread/WorkQueue.hpp"
 
 namespace platform::sound {
 
 namespace {
 std::atomic<MixerAudio*> gCurrent{nullptr};
+
+// The library's functions; only called where it is loaded (the backend is
+// available, or a chunk or channel of it exists).
+const MixerFunctions& mixer() { return *mixerFunctions(); }
 }  // namespace
 
 // One playback on one mixer channel.
@@ -27,7 +31,7 @@ public:
         : backend_(std::move(backend)), sound_(std::move(sound)), slice_(slice), channel_(channel),
           generation_(generation), start_(startMs), bytesPerMs_(bytesPerMs) {}
     ~MixerChannel() override {
-        if (slice_) Mix_FreeChunk(slice_);
+        if (slice_) mixer().FreeChunk(slice_);
     }
     std::string qualifiedClassName() const override { return "platform.sound::MixerChannel"; }
 
@@ -45,7 +49,7 @@ public:
     double volume() const override { return volume_; }
     void setVolume(double v) override {
         volume_ = std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0);
-        if (active_) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+        if (active_) mixer().Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
     }
     void stop() override {
         if (!active_) return;
@@ -167,14 +171,14 @@ MixerSound::MixerSound(std::weak_ptr<MixerAudio> backend, std::vector<uint8_t> d
 }
 
 MixerSound::~MixerSound() {
-    if (chunk_) Mix_FreeChunk(chunk_);
+    if (chunk_) mixer().FreeChunk(chunk_);
 }
 
 void MixerSound::adopt(std::vector<uint8_t> samples) {
     auto backend = backend_.lock();
     if (!backend || samples.empty()) return;
     samples_ = std::move(samples);
-    chunk_ = Mix_QuickLoad_RAW(samples_.data(), static_cast<Uint32>(samples_.size()));
+    chunk_ = mixer().QuickLoad_RAW(samples_.data(), static_cast<Uint32>(samples_.size()));
     if (chunk_) length_ = backend->lengthOf(*chunk_);
 }
 
@@ -222,8 +226,12 @@ SoundChannelPtr MixerSound::play(double startMs, int loops) {
     return play;
 }
 
+bool MixerAudio::loadLibrary() { return mixerFunctions() != nullptr; }
+
 MixerAudio::MixerAudio() {
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (!mixerFunctions()) {
+        reason_ = "the mixer is missing: " + mixerLoadError();
+    } else if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             reason_ = std::string("audio could not start: ") + SDL_GetError();
         } else {
@@ -231,18 +239,18 @@ MixerAudio::MixerAudio() {
         }
     }
     if (reason_.empty()) {
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+        mixer().Init(MIX_INIT_OGG);
+        if (mixer().OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
             reason_ = std::string("no audio device: ") + Mix_GetError();
         } else {
             Uint16 format = 0;
-            Mix_QuerySpec(&frequency_, &format, &outputChannels_);
+            mixer().QuerySpec(&frequency_, &format, &outputChannels_);
             bytesPerFrame_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * outputChannels_;
             format_ = format;
             available_ = frequency_ > 0 && bytesPerFrame_ > 0;
             if (!available_) {
                 reason_ = "the audio device reports no format";
-                Mix_CloseAudio();
+                mixer().CloseAudio();
             }
         }
     }
@@ -253,7 +261,7 @@ MixerAudio::MixerAudio() {
         return;
     }
     gCurrent = this;
-    Mix_ChannelFinished(&MixerAudio::onChannelFinished);
+    mixer().ChannelFinished(&MixerAudio::onChannelFinished);
     setChannelLimit(DEFAULT_CHANNEL_LIMIT);
 }
 
@@ -262,12 +270,12 @@ MixerAudio::~MixerAudio() {
     for (auto& c : active_)
         if (c) c->drop();
     // No channel end is posted any more: the loop may already be gone at exit.
-    Mix_ChannelFinished(nullptr);
+    mixer().ChannelFinished(nullptr);
     gCurrent = nullptr;
-    Mix_HaltChannel(-1);
+    mixer().HaltChannel(-1);
     active_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer().CloseAudio();
+    mixer().Quit();
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -280,7 +288,7 @@ void MixerAudio::setChannelLimit(int limit) {
     // Channels above the new limit are ended first.
     for (int i = limit; i < static_cast<int>(active_.size()); ++i)
         if (active_[i]) active_[i]->stop();
-    limit_ = Mix_AllocateChannels(limit);
+    limit_ = mixer().AllocateChannels(limit);
     active_.resize(limit_);
 }
 
@@ -368,7 +376,7 @@ SoundChannelPtr MixerAudio::start(const std::shared_ptr<MixerSound>& sound, doub
     // A channel is ours until its end has been handled on the loop.
     int channel = -1;
     for (int i = 0; i < static_cast<int>(active_.size()); ++i)
-        if (!active_[i] && !Mix_Playing(i)) {
+        if (!active_[i] && !mixer().Playing(i)) {
             channel = i;
             break;
         }
@@ -386,7 +394,7 @@ SoundChannelPtr MixerAudio::start(const std::shared_ptr<MixerSound>& sound, doub
         if (offset >= whole->alen) offset = whole->alen > static_cast<Uint32>(bytesPerFrame_)
                                                 ? whole->alen - bytesPerFrame_
                                                 : 0;
-        slice = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
+        slice = mixer().QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
         if (!slice) return nullptr;
         toPlay = slice;
     }
@@ -396,12 +404,12 @@ SoundChannelPtr MixerAudio::start(const std::shared_ptr<MixerSound>& sound, doub
     meter.bytes = 0;
     meter.left = 0;
     meter.right = 0;
-    Mix_Volume(channel, MIX_MAX_VOLUME);
-    Mix_UnregisterAllEffects(channel);
-    Mix_RegisterEffect(channel, &MixerAudio::onEffect, nullptr, &meter);
+    mixer().Volume(channel, MIX_MAX_VOLUME);
+    mixer().UnregisterAllEffects(channel);
+    mixer().RegisterEffect(channel, &MixerAudio::onEffect, nullptr, &meter);
     int plays = std::max(1, loops);
-    if (Mix_PlayChannel(channel, toPlay, plays - 1) < 0) {
-        if (slice) Mix_FreeChunk(slice);
+    if (mixer().PlayChannel(channel, toPlay, plays - 1) < 0) {
+        if (slice) mixer().FreeChunk(slice);
         return nullptr;
     }
     auto handle = std::make_shared<MixerChannel>(weak_from_this(), sound, slice, channel, generation, startMs,
@@ -414,14 +422,14 @@ void MixerAudio::halt(int channel) {
     if (channel < 0 || channel >= static_cast<int>(active_.size())) return;
     auto keep = std::move(active_[channel]);
     active_[channel].reset();
-    Mix_HaltChannel(channel);
+    mixer().HaltChannel(channel);
 }
 
 void MixerAudio::stopAll() {
     for (auto& c : active_)
         if (c) c->drop();
     active_.assign(active_.size(), nullptr);
-    if (available_) Mix_HaltChannel(-1);
+    if (available_) mixer().HaltChannel(-1);
 }
 
 void MixerAudio::finished(int channel, uint64_t generation) {

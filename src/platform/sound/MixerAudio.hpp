@@ -52,10 +52,10 @@ private:
 };
 
 // The real audio backend on SDL2_mixer. It opens the device when made; a
-// machine without one (or with a busy one) leaves it unavailable, which one
-// trace line explains, and every play gives no channel while sounds still
-// decode their lengths. Channel ends arrive from the audio thread and are
-// posted to the loop.
+// machine without one (or with a busy one, or without the library) leaves
+// it unavailable, which one trace line explains, and every play gives no
+// channel while sounds still decode their lengths. Channel ends arrive from
+// the audio thread and are posted to the loop.
 class MixerAudio : public IAudioBackend, public std::enable_shared_from_this<MixerAudio> {
 public:
     static constexpr int DEFAULT_CHANNEL_LIMIT = 32;
@@ -63,6 +63,10 @@ public:
 
     MixerAudio();
     ~MixerAudio() override;
+    // Loads SDL2_mixer now (once; the program opens it at run time).
+    // Without it every backend is unavailable, and its reason names the
+    // library.
+    static bool loadLibrary();
 
     SoundPtr decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr) override;
     SoundPtr decodeWhole(const std::vector<uint8_t>& bytes, std::string* error = nullptr) override;
