@@ -22,7 +22,7 @@ std::string CalendarData::getCurrentYearString() {
 
 std::string CalendarData::getCurrentMonthString() {
     std::tm t = localNow();
-    char text[8];
+    char text[16];  // room for any int, so the compiler sees nothing cut
     std::snprintf(text, sizeof text, "%02d", t.tm_mon + 1);
     return text;
 }
