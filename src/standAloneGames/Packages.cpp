@@ -92,8 +92,8 @@ void registerPackages(const ServerAddresses& servers) {
 
 void preloadLibraries() {
     platform::lib::preloadInBackground({
-        [] { platform::sound::MixerAudio::loadLibrary(); },
         [] { platform::net::HttpClient::loadLibrary(); },
+        [] { platform::sound::MixerAudio::loadLibrary(); },
     });
 }
 

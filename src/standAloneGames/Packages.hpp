@@ -15,9 +15,10 @@ struct ServerAddresses {
 // seals the class registry: nothing registers later.
 void registerPackages(const ServerAddresses& servers = {});
 
-// Starts loading the libraries the program opens at run time (SDL2_mixer,
-// then libcurl: the order the start-up first needs them) on a background
-// thread, so that the loop finds them loaded. Called first thing in main.
+// Starts loading the libraries the program opens at run time on a
+// background thread, in the order the start-up first needs them: libcurl
+// (the HTTP client's worker, made as the bootstrap starts), then SDL2_mixer
+// (the first sound library installed). Called first thing in main.
 void preloadLibraries();
 
 }  // namespace standAloneGames

@@ -107,8 +107,9 @@ public:
     virtual size_t pending() const = 0;
 };
 
-// libcurl behind one worker thread that drives a multi handle; completions
-// are posted to the event loop. Destroying the client aborts what is still
+// libcurl behind one worker thread that drives a multi handle (the worker
+// loads the library, so the loop never waits for it); completions are
+// posted to the event loop. Destroying the client aborts what is still
 // running without calling back. Connections are bounded: requests beyond
 // the bounds wait, in order, until one is free (their time-outs start when
 // they go out).

@@ -302,8 +302,13 @@ struct HttpClient::State {
     // whether a task to take them is on its way.
     std::map<uint64_t, HttpProgress> newSteps;
     bool stepsPosted = false;
+    // The worker has its multi handle (a wakeup reaches it), or why it has
+    // none: then every request fails as it comes.
+    bool ready = false;
+    std::optional<std::string> unavailable;
 
-    // Worker only (multi is made before the worker starts).
+    // Made by the worker, which alone uses it (the loop only wakes it up
+    // once `ready`).
     CURLM* multi = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> running;
     // Transfers wait here, in order, until a connection is free: at most
@@ -515,6 +520,44 @@ struct HttpClient::State {
         }
     }
 
+    // Worker: loads the library off the loop (the start-up preload has
+    // usually loaded it already), makes the multi handle and runs the
+    // transfers; without either, fails what came in and what comes later.
+    void start() {
+        std::string why;
+        if (!curlFunctions()) {
+            why = "HTTP is not available: " + curlLoadError();
+        } else {
+            initCurlOnce();
+            multi = curl().multi_init();
+            if (!multi) {
+                why = "HTTP is not available (no multi handle)";
+            } else {
+                // A backstop behind the client's own bounds (connections
+                // that are still closing count too).
+                curl().multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(kMaxHostConnections));
+                curl().multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(kMaxConnections));
+            }
+        }
+        std::deque<std::unique_ptr<Transfer>> refused;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (why.empty()) {
+                ready = true;
+            } else {
+                unavailable = why;
+                refused.swap(incoming);
+                cancelled.clear();
+            }
+        }
+        if (!why.empty()) {
+            for (auto& t : refused)
+                deliver(t->id, transportFailure(t->request.url, why), t->request.reportsReachability);
+            return;
+        }
+        run();
+    }
+
     void run() {
         for (;;) {
             std::deque<std::unique_ptr<Transfer>> added;
@@ -527,6 +570,8 @@ struct HttpClient::State {
             }
             for (auto& t : added) {
                 if (std::find(cancels.begin(), cancels.end(), t->id) != cancels.end()) continue;
+                if (auto parts = parseUrl(t->request.url))
+                    t->hostKey = parts->scheme + "://" + parts->host + ":" + parts->port;
                 waiting.push_back(std::move(t));
             }
             for (uint64_t id : cancels) {
@@ -593,27 +638,19 @@ HttpClient::HttpClient() : state_(std::make_shared<State>()) {
     // The loop outlives every client, the process's shared one included.
     loop::EventLoop::instance();
     state_->self = state_;
-    // Without the library (or a multi handle) there is no worker: every
-    // request fails as it is sent.
-    if (!curlFunctions()) return;
-    initCurlOnce();
-    state_->multi = curl().multi_init();
-    if (!state_->multi) return;
-    // A backstop behind the client's own bounds (connections that are
-    // still closing count too).
-    curl().multi_setopt(state_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(kMaxHostConnections));
-    curl().multi_setopt(state_->multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(kMaxConnections));
     State* s = state_.get();
-    state_->worker = std::thread([s] { s->run(); });
+    state_->worker = std::thread([s] { s->start(); });
 }
 
 HttpClient::~HttpClient() {
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->stopping = true;
         state_->incoming.clear();
+        wake = state_->ready;
     }
-    if (state_->multi) curl().multi_wakeup(state_->multi);
+    if (wake) curl().multi_wakeup(state_->multi);
     if (state_->worker.joinable()) state_->worker.join();
     if (state_->multi) curl().multi_cleanup(state_->multi);
     state_->multi = nullptr;
@@ -647,13 +684,6 @@ uint64_t HttpClient::send(HttpRequest request, HttpCallback onComplete) {
         state_->deliver(id, std::move(resp));
         return id;
     }
-    if (!state_->multi) {
-        const std::string& why = curlLoadError();
-        state_->deliver(id, transportFailure(request.url, why.empty() ? "HTTP is not available (no multi handle)"
-                                                                       : "HTTP is not available: " + why),
-                       request.reportsReachability);
-        return id;
-    }
     auto t = std::make_unique<Transfer>();
     t->id = id;
     t->owner = state_.get();
@@ -661,25 +691,34 @@ uint64_t HttpClient::send(HttpRequest request, HttpCallback onComplete) {
         t->reportsProgress = true;
         state_->progressCallbacks.emplace(id, std::move(onProgress));
     }
-    if (auto parts = parseUrl(request.url)) t->hostKey = parts->scheme + "://" + parts->host + ":" + parts->port;
     t->request = std::move(request);
+    std::optional<std::string> why;
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
-        state_->incoming.push_back(std::move(t));
+        if (state_->unavailable) {
+            why = state_->unavailable;
+        } else {
+            state_->incoming.push_back(std::move(t));
+            wake = state_->ready;
+        }
     }
-    curl().multi_wakeup(state_->multi);
+    if (why) state_->deliver(id, transportFailure(t->request.url, *why), t->request.reportsReachability);
+    else if (wake) curl().multi_wakeup(state_->multi);
     return id;
 }
 
 void HttpClient::cancel(uint64_t id) {
     if (state_->callbacks.erase(id) == 0) return;
     state_->forgetProgress(id);
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->endWork(id);
-        state_->cancelled.push_back(id);
+        if (!state_->unavailable) state_->cancelled.push_back(id);
+        wake = state_->ready;
     }
-    if (state_->multi) curl().multi_wakeup(state_->multi);
+    if (wake) curl().multi_wakeup(state_->multi);
 }
 
 size_t HttpClient::pending() const { return state_->callbacks.size(); }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,25 +108,34 @@ TEST(MissingLibraries, RequestsFailNamingTheLibraryAndTheAudioIsOff) {
     EXPECT_FALSE(net::parseUrl("http://127.0.0.1:8080/x"));
     {
         net::HttpClient client;
-        std::vector<net::HttpResponse> answers;
-        auto keep = [&](const net::HttpResponse& r) { answers.push_back(r); };
+        std::map<std::string, net::HttpResponse> answers;  // by address
+        int calls = 0;
+        auto keep = [&](const net::HttpResponse& r) {
+            ++calls;
+            answers[r.url] = r;
+        };
         client.send(net::HttpRequest::get("http://127.0.0.1:9/a"), keep);
         client.send(net::HttpRequest::postForm("https://127.0.0.1:9/b", {{"k", "v"}}), keep);
         client.send(net::HttpRequest::get("ftp://127.0.0.1/c"), keep);
         uint64_t cancelled = client.send(net::HttpRequest::get("http://127.0.0.1:9/d"), keep);
         client.cancel(cancelled);
         client.cancel(12345);
-        EXPECT_TRUE(answers.empty()) << "a completion ran inside send";
-        ASSERT_TRUE(clock.runUntil([&] { return answers.size() == 3 && client.pending() == 0; }));
+        EXPECT_EQ(calls, 0) << "a completion ran inside send";
+        ASSERT_TRUE(clock.runUntil([&] { return calls == 3 && client.pending() == 0; }));
         clock.runPosted();
-        ASSERT_EQ(answers.size(), 3u);
-        for (size_t i : {0u, 1u}) {
-            EXPECT_EQ(answers[i].error, net::HttpError::Transport);
-            EXPECT_NE(answers[i].errorMessage.find(NO_CURL), std::string::npos) << answers[i].errorMessage;
-            EXPECT_EQ(answers[i].status, 0);
+        ASSERT_EQ(calls, 3);
+        for (const char* url : {"http://127.0.0.1:9/a", "https://127.0.0.1:9/b"}) {
+            const net::HttpResponse& r = answers[url];
+            EXPECT_EQ(r.error, net::HttpError::Transport) << url;
+            EXPECT_NE(r.errorMessage.find(NO_CURL), std::string::npos) << r.errorMessage;
+            EXPECT_EQ(r.status, 0);
         }
-        EXPECT_EQ(answers[0].url, "http://127.0.0.1:9/a");
-        EXPECT_EQ(answers[2].error, net::HttpError::InvalidRequest);  // checked before the library
+        EXPECT_EQ(answers["ftp://127.0.0.1/c"].error, net::HttpError::InvalidRequest);  // checked before the library
+        // Once the client knows, a request fails as it is sent, still through its callback.
+        client.send(net::HttpRequest::get("http://127.0.0.1:9/e"), keep);
+        EXPECT_EQ(calls, 3);
+        ASSERT_TRUE(clock.runUntil([&] { return calls == 4; }));
+        EXPECT_EQ(answers["http://127.0.0.1:9/e"].error, net::HttpError::Transport);
         auto shared = net::HttpClient::shared();
         ASSERT_TRUE(shared);
     }
