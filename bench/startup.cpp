@@ -10,7 +10,7 @@
 // each it takes the time from the process's start to its first frame on
 // the screen (for the app: the first frame presented, and the first one
 // with the start menu on the stage), the peak resident memory of its whole
-// run (wait4) and, for the app, its peak at the menu and, over F frames
+// run (as each program reports it at its end, else wait4's) and, for the app, its peak at the menu and, over F frames
 // after it with nothing touched, the CPU per frame and how many frames
 // were drawn again.
 //
@@ -49,6 +49,7 @@ struct Run {
     double frameMs = -1, menuMs = -1;
     double peakMb = -1;      // up to the menu (the app) or over the whole run
     double wholeRunMb = -1;  // over the whole run
+    double ownWholeRunMb = -1;  // the same, as the program itself reports it at its end
     long redrawn = -1;
     double cpuUsPerFrame = -1;
     int exitCode = -1;
@@ -97,6 +98,10 @@ Run spawn(const std::string& program, bool inWorld = false) {
             long kb = 0;
             words >> kb;
             run.peakMb = double(kb) / 1024;
+        } else if (what == "end-hwm") {
+            long kb = 0;
+            words >> kb;
+            run.ownWholeRunMb = double(kb) / 1024;
         } else if (what == "idle") {
             int frames = 0;
             words >> frames >> run.redrawn >> run.cpuUsPerFrame;
@@ -107,7 +112,11 @@ Run spawn(const std::string& program, bool inWorld = false) {
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.wholeRunMb = double(usage.ru_maxrss) / 1024;
+    // The kernel counts, in ru_maxrss, the spawning process's own size
+    // (exec keeps the high-water mark of the memory it replaces), so a
+    // program smaller than this benchmark would read as its size: what the
+    // program reports of itself at its end counts first.
+    run.wholeRunMb = run.ownWholeRunMb >= 0 ? run.ownWholeRunMb : double(usage.ru_maxrss) / 1024;
     if (run.peakMb < 0) run.peakMb = run.wholeRunMb;
     return run;
 }

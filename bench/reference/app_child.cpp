@@ -5,6 +5,7 @@
 //   "hwm KB"  the peak resident memory so far, right after the menu,
 //   "idle N D US" after N more frames: D of them drawn, US microseconds of
 //             CPU per frame;
+//   "end-hwm KB" its peak resident memory over the whole run, at its end;
 // then it ends. BENCH_IDLE_FRAMES sets N (48 unless given); for profiling
 // one stretch, BENCH_EXIT_AT=main, =frame or =menu ends it right there.
 // With BENCH_IN_WORLD=1 it is the world client, and its first screen (the
@@ -148,5 +149,6 @@ int main() {
         if (desktop) desktop->setWindow(nullptr);
     }
     SDL_Quit();
+    say("end-hwm " + std::to_string(peakResidentKb()));
     return code;
 }

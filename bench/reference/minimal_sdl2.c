@@ -1,7 +1,9 @@
 /* The floor a start-up is measured against: a window of the game's size, a
  * renderer, one cleared frame presented; it says "drawn" on descriptor 3
- * once that frame is shown, and ends. It links SDL2 alone. */
+ * once that frame is shown, and at its end its peak resident size
+ * ("end-hwm KB"), then ends. It links SDL2 alone. */
 #include <SDL.h>
+#include <stdio.h>
 #include <unistd.h>
 
 int main(void) {
@@ -17,5 +19,12 @@ int main(void) {
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();
+    FILE* status = fopen("/proc/self/status", "r");
+    char line[256];
+    long kb = -1;
+    while (status && fgets(line, sizeof line, status))
+        if (sscanf(line, "VmHWM: %ld", &kb) == 1) break;
+    if (status) fclose(status);
+    if (kb >= 0) dprintf(3, "end-hwm %ld\n", kb);
     return 0;
 }
