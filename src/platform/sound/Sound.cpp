@@ -1,10 +1,8 @@
 #include "platform/sound/Sound.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 #include <mutex>
 

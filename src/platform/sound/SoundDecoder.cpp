@@ -135,6 +135,7 @@ bool endsWithLastPage(std::span<const uint8_t> b) {
     const auto last = lastOggPage(b);
     if (!last) return false;
     const size_t i = *last;
+    if (i + 27 > b.size()) return false;  // a file shorter than one page header
     size_t segments = b[i + 26];
     if (i + 27 + segments > b.size()) return false;
     size_t body = 0;
@@ -188,6 +189,7 @@ std::optional<Pcm> decodeOgg(std::span<const uint8_t> b, std::string* error, dou
 }  // namespace
 
 std::optional<size_t> lastOggPage(std::span<const uint8_t> b) {
+    if (b.size() < 4) return std::nullopt;  // not even a capture pattern
     for (size_t i = b.size() >= 27 ? b.size() - 27 : 0;; --i) {
         if (std::memcmp(b.data() + i, "OggS", 4) == 0) return i;
         if (i == 0) return std::nullopt;

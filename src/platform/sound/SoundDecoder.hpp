@@ -36,7 +36,7 @@ std::optional<Pcm> decodePcm(std::span<const uint8_t> bytes, std::string* error 
 
 // Where the last page of an Ogg file begins: the last "OggS" that leaves
 // room for a whole page header (at the start, for a file shorter than one).
-// None when no page is found.
+// None when no page is found (a file of fewer than four bytes has none).
 std::optional<size_t> lastOggPage(std::span<const uint8_t> bytes);
 
 }  // namespace platform::sound

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "platform/base/Trace.hpp"
 #include "platform/sound/MixerAudio.hpp"
@@ -272,4 +274,27 @@ TEST(SoundDecoder, HeadersAndSamplesBeyondTheLimitsAreRefused) {
     resumOggPage(lying, last);
     EXPECT_FALSE(sound::decodePcm(lying, &error, 200));
     EXPECT_NE(error.find("longer than"), std::string::npos) << error;
+}
+
+// Files shorter than one Ogg page header: no page is read past their end,
+// and none of them decodes or passes the header probe.
+TEST(SoundDecoder, FilesShorterThanAPageHeaderHaveNoLastPageToReadPast) {
+    const auto ogg = readData("tone400ms.ogg");
+    struct Case {
+        std::vector<uint8_t> bytes;
+        std::optional<size_t> lastPage;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{'O', 'g', 'g'}, std::nullopt},
+        {{'O', 'g', 'g', 'S'}, 0},
+        {std::vector<uint8_t>(ogg.begin(), ogg.begin() + 26), 0},  // the first page header, cut
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sound::lastOggPage(c.bytes), c.lastPage) << c.bytes.size() << " bytes";
+        std::string error;
+        EXPECT_FALSE(sound::decodePcm(c.bytes, &error)) << c.bytes.size() << " bytes";
+        sound::SoundFileInfo info;
+        EXPECT_FALSE(sound::probeSoundFile(c.bytes, info, &error)) << c.bytes.size() << " bytes";
+    }
 }
